@@ -1,0 +1,29 @@
+#include "app/pixtallo/window_handlers.hpp"
+
+#include "launch/open_link.hpp"
+#include "ui/link_banner/link_banner.hpp"
+
+namespace pixtallo::app {
+
+void WindowHandlers::build_link_banner() {
+    ui::build_link_banner(toolkit_);
+}
+
+void WindowHandlers::scroll_link_banner() {
+    ui::scroll_link_banner(toolkit_);
+}
+
+void WindowHandlers::watch_banner_hover() {
+    ui::watch_banner_hover(toolkit_);
+}
+
+// The launchers come with the calculator and web-page feature; until then the events do nothing.
+void WindowHandlers::run_system_calculator() {}
+
+void WindowHandlers::open_banner_web_page() {}
+
+void WindowHandlers::open_link(std::string_view address) {
+    launch::open_link(processes_, address);
+}
+
+}  // namespace pixtallo::app
