@@ -20,18 +20,18 @@ namespace {
 // toolkit calls shows.
 class RecordingHandlers final : public BoundHandlers {
   public:
-    explicit RecordingHandlers(std::vector<std::string>& log) : log_(log) {}
-    void build_link_banner() override { log_.push_back("handler build_link_banner"); }
-    void scroll_link_banner() override { log_.push_back("handler scroll_link_banner"); }
-    void watch_banner_hover() override { log_.push_back("handler watch_banner_hover"); }
-    void run_system_calculator() override { log_.push_back("handler run_system_calculator"); }
-    void open_banner_web_page() override { log_.push_back("handler open_banner_web_page"); }
+    explicit RecordingHandlers(FakeToolkit& fake) : fake_(fake) {}
+    void build_link_banner() override { fake_.note("handler build_link_banner"); }
+    void scroll_link_banner() override { fake_.note("handler scroll_link_banner"); }
+    void watch_banner_hover() override { fake_.note("handler watch_banner_hover"); }
+    void run_system_calculator() override { fake_.note("handler run_system_calculator"); }
+    void open_banner_web_page() override { fake_.note("handler open_banner_web_page"); }
     void open_link(std::string_view address) override {
-        log_.push_back("handler open_link " + std::string(address));
+        fake_.note("handler open_link " + std::string(address));
     }
 
   private:
-    std::vector<std::string>& log_;
+    FakeToolkit& fake_;
 };
 
 class OpenWindow : public testing::Test {
@@ -43,14 +43,13 @@ class OpenWindow : public testing::Test {
     std::string focus_name() { return std::string(control(fake.focus()).name); }
     std::vector<std::string> handler_calls() const {
         std::vector<std::string> calls;
-        std::copy_if(handler_log.begin(), handler_log.end(), std::back_inserter(calls),
+        std::copy_if(fake.log().begin(), fake.log().end(), std::back_inserter(calls),
                      [](const std::string& line) { return line.starts_with("handler "); });
         return calls;
     }
 
     FakeToolkit fake;
-    std::vector<std::string> handler_log;
-    RecordingHandlers handlers{handler_log};
+    RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
     MainWindow window{toolkit, handlers};
 };
@@ -67,10 +66,12 @@ TEST_F(OpenWindow, BuildsInReverseLayoutOrderThenCompletesCreationBeforeShowing)
     EXPECT_LT(position("create 简单超文本框2"), position("parent 标签32 分组框2"));
     EXPECT_LT(position("parent 按钮1 分组框1"), position("raise 按钮1"));
     EXPECT_LT(position("raise 简单超文本框2"), position("show 简单超文本框2"));
-    EXPECT_EQ(fake.log().end()[-2], "show window");
-    EXPECT_EQ(fake.log().back(), "focus 按钮1");
     // Creation complete fires once, after every control is shown and before the window is.
     EXPECT_EQ(handler_calls(), std::vector<std::string>{"handler build_link_banner"});
+    EXPECT_EQ(log.end()[-3], "handler build_link_banner");
+    EXPECT_LT(position("show 按钮1"), position("handler build_link_banner"));
+    EXPECT_EQ(log.end()[-2], "show window");
+    EXPECT_EQ(log.back(), "focus 按钮1");
 }
 
 TEST_F(OpenWindow, PlacesChildrenInTheirGroupBoxesStackedByLayoutPlace) {

@@ -67,6 +67,9 @@ class FakeToolkit final : public ToolkitBackend {
     // --- Looking at it
     // Every call the window logic made, in order: "create 按钮1", "parent 长 分组框2", ...
     const std::vector<std::string>& log() const { return log_; }
+    // Adds a line of the caller's own (a handler's call, say) to the same log, so its order
+    // against the toolkit calls shows.
+    void note(std::string_view line) { log_.emplace_back(line); }
     std::int64_t now() const { return now_; }
     bool window_visible() const { return window_visible_; }
     bool closed() const { return closed_; }

@@ -225,6 +225,9 @@ void QtToolkit::set_text(ControlId id, std::string_view text) {
     QWidget* widget = widgets_.at(id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(from_utf8(text));
+        // Shown from its first character, as a native edit box shows a text set by the program;
+        // setText leaves the caret, and so the view, at the end.
+        edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(from_utf8(text));
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -268,6 +271,12 @@ int QtToolkit::run() {
 }
 
 ControlId QtToolkit::control_of(const QObject* object) const {
+    // A menu, a dialog or any other top level the program opens has its own keys and mouse, even
+    // when its parent is one of the window's controls.
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    if (widget == nullptr || widget->window() != window_.get()) {
+        return -1;
+    }
     for (; object != nullptr; object = object->parent()) {
         const QVariant id = object->property(control_property);
         if (id.isValid()) {
@@ -285,6 +294,7 @@ bool QtToolkit::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return filter_key(watched, event);
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:  // the second press of a double-click
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
             return filter_mouse(watched, event);
@@ -335,8 +345,9 @@ bool QtToolkit::filter_mouse(QObject* watched, QEvent* event) {
         }
     }
     const ControlId target = control_of(watched);
-    if (event->type() != QEvent::MouseButtonPress || mouse->button() != Qt::LeftButton ||
-        target < 0) {
+    const bool press = event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (!press || mouse->button() != Qt::LeftButton || target < 0) {
         return false;
     }
     press_position_ = mouse->globalPosition().toPoint();

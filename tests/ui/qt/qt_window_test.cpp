@@ -1,6 +1,8 @@
 // The real window on the Qt adapter, driven the way a user drives it.
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +38,26 @@ void write_stub(const QString& path, const QByteArray& script) {
 QString read_file(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// What a widget receives from a real double-click: the second press comes as a double-click event.
+// Where the caret is drawn, after the box has scrolled to show it.
+int caret_x(QLineEdit* box) {
+    box->grab();  // lays the text out in the box as a paint does
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+}
+
+void double_click(QWidget* widget, QPoint at) {
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, local, local, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::instance()->notify(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 const std::pair<engine::Field, const char*> worked_example[] = {
@@ -175,6 +197,34 @@ class QtWindowTest : public QObject {
         QCOMPARE(shown, expected);
     }
 
+    // Longer than the box: the program's write shows the first digits, as a native box does.
+    void a_long_result_shows_from_its_first_digit() {
+        const std::pair<engine::Field, const char*> long_quote[] = {
+            {engine::Field::Width, "40"},       {engine::Field::Height, "10.5"},
+            {engine::Field::Card, "1500"},      {engine::Field::ModulePrice, "95"},
+            {engine::Field::PsuPrice, "75"},    {engine::Field::FramePrice, "30"},
+            {engine::Field::Other, "500"},      {engine::Field::Price, "2800"},
+        };
+        for (const auto& [field, text] : long_quote) {
+            edit(field)->setText(QString::fromUtf8(text));
+        }
+        QTest::mouseClick(widget(engine::find_preset("3.75-3590")->button), Qt::LeftButton);
+        for (const auto& [field, shown] : {std::pair{engine::Field::Total, "1179362.3856"},
+                                          std::pair{engine::Field::Cost, "948464.345"}}) {
+            QLineEdit* box = edit(field);
+            QCOMPARE(box->text(), QString::fromUtf8(shown));
+            QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+            QCOMPARE(box->cursorPosition(), 0);
+            QVERIFY2(caret_x(box) < box->width() / 4, "the view is scrolled to the end");
+        }
+        // Typing still scrolls with the caret.
+        QLineEdit* total = edit(engine::Field::Total);
+        total->setFocus();
+        total->end(false);
+        QTest::keyClicks(total, QStringLiteral("999"));
+        QVERIFY(caret_x(total) > total->width() / 2);
+    }
+
     void every_preset_button_runs_its_own_preset_data() {
         QTest::addColumn<QString>("button");
         for (const engine::PresetEntry& entry : engine::preset_table()) {
@@ -270,12 +320,63 @@ class QtWindowTest : public QObject {
         QCOMPARE(QString::fromStdString(errors_.str()), QString());
     }
 
+    void double_click_is_two_presses_on_the_banner_and_on_a_link() {
+        QFile::remove(stub("xdg-open.log"));
+        double_click(widget("图片框1"), QPoint(100, 30));
+        QTRY_COMPARE(read_file(stub("xdg-open.log")),
+                     QStringLiteral("https://www.baidu.com/\nhttps://www.baidu.com/\n"));
+        QFile::remove(stub("xdg-open.log"));
+        auto* strip = dynamic_cast<HypertextView*>(widget("简单超文本框1"));
+        double_click(strip, strip->link_rect(4).center());
+        const QString qq = QStringLiteral("tencent://message/?uin=800012345&Site=pixtallo&Menu=yes\n");
+        QTRY_COMPARE(read_file(stub("xdg-open.log")), qq + qq);
+    }
+
+    // With no window manager to move it (offscreen), the window follows the pointer itself.
+    void a_press_on_a_label_drags_the_window_and_on_an_edit_box_does_not() {
+        QWidget* window = toolkit_->window();
+        const QPoint delta(37, 21);
+        for (const auto& [name, drags] : {std::pair{"标签21", true}, std::pair{"长", false}}) {
+            QWidget* target = widget(name);
+            const QPoint before = window->pos();
+            const QPoint at(4, 4);
+            QTest::mousePress(target, Qt::LeftButton, {}, at);
+            QTest::mouseMove(target, at + delta);
+            QTest::mouseRelease(target, Qt::LeftButton, {}, at + delta);
+            QTRY_COMPARE(window->pos(), drags ? before + delta : before);
+        }
+    }
+
+    // Escape in a menu or a dialog the program opens closes that, not the window.
+    void keys_in_a_popup_belong_to_the_popup() {
+        QLineEdit* width = edit(engine::Field::Width);
+        width->setText(QStringLiteral("5.2"));
+        width->setFocus();
+        QContextMenuEvent open_menu(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    width->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(width, &open_menu);  // the edit box's own menu pops up
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(toolkit_->window()->isVisible());
+
+        QDialog dialog(toolkit_->window());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(toolkit_->window()->isVisible());
+        QCOMPARE(width->text(), QStringLiteral("5.2"));
+    }
+
     void screenshot_for_a_person_to_look_at() {
         QVERIFY(toolkit_->window()->grab().save(QStringLiteral(PIXTALLO_SCREENSHOT)));
     }
 
     // Last: it closes the window.
     void escape_closes_the_window() {
+        edit(engine::Field::Width)->setFocus();
         QTest::keyClick(edit(engine::Field::Width), Qt::Key_Escape);
         QVERIFY(!toolkit_->window()->isVisible());
     }
