@@ -12,15 +12,23 @@
 namespace pixtallo::launch::win32 {
 namespace {
 
-// The default value of a key under HKEY_CLASSES_ROOT; empty when there is none.
+// The default value of a key of the file classes; empty when there is none. The user's own
+// classes come first, then the machine's, which is how HKEY_CLASSES_ROOT merges them on Windows;
+// Wine's HKEY_CLASSES_ROOT shows the machine's alone, so both are read here by name.
+// Asking for REG_SZ alone lets a REG_EXPAND_SZ value through with its environment variables
+// expanded, as a registered command needs; asking for REG_EXPAND_SZ without RRF_NOEXPAND is
+// refused outright.
 std::wstring class_default(const std::wstring& key) {
-    wchar_t value[2048] = {};
-    DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ,
-                     nullptr, value, &size) != ERROR_SUCCESS) {
-        return {};
+    const std::wstring path = L"Software\\Classes\\" + key;
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        wchar_t value[2048] = {};
+        DWORD size = sizeof value;
+        if (RegGetValueW(root, path.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) ==
+            ERROR_SUCCESS) {
+            return value;
+        }
     }
-    return value;
+    return {};
 }
 
 // ShellExecute reports success with a value above 32.
@@ -47,6 +55,25 @@ std::optional<PROCESS_INFORMATION> create_process(std::wstring command_line) {
 
 }  // namespace
 
+std::wstring quoted_argument(std::wstring_view argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;  // the run just before the current character
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes are literal unless a quote follows them: then each is doubled, and the
+        // quote itself is escaped.
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    quoted.append(2 * backslashes, L'\\');  // before the closing quote
+    quoted += L'"';
+    return quoted;
+}
+
 std::wstring web_page_command(std::wstring registered, std::wstring_view address) {
     std::size_t cut = registered.find(L"\"%1\"");
     if (cut == std::wstring::npos) {
@@ -55,14 +82,14 @@ std::wstring web_page_command(std::wstring registered, std::wstring_view address
     if (cut != std::wstring::npos) {
         registered.resize(cut);
     }
-    return registered + L" " + std::wstring(address);
+    return registered + L" " + quoted_argument(address);
 }
 
 bool Win32ProcessServices::shell_open(std::string_view address) {
     return shell_execute(engine::to_wide(address).c_str(), nullptr, nullptr, SW_SHOW);
 }
 
-// The command registered for ".htm" files: HKCR\.htm names a class whose
+// The command registered for ".htm" files: the classes' ".htm" names a class whose
 // shell\open\command holds the command line.
 bool Win32ProcessServices::open_in_web_browser(std::string_view address) {
     const std::wstring file_class = class_default(L".htm");

@@ -17,8 +17,12 @@ class Win32ProcessServices final : public ProcessServices {
     void report(std::string_view message) override;
 };
 
+// `argument` in double quotes, escaped so that CommandLineToArgvW (and the C runtime) read it
+// back as exactly one argument, whatever blanks, quotes and backslashes it holds.
+std::wstring quoted_argument(std::wstring_view argument);
+
 // The command line registered for opening ".htm" files cut before its "%1" (quoted or not), per
-// the registry's convention, with a blank and `address` added. For tests.
+// the registry's convention, with a blank and `address` added as one quoted argument.
 std::wstring web_page_command(std::wstring registered, std::wstring_view address);
 
 }  // namespace pixtallo::launch::win32

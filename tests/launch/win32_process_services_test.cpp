@@ -1,12 +1,59 @@
-// The Windows process services, under Wine in CI.
+// The Windows process services, under Wine in CI, against real programs and the real registry.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/utf8.hpp"
 #include "launch/win32/win32_process_services.hpp"
 
 namespace pixtallo::launch::win32 {
 namespace {
+
+// The folder of this test program, where the stub programs are built too.
+std::wstring program_folder() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+std::wstring temporary_file(const wchar_t* prefix) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    wchar_t path[MAX_PATH] = {};
+    GetTempFileNameW(folder, prefix, 0, path);
+    DeleteFileW(path);
+    return path;
+}
+
+std::vector<std::wstring> arguments_of(const std::wstring& command_line) {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(command_line.c_str(), &count);
+    std::vector<std::wstring> result(arguments, arguments + count);
+    LocalFree(arguments);
+    return result;
+}
+
+// Addresses that would split or add arguments if they were appended unquoted.
+const std::wstring hostile_addresses[] = {
+    L"http://x/",
+    L"http://x/a b",
+    L"http://x/?q=\"--evil\" \"c",
+    L"http://x/\\\"",
+    L"http://x/path\\",
+    L"http://x/path\\\\",
+    L"\\\\server\\share\\",
+    L"  leading and trailing  ",
+    L"\t\"",
+    L"",
+    L"http://例子.测试/路径?查询=值",
+};
 
 TEST(WebPageCommand, CutsTheRegisteredCommandAtItsFirstPercentOne) {
     struct Case {
@@ -15,13 +62,94 @@ TEST(WebPageCommand, CutsTheRegisteredCommandAtItsFirstPercentOne) {
     };
     const Case cases[] = {
         {L"\"C:\\b\\browser.exe\" -osint -url \"%1\"",
-         L"\"C:\\b\\browser.exe\" -osint -url  http://x/"},
-        {L"C:\\b\\browser.exe %1", L"C:\\b\\browser.exe  http://x/"},
-        {L"C:\\b\\browser.exe", L"C:\\b\\browser.exe http://x/"},
+         L"\"C:\\b\\browser.exe\" -osint -url  \"http://x/\""},
+        {L"C:\\b\\browser.exe %1", L"C:\\b\\browser.exe  \"http://x/\""},
+        {L"C:\\b\\browser.exe", L"C:\\b\\browser.exe \"http://x/\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(web_page_command(c.registered, L"http://x/"), c.command);
     }
+}
+
+TEST(WebPageCommand, TheAddressArrivesAsExactlyOneArgument) {
+    for (const std::wstring& address : hostile_addresses) {
+        const auto arguments =
+            arguments_of(web_page_command(L"\"C:\\b\\browser.exe\" -url \"%1\"", address));
+        EXPECT_EQ(arguments, (std::vector<std::wstring>{L"C:\\b\\browser.exe", L"-url", address}))
+            << engine::from_wide(address);
+    }
+}
+
+// A ".htm" class of the test's own under HKEY_CURRENT_USER, which HKEY_CLASSES_ROOT shows over the
+// machine's; removed again afterwards.
+class RegisteredWebBrowser : public testing::Test {
+  protected:
+    static constexpr wchar_t file_class[] = L"PixtalloTestPage";
+
+    ~RegisteredWebBrowser() override {
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\.htm");
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\PixtalloTestPage");
+        DeleteFileW(record_.c_str());
+    }
+
+    void register_command(DWORD type, const std::wstring& command) {
+        set_default(L"Software\\Classes\\.htm", REG_SZ, file_class);
+        set_default(L"Software\\Classes\\PixtalloTestPage\\shell\\open\\command", type, command);
+    }
+
+    // The arguments the stub browser was started with, once it has written them.
+    std::vector<std::string> recorded_arguments() {
+        for (int tries = 0; tries < 100; ++tries) {
+            std::string bytes;
+            if (FILE* file = _wfopen(record_.c_str(), L"rb")) {
+                char buffer[4096];
+                for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+                    bytes.append(buffer, n);
+                }
+                std::fclose(file);
+            }
+            if (!bytes.empty() && bytes.back() == '\0') {
+                std::vector<std::string> arguments;
+                for (std::size_t start = 0; start < bytes.size();) {
+                    const std::size_t end = bytes.find('\0', start);
+                    arguments.push_back(bytes.substr(start, end - start));
+                    start = end + 1;
+                }
+                return arguments;
+            }
+            Sleep(50);
+        }
+        return {};
+    }
+
+    const std::wstring stub_ = program_folder() + L"pixtallo_stub_record_arguments.exe";
+    const std::wstring record_ = temporary_file(L"pxa");
+
+  private:
+    static void set_default(const wchar_t* key, DWORD type, const std::wstring& value) {
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, key, nullptr, type, value.c_str(),
+                                  static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    }
+};
+
+TEST_F(RegisteredWebBrowser, GetsTheAddressAsItsOwnArgument) {
+    register_command(REG_SZ, L"\"" + stub_ + L"\" \"" + record_ + L"\" \"%1\"");
+    Win32ProcessServices services;
+    const std::string address = "http://x/?q=\"--evil\" \"c\\";
+    ASSERT_TRUE(services.open_in_web_browser(address));
+    EXPECT_EQ(recorded_arguments(), std::vector<std::string>{address});
+}
+
+// Registered commands are often REG_EXPAND_SZ naming %ProgramFiles%: read and expanded.
+TEST_F(RegisteredWebBrowser, ExpandsACommandStoredWithEnvironmentVariables) {
+    SetEnvironmentVariableW(L"PIXTALLO_STUB_FOLDER", program_folder().c_str());
+    register_command(
+        REG_EXPAND_SZ,
+        L"\"%PIXTALLO_STUB_FOLDER%pixtallo_stub_record_arguments.exe\" \"" + record_ + L"\" %1");
+    Win32ProcessServices services;
+    ASSERT_TRUE(services.open_in_web_browser("https://example.com/a b"));
+    EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"https://example.com/a b"});
 }
 
 TEST(Win32ProcessServices, CalculatorIsInTheSystemDirectory) {
@@ -31,14 +159,33 @@ TEST(Win32ProcessServices, CalculatorIsInTheSystemDirectory) {
     EXPECT_EQ(services.system_calculator(), "\"" + std::string(directory) + "\\calc.exe\"");
 }
 
-TEST(Win32ProcessServices, StartsWaitsAndReleasesAProgram) {
+bool handle_is_open(std::uintptr_t handle) {
+    DWORD flags = 0;
+    return GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags) != FALSE;
+}
+
+// The stub takes most of a second before its window is up and it waits for input; the wait
+// returns only then, and releasing closes both handles while the program runs on.
+TEST(Win32ProcessServices, WaitsUntilAGuiProgramIsReadyThenReleasesItsHandles) {
+    const std::wstring ready = temporary_file(L"pxr");
     Win32ProcessServices services;
-    const auto started = services.start_program("cmd.exe /c exit 0");
+    const auto started = services.start_program(engine::from_wide(
+        L"\"" + program_folder() + L"pixtallo_stub_slow_gui_program.exe\" \"" + ready + L"\""));
     ASSERT_TRUE(started.has_value());
-    EXPECT_NE(started->process, 0u);
-    EXPECT_NE(started->thread, 0u);
-    services.wait_until_ready(*started, std::chrono::milliseconds(1000));
+    ASSERT_TRUE(handle_is_open(started->process));
+    ASSERT_TRUE(handle_is_open(started->thread));
+    services.wait_until_ready(*started, std::chrono::milliseconds(10000));
+    EXPECT_NE(GetFileAttributesW(ready.c_str()), INVALID_FILE_ATTRIBUTES);
+    DWORD status = 0;
+    GetExitCodeProcess(reinterpret_cast<HANDLE>(started->process), &status);
+    EXPECT_EQ(status, STILL_ACTIVE);
     services.release(*started);
+    EXPECT_FALSE(handle_is_open(started->process));
+    EXPECT_FALSE(handle_is_open(started->thread));
+    if (HWND window = FindWindowW(L"PixtalloSlowGuiProgram", nullptr)) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    DeleteFileW(ready.c_str());
     EXPECT_FALSE(services.start_program("C:\\no\\such\\program.exe").has_value());
 }
 

@@ -345,8 +345,8 @@ bool QtToolkit::filter_mouse(QObject* watched, QEvent* event) {
         }
     }
     const ControlId target = control_of(watched);
-    const bool press = event->type() == QEvent::MouseButtonPress ||
-                       event->type() == QEvent::MouseButtonDblClick;
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (!press || mouse->button() != Qt::LeftButton || target < 0) {
         return false;
     }

@@ -177,7 +177,8 @@ void Win32Toolkit::begin_window_drag() {
 }
 
 void Win32Toolkit::set_focus(ControlId id) {
-    SetFocus(controls_.at(id));
+    last_focus_ = controls_.at(id);
+    SetFocus(last_focus_);
 }
 
 ControlId Win32Toolkit::focus() const {
@@ -311,7 +312,8 @@ bool Win32Toolkit::pre_translate(const MSG& message) {
         }
         return sink_->key_pressed(key);
     }
-    if (message.message == WM_LBUTTONDOWN) {
+    // A class that takes double-clicks gets the second press as one; it is a press all the same.
+    if (message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK) {
         // Positions inside the control are unsigned 16-bit values.
         const Point at{GET_X_LPARAM(message.lParam) & 0xFFFF,
                        GET_Y_LPARAM(message.lParam) & 0xFFFF};
@@ -366,6 +368,21 @@ LRESULT Win32Toolkit::handle(UINT message, WPARAM w, LPARAM l) {
         case WM_CTLCOLOREDIT:
             return reinterpret_cast<LRESULT>(
                 colour_control(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l), true));
+        // Activation hands the focus back to the control that had it when the window lost it,
+        // as the dialog manager does.
+        case WM_ACTIVATE:
+            if (LOWORD(w) == WA_INACTIVE) {
+                HWND focused = GetFocus();
+                if (focused != nullptr && IsChild(window_, focused)) {
+                    last_focus_ = focused;
+                }
+            }
+            return DefWindowProcW(window_, message, w, l);
+        case WM_SETFOCUS:
+            if (last_focus_ != nullptr && IsChild(window_, last_focus_)) {
+                SetFocus(last_focus_);
+            }
+            return 0;
         case WM_DESTROY:
             for (const auto& [id, place] : timer_places_) {
                 KillTimer(window_, static_cast<UINT_PTR>(id));

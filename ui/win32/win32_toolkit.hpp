@@ -68,6 +68,7 @@ class Win32Toolkit final : public ToolkitBackend {
     std::map<ControlId, Rect> timer_places_;  // timers have no window, only a stored place
     std::unordered_map<HWND, WNDPROC> group_procedures_;
     HBRUSH edit_background_ = nullptr;
+    HWND last_focus_ = nullptr;  // where the focus goes back to when the window is activated
 };
 
 }  // namespace pixtallo::ui::win32

@@ -200,17 +200,17 @@ class QtWindowTest : public QObject {
     // Longer than the box: the program's write shows the first digits, as a native box does.
     void a_long_result_shows_from_its_first_digit() {
         const std::pair<engine::Field, const char*> long_quote[] = {
-            {engine::Field::Width, "40"},       {engine::Field::Height, "10.5"},
-            {engine::Field::Card, "1500"},      {engine::Field::ModulePrice, "95"},
-            {engine::Field::PsuPrice, "75"},    {engine::Field::FramePrice, "30"},
-            {engine::Field::Other, "500"},      {engine::Field::Price, "2800"},
+            {engine::Field::Width, "40"},    {engine::Field::Height, "10.5"},
+            {engine::Field::Card, "1500"},   {engine::Field::ModulePrice, "95"},
+            {engine::Field::PsuPrice, "75"}, {engine::Field::FramePrice, "30"},
+            {engine::Field::Other, "500"},   {engine::Field::Price, "2800"},
         };
         for (const auto& [field, text] : long_quote) {
             edit(field)->setText(QString::fromUtf8(text));
         }
         QTest::mouseClick(widget(engine::find_preset("3.75-3590")->button), Qt::LeftButton);
         for (const auto& [field, shown] : {std::pair{engine::Field::Total, "1179362.3856"},
-                                          std::pair{engine::Field::Cost, "948464.345"}}) {
+                                           std::pair{engine::Field::Cost, "948464.345"}}) {
             QLineEdit* box = edit(field);
             QCOMPARE(box->text(), QString::fromUtf8(shown));
             QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
@@ -328,7 +328,8 @@ class QtWindowTest : public QObject {
         QFile::remove(stub("xdg-open.log"));
         auto* strip = dynamic_cast<HypertextView*>(widget("简单超文本框1"));
         double_click(strip, strip->link_rect(4).center());
-        const QString qq = QStringLiteral("tencent://message/?uin=800012345&Site=pixtallo&Menu=yes\n");
+        const QString qq =
+            QStringLiteral("tencent://message/?uin=800012345&Site=pixtallo&Menu=yes\n");
         QTRY_COMPARE(read_file(stub("xdg-open.log")), qq + qq);
     }
 

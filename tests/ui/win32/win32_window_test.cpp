@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "engine/fields.hpp"
+#include "engine/presets.hpp"
 #include "engine/utf8.hpp"
 #include "ui/layout/main_window_layout.hpp"
+#include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/tab_ring.hpp"
+#include "ui/win32/hypertext_window.hpp"
 #include "ui/win32/win32_toolkit.hpp"
 
 namespace pixtallo::ui::win32 {
@@ -25,10 +28,26 @@ class CountingHandlers final : public BoundHandlers {
     void scroll_link_banner() override { ++scroll_ticks; }
     void watch_banner_hover() override {}
     void run_system_calculator() override {}
-    void open_banner_web_page() override {}
-    void open_link(std::string_view) override {}
+    void open_banner_web_page() override { ++web_page_opens; }
+    void open_link(std::string_view address) override { opened_links.emplace_back(address); }
     int banner_builds = 0;
     int scroll_ticks = 0;
+    int web_page_opens = 0;
+    std::vector<std::string> opened_links;
+};
+
+// Notes every left press the adapter reports, and lets it through.
+class PressRecorder final : public EventSink {
+  public:
+    bool key_pressed(const KeyPress&) override { return false; }
+    PressOutcome left_pressed(ControlId target, Point, int) override {
+        presses.push_back(target);
+        return PressOutcome::Deliver;
+    }
+    void clicked(ControlId) override {}
+    void timer_ticked(ControlId) override {}
+    void link_pressed(ControlId, std::string_view) override {}
+    std::vector<ControlId> presses;
 };
 
 class Win32Window : public testing::Test {
@@ -48,6 +67,24 @@ class Win32Window : public testing::Test {
     }
     void key(WPARAM virtual_key) {
         PostMessageW(GetFocus(), WM_KEYDOWN, virtual_key, 0);
+        backend.pump();
+    }
+    void type(HWND control, std::wstring_view text) {
+        for (wchar_t c : text) {
+            PostMessageW(control, WM_CHAR, c, 0);
+        }
+        backend.pump();
+    }
+    // The messages a double-click queues: the second press comes as a double-click only to a
+    // window whose class asks for them.
+    void double_click(HWND control, POINT at) {
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        const bool takes_double_clicks = GetClassLongPtrW(control, GCL_STYLE) & CS_DBLCLKS;
+        PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, where);
+        PostMessageW(control, WM_LBUTTONUP, 0, where);
+        PostMessageW(control, takes_double_clicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON,
+                     where);
+        PostMessageW(control, WM_LBUTTONUP, 0, where);
         backend.pump();
     }
 
@@ -124,6 +161,79 @@ TEST_F(Win32Window, TypingTheWorkedExampleAndClickingTheFirstPreset) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"16", "13", "5.2", "2.16", "11.232", "26", "208",
                                                "5.12", "2.08", "24142", "31449.6"}));
+}
+
+// Longer than the box: the program's write shows the first digits, even after typing had
+// scrolled the box to its end.
+TEST_F(Win32Window, AWrittenLongResultShowsFromItsFirstDigit) {
+    const std::pair<const char*, const char*> inputs[] = {
+        {"长", "40"},     {"高", "10.5"},     {"控制卡", "1500"},  {"电源单价", "75"},
+        {"板单价", "95"}, {"边框单价", "30"}, {"其它费用", "500"}, {"报价", "2800"}};
+    for (const auto& [name, text] : inputs) {
+        SendMessageW(hwnd(name), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(engine::to_wide(text).c_str()));
+    }
+    HWND total = hwnd("总价");
+    SetFocus(total);
+    type(total, L"88888888888888888888");
+    SendMessageW(hwnd(engine::find_preset("3.75-3590")->button), BM_CLICK, 0, 0);
+    backend.pump();
+    EXPECT_EQ(text_of(total), "1179362.3856");
+    RECT box{};
+    GetClientRect(total, &box);
+    const auto x_of = [&](int index) {
+        return static_cast<short>(
+            LOWORD(SendMessageW(total, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0)));
+    };
+    EXPECT_GT(x_of(11), box.right);  // the last digit lies beyond the box
+    EXPECT_GE(x_of(0), 0);           // the first is shown
+    EXPECT_LT(x_of(0), box.right / 4);
+    DWORD start = 1;
+    SendMessageW(total, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    EXPECT_EQ(start, 0u);
+}
+
+// Switching away and back by the title bar puts the keys where they were going.
+TEST_F(Win32Window, ActivationGivesTheFocusBackToTheControlThatHadIt) {
+    HWND width = hwnd("长");
+    SetFocus(width);  // as a click into it does
+    type(width, L"5");
+    HWND other =
+        CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                        200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetActiveWindow(other);
+    backend.pump();
+    ASSERT_EQ(GetActiveWindow(), other);
+    EXPECT_NE(GetFocus(), width);
+    SetActiveWindow(backend.window());
+    backend.pump();
+    EXPECT_EQ(GetFocus(), width);
+    type(GetFocus(), L"6");
+    EXPECT_EQ(text_of(width), "56");
+    DestroyWindow(other);
+}
+
+TEST_F(Win32Window, DoubleClickIsTwoPressesOnTheBannerAndOnALink) {
+    double_click(hwnd("图片框1"), {100, 30});
+    EXPECT_EQ(handlers.web_page_opens, 2);
+    const ControlId strip = control_id("简单超文本框1");
+    toolkit.set_text(strip, assemble_link_strip(LinkListText).hypertext);
+    toolkit.set_left(strip, 0);
+    const RECT qq = HypertextWindow::of(hwnd("简单超文本框1"))->link_rect(4);  // link 5
+    double_click(hwnd("简单超文本框1"), {(qq.left + qq.right) / 2, (qq.top + qq.bottom) / 2});
+    const std::string address = "tencent://message/?uin=800012345&Site=pixtallo&Menu=yes";
+    EXPECT_EQ(handlers.opened_links, (std::vector<std::string>{address, address}));
+}
+
+// An edit box's class takes double-clicks; its second press is reported as a press.
+TEST_F(Win32Window, EverySecondPressOfADoubleClickIsReportedAsAPress) {
+    PressRecorder recorder;
+    backend.set_event_sink(recorder);
+    for (const char* name : {"长", "按钮1", "图片框1"}) {
+        recorder.presses.clear();
+        double_click(hwnd(name), {3, 3});
+        EXPECT_EQ(recorder.presses, std::vector<ControlId>(2, control_id(name))) << name;
+    }
 }
 
 TEST_F(Win32Window, GeometryIsCutToTheToolkitsLimits) {

@@ -1,0 +1,48 @@
+// A GUI program that takes its time to become ready: it sleeps, opens a window, writes the file
+// named by its first argument, and only then waits for input. It ends when its window is closed,
+// or after ten seconds.
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cstdio>
+
+namespace {
+
+LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_DESTROY || message == WM_TIMER) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, w, l);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (arguments == nullptr || count < 2) {
+        return 2;
+    }
+    Sleep(700);
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = procedure;
+    window_class.hInstance = instance;
+    window_class.lpszClassName = L"PixtalloSlowGuiProgram";
+    RegisterClassW(&window_class);
+    HWND window = CreateWindowW(L"PixtalloSlowGuiProgram", L"slow", WS_OVERLAPPEDWINDOW, 0, 0, 100,
+                                100, nullptr, nullptr, instance, nullptr);
+    ShowWindow(window, SW_SHOW);
+    SetTimer(window, 1, 10000, nullptr);
+    if (FILE* ready = _wfopen(arguments[1], L"wb")) {
+        std::fclose(ready);
+    }
+    LocalFree(arguments);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
