@@ -1,9 +1,8 @@
 // Side-by-side costs of the engine's conversions and the standard library's, on the same inputs,
 // and of one whole quotation run.
 
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <bit>
 #include <charconv>
 #include <cmath>

@@ -4,14 +4,13 @@
 // Output: "mapped_ms=<ms> peak_kib=<KiB>"; exit 1 when the program never maps a window.
 
 #include <X11/Xlib.h>
+#include <chrono>
+#include <cstdio>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
 #include <thread>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -1,10 +1,10 @@
 #include "app/quote/byte_source.hpp"
 
-#include "app/quote/file_io.hpp"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "app/quote/file_io.hpp"
 
 namespace pixtallo::quote {
 

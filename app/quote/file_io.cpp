@@ -1,18 +1,17 @@
 #include "app/quote/file_io.hpp"
 
-#include "engine/utf8.hpp"
-
-#include <fcntl.h>
-
 #include <algorithm>
 #include <climits>
+#include <fcntl.h>
+
+#include "engine/utf8.hpp"
 
 #ifdef _WIN32
-#include <io.h>
-#include <stdio.h>
 #include <windows.h>
 
+#include <io.h>
 #include <shellapi.h>  // needs windows.h first
+#include <stdio.h>
 #else
 #include <unistd.h>
 #endif

@@ -1,9 +1,9 @@
 #include "app/quote/output_buffer.hpp"
 
-#include "app/quote/file_io.hpp"
-
 #include <cerrno>
 #include <cstring>
+
+#include "app/quote/file_io.hpp"
 
 namespace pixtallo::quote {
 

@@ -2,9 +2,8 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <cstdio>
+#include <shellapi.h>
 #include <string>
 
 #include "engine/utf8.hpp"

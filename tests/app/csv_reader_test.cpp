@@ -1,7 +1,6 @@
 #include "app/quote/csv_reader.hpp"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,11 +1,10 @@
 // Hostile input fed to the real pixtallo-quote: each gets a clear message and the right exit
 // status. Memory and time under such input are measured by bench/hostile_input.sh.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "run_program.hpp"

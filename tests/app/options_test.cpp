@@ -1,7 +1,6 @@
 #include "app/quote/options.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace pixtallo::quote {

@@ -1,12 +1,11 @@
 // The real pixtallo-quote program, run as a child process.
 
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/quote/display_width.hpp"
 #include "engine/presets.hpp"

@@ -2,12 +2,11 @@
 // the exact decimal expansion of a double, over seeded random doubles. Also checks the round trip
 // real form -> text_to_number -> real form.
 
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 

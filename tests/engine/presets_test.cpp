@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/presets.hpp"
 
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
-
-#include "engine/presets.hpp"
 
 namespace pixtallo::engine {
 namespace {

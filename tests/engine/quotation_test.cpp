@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/quotation.hpp"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/presets.hpp"
-#include "engine/quotation.hpp"
 
 namespace pixtallo::engine {
 namespace {

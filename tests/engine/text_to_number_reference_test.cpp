@@ -2,11 +2,10 @@
 // random mix of ASCII and full-width characters, "d" exponents, leading white space and trailing
 // text. strtod reads the ASCII spelling of the same number.
 
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 

@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
+#include "launch/launchers.hpp"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "launch/launchers.hpp"
-#include "tests/launch/fake_process_services.hpp"
+#include "launch/fake/fake_process_services.hpp"
 
 namespace pixtallo::launch {
 namespace {
 
 TEST(RunSystemCalculator, StartsWaitsAtMostASecondThenReleases) {
-    FakeProcessServices services;
+    fake::FakeProcessServices services;
     run_system_calculator(services);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"system_calculator",
                                                         "start_program /usr/bin/gnome-calculator",
@@ -21,7 +21,7 @@ TEST(RunSystemCalculator, StartsWaitsAtMostASecondThenReleases) {
 }
 
 TEST(RunSystemCalculator, AFailedStartNeitherWaitsNorReleases) {
-    FakeProcessServices services;
+    fake::FakeProcessServices services;
     services.start_ok = false;
     run_system_calculator(services);
     ASSERT_EQ(services.calls.size(), 3u);
@@ -29,7 +29,7 @@ TEST(RunSystemCalculator, AFailedStartNeitherWaitsNorReleases) {
 }
 
 TEST(RunSystemCalculator, NoCalculatorInstalledStartsNothing) {
-    FakeProcessServices services;
+    fake::FakeProcessServices services;
     services.calculator.clear();
     run_system_calculator(services);
     ASSERT_EQ(services.calls.size(), 2u);
@@ -37,7 +37,7 @@ TEST(RunSystemCalculator, NoCalculatorInstalledStartsNothing) {
 }
 
 TEST(OpenBannerWebPage, HandsTheSearchPortalToTheShell) {
-    FakeProcessServices services;
+    fake::FakeProcessServices services;
     open_banner_web_page(services);
     EXPECT_EQ(services.calls, std::vector<std::string>{"open_web_page https://www.baidu.com/"});
     services.web_page_ok = false;

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "launch/open_link.hpp"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "launch/open_link.hpp"
-#include "tests/launch/fake_process_services.hpp"
+#include "launch/fake/fake_process_services.hpp"
 
 namespace pixtallo::launch {
 namespace {
@@ -12,13 +12,13 @@ namespace {
 const std::string address = "tencent://message/?uin=800012345&Site=pixtallo&Menu=yes";
 
 TEST(OpenLink, ShellFirst) {
-    FakeProcessServices services;
+    fake::FakeProcessServices services;
     open_link(services, address);
     EXPECT_EQ(services.calls, std::vector<std::string>{"shell_open " + address});
 }
 
 TEST(OpenLink, TheWebBrowserWhenTheShellFails) {
-    FakeProcessServices services;
+    fake::FakeProcessServices services;
     services.shell_ok = false;
     open_link(services, address);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"shell_open " + address,
@@ -26,7 +26,7 @@ TEST(OpenLink, TheWebBrowserWhenTheShellFails) {
 }
 
 TEST(OpenLink, ASilentReportWhenBothFail) {
-    FakeProcessServices services;
+    fake::FakeProcessServices services;
     services.shell_ok = services.browser_ok = false;
     open_link(services, address);
     ASSERT_EQ(services.calls.size(), 3u);

@@ -1,16 +1,16 @@
 // The Windows process services, under Wine in CI, against real programs and the real registry.
 
-#include <gtest/gtest.h>
+#include "launch/win32/win32_process_services.hpp"
+
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
+#include <shellapi.h>
 #include <string>
 #include <vector>
 
 #include "engine/utf8.hpp"
-#include "launch/win32/win32_process_services.hpp"
 
 namespace pixtallo::launch::win32 {
 namespace {

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "ui/hypertext/hypertext.hpp"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "ui/hypertext/hypertext.hpp"
 
 namespace pixtallo::ui {
 namespace {

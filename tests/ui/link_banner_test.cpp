@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "ui/link_banner/link_banner.hpp"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "ui/fake/fake_toolkit.hpp"
+#include "ui/fake/fake_backend.hpp"
 #include "ui/hypertext/hypertext.hpp"
 #include "ui/layout/main_window_layout.hpp"
-#include "ui/link_banner/link_banner.hpp"
 
 namespace pixtallo::ui {
 namespace {
@@ -112,7 +112,7 @@ class LinkBanner : public testing::Test {
     // The band's row on the screen: the strip's own row.
     int strip_screen_top() const { return fake.client_origin().y + strip().top; }
 
-    FakeToolkit fake;
+    fake::FakeBackend fake;
     Toolkit toolkit{fake};
     Handlers sink{toolkit};
 };

@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
+#include "ui/main_window/main_window.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
-#include "ui/fake/fake_toolkit.hpp"
+#include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/binding_table.hpp"
-#include "ui/main_window/main_window.hpp"
 #include "ui/main_window/tab_ring.hpp"
 
 namespace pixtallo::ui {
@@ -20,7 +20,7 @@ namespace {
 // toolkit calls shows.
 class RecordingHandlers final : public BoundHandlers {
   public:
-    explicit RecordingHandlers(FakeToolkit& fake) : fake_(fake) {}
+    explicit RecordingHandlers(fake::FakeBackend& fake) : fake_(fake) {}
     void build_link_banner() override { fake_.note("handler build_link_banner"); }
     void scroll_link_banner() override { fake_.note("handler scroll_link_banner"); }
     void watch_banner_hover() override { fake_.note("handler watch_banner_hover"); }
@@ -31,7 +31,7 @@ class RecordingHandlers final : public BoundHandlers {
     }
 
   private:
-    FakeToolkit& fake_;
+    fake::FakeBackend& fake_;
 };
 
 class OpenWindow : public testing::Test {
@@ -48,7 +48,7 @@ class OpenWindow : public testing::Test {
         return calls;
     }
 
-    FakeToolkit fake;
+    fake::FakeBackend fake;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
     MainWindow window{toolkit, handlers};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/fake/fake_toolkit.hpp"
+#include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
@@ -16,7 +16,7 @@ struct ClampCase {
 class GeometryClamp : public testing::TestWithParam<ClampCase> {};
 
 TEST_P(GeometryClamp, CutsWrittenValuesToTheToolkitsLimits) {
-    FakeToolkit fake;
+    fake::FakeBackend fake;
     const ControlLayout& strip = control(control_id("简单超文本框1"));
     fake.create_control(strip);
     Toolkit toolkit(fake);
@@ -53,7 +53,7 @@ class TimerRules : public testing::Test {
         int ticks = 0;
     };
     const ControlId timer = control_id("时钟1");
-    FakeToolkit fake;
+    fake::FakeBackend fake;
     TickCounter sink;
     Toolkit toolkit{fake};
 };

@@ -1,11 +1,10 @@
 #include "ui/win32/picture_window.hpp"
 
-#include "ui/win32/window_class.hpp"
-
+#include <cstring>
 #include <ocidl.h>
 #include <olectl.h>
 
-#include <cstring>
+#include "ui/win32/window_class.hpp"
 
 namespace pixtallo::ui::win32 {
 namespace {

@@ -4,9 +4,8 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <cstdio>
+#include <shellapi.h>
 
 namespace {
 

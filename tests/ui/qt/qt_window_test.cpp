@@ -12,16 +12,16 @@
 #include <QTest>
 #include <sstream>
 
-#include "app/pixtallo/window_handlers.hpp"
+#include "app/window/window_handlers.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
-#include "launch/posix/posix_process_services.hpp"
+#include "launch/xdg/xdg_process_services.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/qt/hypertext_view.hpp"
+#include "ui/qt/qt_backend.hpp"
 #include "ui/qt/qt_looks.hpp"
-#include "ui/qt/qt_toolkit.hpp"
 
 namespace pixtallo::ui::qt {
 namespace {
@@ -86,26 +86,26 @@ class QtWindowTest : public QObject {
         }
     }
 
-    std::unique_ptr<QtToolkit> toolkit_;
+    std::unique_ptr<QtBackend> toolkit_;
     std::unique_ptr<Toolkit> services_;
     QTemporaryDir stubs_;
     std::ostringstream errors_;
-    std::unique_ptr<launch::posix::PosixProcessServices> processes_;
+    std::unique_ptr<launch::xdg::XdgProcessServices> processes_;
     QString stub(const char* name) const { return stubs_.filePath(QString::fromLatin1(name)); }
-    std::unique_ptr<app::WindowHandlers> handlers_;
+    std::unique_ptr<app::window::WindowHandlers> handlers_;
     std::unique_ptr<MainWindow> window_;
 
   private slots:
     void initTestCase() {
         apply_application_look();
-        toolkit_ = std::make_unique<QtToolkit>();
+        toolkit_ = std::make_unique<QtBackend>();
         services_ = std::make_unique<Toolkit>(*toolkit_);
         // The opener and the calculator are stubs found on the services' own search path.
         write_stub(stub("xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\n");
         write_stub(stub("gnome-calculator"), "#!/bin/sh\necho started >> \"$0.log\"\n");
-        processes_ = std::make_unique<launch::posix::PosixProcessServices>(
-            stubs_.path().toStdString(), errors_);
-        handlers_ = std::make_unique<app::WindowHandlers>(*services_, *processes_);
+        processes_ =
+            std::make_unique<launch::xdg::XdgProcessServices>(stubs_.path().toStdString(), errors_);
+        handlers_ = std::make_unique<app::window::WindowHandlers>(*services_, *processes_);
         window_ = std::make_unique<MainWindow>(*services_, *handlers_);
         window_->open();
         QVERIFY(QTest::qWaitForWindowExposed(toolkit_->window()));

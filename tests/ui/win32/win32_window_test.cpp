@@ -1,11 +1,10 @@
 // The real window on the Win32 adapter, run under Wine in CI: built from the layout, typed into
 // and clicked with window messages, and driven through the window's key rules.
 
-#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <gtest/gtest.h>
 #include <ole2.h>
-
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/win32/hypertext_window.hpp"
-#include "ui/win32/win32_toolkit.hpp"
+#include "ui/win32/win32_backend.hpp"
 
 namespace pixtallo::ui::win32 {
 namespace {
@@ -88,7 +87,7 @@ class Win32Window : public testing::Test {
         backend.pump();
     }
 
-    Win32Toolkit backend{GetModuleHandleW(nullptr)};
+    Win32Backend backend{GetModuleHandleW(nullptr)};
     Toolkit toolkit{backend};
     CountingHandlers handlers;
     MainWindow window{toolkit, handlers};

@@ -6,7 +6,7 @@
 
 #include "launch/process_services.hpp"
 
-namespace pixtallo::launch {
+namespace pixtallo::launch::fake {
 
 class FakeProcessServices final : public ProcessServices {
   public:
@@ -50,4 +50,4 @@ class FakeProcessServices final : public ProcessServices {
     }
 };
 
-}  // namespace pixtallo::launch
+}  // namespace pixtallo::launch::fake

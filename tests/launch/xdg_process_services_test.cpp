@@ -1,26 +1,25 @@
 // The Linux process services against real processes: stub programs on a temporary search path
 // record the arguments they were started with.
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <signal.h>
+#include "launch/xdg/xdg_process_services.hpp"
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "launch/launchers.hpp"
-#include "launch/posix/detached_process.hpp"
-#include "launch/posix/posix_process_services.hpp"
+#include "launch/xdg/detached_process.hpp"
 
-namespace pixtallo::launch::posix {
+namespace pixtallo::launch::xdg {
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,7 +65,7 @@ class StubPrograms : public testing::Test {
 
 TEST_F(StubPrograms, ShellOpenHandsTheAddressToXdgOpenAsOneUnchangedArgument) {
     add_recorder("xdg-open");
-    PosixProcessServices services(dir_, errors_);
+    XdgProcessServices services(dir_, errors_);
     const std::string hostile = "http://x.example/a b\"c'd;e$(touch " + dir_ + "/pwned)`id`&f";
     EXPECT_TRUE(services.shell_open(hostile));
     EXPECT_EQ(recorded("xdg-open"), "1\n" + hostile + "\n");
@@ -78,7 +77,7 @@ TEST_F(StubPrograms, ShellOpenHandsTheAddressToXdgOpenAsOneUnchangedArgument) {
 
 TEST_F(StubPrograms, WebBrowserIsTheFirstOfXWwwBrowserAndSensibleBrowser) {
     add_recorder("sensible-browser");
-    PosixProcessServices services(dir_, errors_);
+    XdgProcessServices services(dir_, errors_);
     EXPECT_FALSE(services.shell_open("http://x.example/"));  // no xdg-open here
     EXPECT_TRUE(services.open_in_web_browser("http://x.example/"));
     EXPECT_EQ(recorded("sensible-browser"), "1\nhttp://x.example/\n");
@@ -88,14 +87,14 @@ TEST_F(StubPrograms, AProgramThatCannotBeExecutedCountsAsFailed) {
     add_broken("xdg-open");
     add_broken("x-www-browser");
     add_recorder("sensible-browser");
-    PosixProcessServices services(dir_, errors_);
+    XdgProcessServices services(dir_, errors_);
     EXPECT_FALSE(services.shell_open("http://x.example/"));
     EXPECT_TRUE(services.open_in_web_browser("http://x.example/"));
     EXPECT_EQ(recorded("sensible-browser"), "1\nhttp://x.example/\n");
 }
 
 TEST_F(StubPrograms, TheCalculatorIsTheFirstDesktopCalculatorFound) {
-    PosixProcessServices services(dir_, errors_);
+    XdgProcessServices services(dir_, errors_);
     EXPECT_EQ(services.system_calculator(), "");
     add_recorder("xcalc");
     add_recorder("kcalc");
@@ -106,7 +105,7 @@ TEST_F(StubPrograms, TheCalculatorIsTheFirstDesktopCalculatorFound) {
 TEST_F(StubPrograms, EachPressStartsACalculatorThatIsNeverAwaited) {
     write_script("gnome-calculator",
                  "#!/bin/sh\necho $$ >> \"" + dir_ + "/started\"\nexec sleep 30\n");
-    PosixProcessServices services(dir_, errors_);
+    XdgProcessServices services(dir_, errors_);
     run_system_calculator(services);
     run_system_calculator(services);
     std::vector<pid_t> started;
@@ -132,13 +131,13 @@ TEST_F(StubPrograms, EachPressStartsACalculatorThatIsNeverAwaited) {
 
 TEST_F(StubPrograms, BannerWebPageGoesToXdgOpen) {
     add_recorder("xdg-open");
-    PosixProcessServices services(dir_, errors_);
+    XdgProcessServices services(dir_, errors_);
     open_banner_web_page(services);
     EXPECT_EQ(recorded("xdg-open"), "1\nhttps://www.baidu.com/\n");
 }
 
 TEST_F(StubPrograms, NothingInstalledIsReportedNotShown) {
-    PosixProcessServices services(dir_, errors_);
+    XdgProcessServices services(dir_, errors_);
     run_system_calculator(services);
     open_banner_web_page(services);
     EXPECT_NE(errors_.str().find("no calculator to start"), std::string::npos);
@@ -146,7 +145,7 @@ TEST_F(StubPrograms, NothingInstalledIsReportedNotShown) {
 }
 
 TEST_F(StubPrograms, ReportGoesToTheErrorStream) {
-    PosixProcessServices services(dir_, errors_);
+    XdgProcessServices services(dir_, errors_);
     services.report("cannot open x");
     EXPECT_EQ(errors_.str(), "pixtallo: cannot open x\n");
 }
@@ -160,4 +159,4 @@ TEST_F(StubPrograms, FindProgramSearchesThePathInOrder) {
 }
 
 }  // namespace
-}  // namespace pixtallo::launch::posix
+}  // namespace pixtallo::launch::xdg

@@ -10,9 +10,9 @@
 
 #include "ui/toolkit/toolkit_backend.hpp"
 
-namespace pixtallo::ui {
+namespace pixtallo::ui::fake {
 
-class FakeToolkit final : public ToolkitBackend {
+class FakeBackend final : public ToolkitBackend {
   public:
     static constexpr Size screen_size = {1920, 1080};
     // The fixed dialog frame and narrow title bar around the client area.
@@ -111,4 +111,4 @@ class FakeToolkit final : public ToolkitBackend {
     bool closed_ = false;
 };
 
-}  // namespace pixtallo::ui
+}  // namespace pixtallo::ui::fake

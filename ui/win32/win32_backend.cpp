@@ -1,9 +1,8 @@
-#include "ui/win32/win32_toolkit.hpp"
-
-#include <windowsx.h>
+#include "ui/win32/win32_backend.hpp"
 
 #include <cstring>
 #include <optional>
+#include <windowsx.h>
 
 #include "engine/utf8.hpp"
 #include "ui/layout/main_window_layout.hpp"
@@ -57,14 +56,14 @@ DWORD window_ex_style() {
 
 }  // namespace
 
-Win32Toolkit::Win32Toolkit(HINSTANCE instance) : instance_(instance) {
+Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance) {
     register_window_class(instance, main_class, window_procedure);
     HypertextWindow::register_class(instance);
     register_picture_class(instance);
     edit_background_ = CreateSolidBrush(RGB(255, 255, 255));
 }
 
-Win32Toolkit::~Win32Toolkit() {
+Win32Backend::~Win32Backend() {
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }
@@ -74,7 +73,7 @@ Win32Toolkit::~Win32Toolkit() {
     DeleteObject(edit_background_);
 }
 
-void Win32Toolkit::create_window(const WindowLayout& layout) {
+void Win32Backend::create_window(const WindowLayout& layout) {
     // Centred by the outer size, each division cutting off the fraction.
     const int left = (GetSystemMetrics(SM_CXSCREEN) - layout.outer_size.width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - layout.outer_size.height) / 2;
@@ -87,7 +86,7 @@ void Win32Toolkit::create_window(const WindowLayout& layout) {
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(default_gui_font()), FALSE);
 }
 
-void Win32Toolkit::create_control(const ControlLayout& layout) {
+void Win32Backend::create_control(const ControlLayout& layout) {
     const std::wstring text = engine::to_wide(layout.text);
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id));
     HWND control = nullptr;
@@ -142,51 +141,51 @@ void Win32Toolkit::create_control(const ControlLayout& layout) {
                FALSE);
 }
 
-void Win32Toolkit::set_parent(ControlId child, ControlId group) {
+void Win32Backend::set_parent(ControlId child, ControlId group) {
     if (timer_places_.contains(child)) {
         return;  // a timer has no window to move
     }
     SetParent(controls_.at(child), controls_.at(group));
 }
 
-void Win32Toolkit::raise(ControlId id) {
+void Win32Backend::raise(ControlId id) {
     if (controls_.contains(id)) {
         SetWindowPos(controls_.at(id), HWND_TOP, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 
-void Win32Toolkit::show_control(ControlId id) {
+void Win32Backend::show_control(ControlId id) {
     ShowWindow(controls_.at(id), SW_SHOWNA);
 }
 
-void Win32Toolkit::show_window() {
+void Win32Backend::show_window() {
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     SetActiveWindow(window_);
 }
 
-void Win32Toolkit::close_window() {
+void Win32Backend::close_window() {
     SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 // Moving by the client area as a caption drag: the system's own move loop, until release.
-void Win32Toolkit::begin_window_drag() {
+void Win32Backend::begin_window_drag() {
     ReleaseCapture();
     SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
-void Win32Toolkit::set_focus(ControlId id) {
+void Win32Backend::set_focus(ControlId id) {
     last_focus_ = controls_.at(id);
     SetFocus(last_focus_);
 }
 
-ControlId Win32Toolkit::focus() const {
+ControlId Win32Backend::focus() const {
     const ControlId id = control_of(GetFocus());
     return id > 0 ? id : window_id;
 }
 
-Rect Win32Toolkit::geometry(ControlId id) const {
+Rect Win32Backend::geometry(ControlId id) const {
     if (const auto place = timer_places_.find(id); place != timer_places_.end()) {
         return place->second;
     }
@@ -197,7 +196,7 @@ Rect Win32Toolkit::geometry(ControlId id) const {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void Win32Toolkit::set_geometry(ControlId id, const Rect& rect) {
+void Win32Backend::set_geometry(ControlId id, const Rect& rect) {
     if (auto place = timer_places_.find(id); place != timer_places_.end()) {
         place->second = rect;
         return;
@@ -205,7 +204,7 @@ void Win32Toolkit::set_geometry(ControlId id, const Rect& rect) {
     MoveWindow(controls_.at(id), rect.left, rect.top, rect.width, rect.height, TRUE);
 }
 
-std::string Win32Toolkit::text(ControlId id) const {
+std::string Win32Backend::text(ControlId id) const {
     if (!controls_.contains(id)) {
         return {};
     }
@@ -219,7 +218,7 @@ std::string Win32Toolkit::text(ControlId id) const {
     return engine::from_wide(text);
 }
 
-void Win32Toolkit::set_text(ControlId id, std::string_view text) {
+void Win32Backend::set_text(ControlId id, std::string_view text) {
     HWND control = controls_.at(id);
     if (HypertextWindow* view = HypertextWindow::of(control)) {
         view->set_content(text);
@@ -228,39 +227,39 @@ void Win32Toolkit::set_text(ControlId id, std::string_view text) {
     SetWindowTextW(control, engine::to_wide(text).c_str());
 }
 
-void Win32Toolkit::start_timer(ControlId id, int period_ms) {
+void Win32Backend::start_timer(ControlId id, int period_ms) {
     SetTimer(window_, static_cast<UINT_PTR>(id), static_cast<UINT>(period_ms), nullptr);
 }
 
-void Win32Toolkit::stop_timer(ControlId id) {
+void Win32Backend::stop_timer(ControlId id) {
     KillTimer(window_, static_cast<UINT_PTR>(id));
 }
 
-Point Win32Toolkit::pointer_position() const {
+Point Win32Backend::pointer_position() const {
     POINT point{};
     GetCursorPos(&point);
     return {point.x, point.y};
 }
 
-Size Win32Toolkit::client_size() const {
+Size Win32Backend::client_size() const {
     RECT rect{};
     GetClientRect(window_, &rect);
     return {rect.right, rect.bottom};
 }
 
-Rect Win32Toolkit::window_rect() const {
+Rect Win32Backend::window_rect() const {
     RECT rect{};
     GetWindowRect(window_, &rect);
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-Point Win32Toolkit::client_origin() const {
+Point Win32Backend::client_origin() const {
     POINT origin{0, 0};
     ClientToScreen(window_, &origin);
     return {origin.x, origin.y};
 }
 
-int Win32Toolkit::run() {
+int Win32Backend::run() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (!pre_translate(message)) {
@@ -271,7 +270,7 @@ int Win32Toolkit::run() {
     return 0;
 }
 
-void Win32Toolkit::pump() {
+void Win32Backend::pump() {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
@@ -284,7 +283,7 @@ void Win32Toolkit::pump() {
     }
 }
 
-bool Win32Toolkit::pre_translate(const MSG& message) {
+bool Win32Backend::pre_translate(const MSG& message) {
     if (sink_ == nullptr || window_ == nullptr) {
         return false;
     }
@@ -325,7 +324,7 @@ bool Win32Toolkit::pre_translate(const MSG& message) {
     return false;
 }
 
-ControlId Win32Toolkit::control_of(HWND window) const {
+ControlId Win32Backend::control_of(HWND window) const {
     for (; window != nullptr; window = GetParent(window)) {
         if (window == window_) {
             return window_id;
@@ -337,7 +336,7 @@ ControlId Win32Toolkit::control_of(HWND window) const {
     return -1;
 }
 
-HBRUSH Win32Toolkit::colour_control(HDC dc, HWND control, bool edit) {
+HBRUSH Win32Backend::colour_control(HDC dc, HWND control, bool edit) {
     const ControlId id = control_of(control);
     const std::optional<Rgb> colour = id > 0 ? ui::control(id).text_colour : std::nullopt;
     SetTextColor(dc, colour ? RGB(colour->red(), colour->green(), colour->blue()) : RGB(0, 0, 0));
@@ -349,7 +348,7 @@ HBRUSH Win32Toolkit::colour_control(HDC dc, HWND control, bool edit) {
     return GetSysColorBrush(COLOR_BTNFACE);
 }
 
-LRESULT Win32Toolkit::handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT Win32Backend::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_COMMAND:
             if (HIWORD(w) == BN_CLICKED && ids_.contains(reinterpret_cast<HWND>(l))) {
@@ -395,23 +394,23 @@ LRESULT Win32Toolkit::handle(UINT message, WPARAM w, LPARAM l) {
     }
 }
 
-LRESULT CALLBACK Win32Toolkit::window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+LRESULT CALLBACK Win32Backend::window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
         auto* self =
-            static_cast<Win32Toolkit*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+            static_cast<Win32Backend*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<Win32Toolkit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr || self->window_ != window) {
         return DefWindowProcW(window, message, w, l);
     }
     return self->handle(message, w, l);
 }
 
-LRESULT CALLBACK Win32Toolkit::group_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+LRESULT CALLBACK Win32Backend::group_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     HWND top = GetAncestor(window, GA_ROOT);
-    auto* self = reinterpret_cast<Win32Toolkit*>(GetWindowLongPtrW(top, GWLP_USERDATA));
+    auto* self = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(top, GWLP_USERDATA));
     switch (message) {
         case WM_COMMAND:
         case WM_CTLCOLORSTATIC:

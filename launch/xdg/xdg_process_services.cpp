@@ -1,29 +1,29 @@
-#include "launch/posix/posix_process_services.hpp"
+#include "launch/xdg/xdg_process_services.hpp"
 
 #include <cstdlib>
 #include <ostream>
 
-#include "launch/posix/detached_process.hpp"
+#include "launch/xdg/detached_process.hpp"
 
-namespace pixtallo::launch::posix {
+namespace pixtallo::launch::xdg {
 
-PosixProcessServices::PosixProcessServices(std::string search_path, std::ostream& errors)
+XdgProcessServices::XdgProcessServices(std::string search_path, std::ostream& errors)
     : search_path_(std::move(search_path)), errors_(errors) {}
 
-bool PosixProcessServices::shell_open(std::string_view address) {
+bool XdgProcessServices::shell_open(std::string_view address) {
     return start_first({"xdg-open"}, address);
 }
 
-bool PosixProcessServices::open_in_web_browser(std::string_view address) {
+bool XdgProcessServices::open_in_web_browser(std::string_view address) {
     return start_first({"x-www-browser", "sensible-browser"}, address);
 }
 
-bool PosixProcessServices::open_web_page(std::string_view address) {
+bool XdgProcessServices::open_web_page(std::string_view address) {
     return shell_open(address);
 }
 
 // The desktops' own calculators, GNOME's and KDE's first.
-std::string PosixProcessServices::system_calculator() {
+std::string XdgProcessServices::system_calculator() {
     for (const std::string_view program :
          {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-qt", "xcalc"}) {
         std::string path = find_program(program, search_path_);
@@ -34,7 +34,7 @@ std::string PosixProcessServices::system_calculator() {
     return {};
 }
 
-std::optional<StartedProgram> PosixProcessServices::start_program(const std::string& command) {
+std::optional<StartedProgram> XdgProcessServices::start_program(const std::string& command) {
     if (!start_detached(command, {})) {
         return std::nullopt;
     }
@@ -43,17 +43,17 @@ std::optional<StartedProgram> PosixProcessServices::start_program(const std::str
 
 // The program has been executed by the time start_program returns, and X11 and Wayland know no
 // "waiting for input" state to wait for, so there is nothing more to wait for here.
-void PosixProcessServices::wait_until_ready(const StartedProgram&, std::chrono::milliseconds) {}
+void XdgProcessServices::wait_until_ready(const StartedProgram&, std::chrono::milliseconds) {}
 
 // Nothing is held: the program is not our child and no handle was opened.
-void PosixProcessServices::release(const StartedProgram&) {}
+void XdgProcessServices::release(const StartedProgram&) {}
 
-void PosixProcessServices::report(std::string_view message) {
+void XdgProcessServices::report(std::string_view message) {
     errors_ << "pixtallo: " << message << std::endl;
 }
 
-bool PosixProcessServices::start_first(std::initializer_list<std::string_view> programs,
-                                       std::string_view address) {
+bool XdgProcessServices::start_first(std::initializer_list<std::string_view> programs,
+                                     std::string_view address) {
     for (const std::string_view program : programs) {
         const std::string path = find_program(program, search_path_);
         if (!path.empty() && start_detached(path, {std::string(address)})) {
@@ -68,4 +68,4 @@ std::string user_search_path() {
     return path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
 }
 
-}  // namespace pixtallo::launch::posix
+}  // namespace pixtallo::launch::xdg

@@ -1,14 +1,13 @@
-#include "launch/posix/detached_process.hpp"
+#include "launch/xdg/detached_process.hpp"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-
-namespace pixtallo::launch::posix {
+namespace pixtallo::launch::xdg {
 namespace {
 
 bool is_executable_file(const std::string& path) {
@@ -98,4 +97,4 @@ bool start_detached(const std::string& path, const std::vector<std::string>& arg
     return grandchild_forked && got == 0;
 }
 
-}  // namespace pixtallo::launch::posix
+}  // namespace pixtallo::launch::xdg

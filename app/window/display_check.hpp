@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace pixtallo::app {
+namespace pixtallo::app::window {
 
 // An explanation, with the way to run under Xvfb, when no display is reachable; none otherwise.
 std::optional<std::string> missing_display_message(const char* program);
 
-}  // namespace pixtallo::app
+}  // namespace pixtallo::app::window

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pixtallo::launch::posix {
+namespace pixtallo::launch::xdg {
 
 // The program's file: `program` itself when it holds a "/", else the first executable file of
 // that name in the directories of `search_path` (PATH's format). Empty when there is none.
@@ -18,4 +18,4 @@ std::string find_program(std::string_view program, std::string_view search_path)
 // so nothing here ever waits for it.
 bool start_detached(const std::string& path, const std::vector<std::string>& arguments);
 
-}  // namespace pixtallo::launch::posix
+}  // namespace pixtallo::launch::xdg

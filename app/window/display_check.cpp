@@ -1,8 +1,8 @@
-#include "app/pixtallo/display_check.hpp"
+#include "app/window/display_check.hpp"
 
 #include <cstdlib>
 
-namespace pixtallo::app {
+namespace pixtallo::app::window {
 
 #if defined(__linux__)
 namespace {
@@ -32,4 +32,4 @@ std::optional<std::string> missing_display_message(const char* program) {
 #endif
 }
 
-}  // namespace pixtallo::app
+}  // namespace pixtallo::app::window

@@ -5,7 +5,7 @@
 #include "ui/main_window/bound_handlers.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
-namespace pixtallo::app {
+namespace pixtallo::app::window {
 
 class WindowHandlers final : public ui::BoundHandlers {
   public:
@@ -24,4 +24,4 @@ class WindowHandlers final : public ui::BoundHandlers {
     launch::ProcessServices& processes_;
 };
 
-}  // namespace pixtallo::app
+}  // namespace pixtallo::app::window

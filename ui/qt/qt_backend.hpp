@@ -15,11 +15,11 @@ namespace pixtallo::ui::qt {
 
 class TopLevelWindow;
 
-class QtToolkit final : public QObject, public ToolkitBackend {
+class QtBackend final : public QObject, public ToolkitBackend {
   public:
     // Needs a QApplication.
-    QtToolkit();
-    ~QtToolkit() override;
+    QtBackend();
+    ~QtBackend() override;
 
     void set_event_sink(EventSink& sink) override { sink_ = &sink; }
     void create_window(const WindowLayout& layout) override;

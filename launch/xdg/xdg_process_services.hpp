@@ -7,12 +7,12 @@
 
 #include "launch/process_services.hpp"
 
-namespace pixtallo::launch::posix {
+namespace pixtallo::launch::xdg {
 
-class PosixProcessServices final : public ProcessServices {
+class XdgProcessServices final : public ProcessServices {
   public:
     // Programs are looked up in `search_path` (PATH's format); failures go to `errors`.
-    PosixProcessServices(std::string search_path, std::ostream& errors);
+    XdgProcessServices(std::string search_path, std::ostream& errors);
 
     bool shell_open(std::string_view address) override;
     bool open_in_web_browser(std::string_view address) override;
@@ -34,4 +34,4 @@ class PosixProcessServices final : public ProcessServices {
 // The user's PATH, or the usual directories when it is not set.
 std::string user_search_path();
 
-}  // namespace pixtallo::launch::posix
+}  // namespace pixtallo::launch::xdg

@@ -1,10 +1,10 @@
-#include "app/pixtallo/window_handlers.hpp"
+#include "app/window/window_handlers.hpp"
 
 #include "launch/launchers.hpp"
 #include "launch/open_link.hpp"
 #include "ui/link_banner/link_banner.hpp"
 
-namespace pixtallo::app {
+namespace pixtallo::app::window {
 
 void WindowHandlers::build_link_banner() {
     ui::build_link_banner(toolkit_);
@@ -30,4 +30,4 @@ void WindowHandlers::open_link(std::string_view address) {
     launch::open_link(processes_, address);
 }
 
-}  // namespace pixtallo::app
+}  // namespace pixtallo::app::window

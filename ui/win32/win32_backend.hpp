@@ -11,12 +11,12 @@
 
 namespace pixtallo::ui::win32 {
 
-class Win32Toolkit final : public ToolkitBackend {
+class Win32Backend final : public ToolkitBackend {
   public:
-    explicit Win32Toolkit(HINSTANCE instance);
-    ~Win32Toolkit() override;
-    Win32Toolkit(const Win32Toolkit&) = delete;
-    Win32Toolkit& operator=(const Win32Toolkit&) = delete;
+    explicit Win32Backend(HINSTANCE instance);
+    ~Win32Backend() override;
+    Win32Backend(const Win32Backend&) = delete;
+    Win32Backend& operator=(const Win32Backend&) = delete;
 
     void set_event_sink(EventSink& sink) override { sink_ = &sink; }
     void create_window(const WindowLayout& layout) override;

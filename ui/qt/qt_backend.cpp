@@ -1,4 +1,4 @@
-#include "ui/qt/qt_toolkit.hpp"
+#include "ui/qt/qt_backend.hpp"
 
 #include <QApplication>
 #include <QCursor>
@@ -91,22 +91,22 @@ void apply_looks(QWidget* widget, const ControlLayout& layout) {
 
 }  // namespace
 
-QtToolkit::QtToolkit() {
+QtBackend::QtBackend() {
     QApplication::instance()->installEventFilter(this);
 }
 
-QtToolkit::~QtToolkit() {
+QtBackend::~QtBackend() {
     QApplication::instance()->removeEventFilter(this);
     for (const auto& [id, timer] : timers_) {
         delete timer;
     }
 }
 
-QWidget* QtToolkit::window() const {
+QWidget* QtBackend::window() const {
     return window_.get();
 }
 
-void QtToolkit::create_window(const WindowLayout& layout) {
+void QtBackend::create_window(const WindowLayout& layout) {
     window_ = std::make_unique<TopLevelWindow>();
     window_->setWindowTitle(from_utf8(layout.title));
     window_->setWindowIcon(window_icon());
@@ -119,7 +119,7 @@ void QtToolkit::create_window(const WindowLayout& layout) {
     window_->setProperty(control_property, window_id);
 }
 
-void QtToolkit::create_control(const ControlLayout& layout) {
+void QtBackend::create_control(const ControlLayout& layout) {
     QWidget* widget = make_widget(layout, window_.get());
     widget->hide();
     widget->setObjectName(from_utf8(layout.name));
@@ -146,7 +146,7 @@ void QtToolkit::create_control(const ControlLayout& layout) {
     }
 }
 
-void QtToolkit::set_parent(ControlId child, ControlId group) {
+void QtBackend::set_parent(ControlId child, ControlId group) {
     QWidget* widget = widgets_.at(child);
     const QRect place = widget->geometry();
     widget->setParent(widgets_.at(group));
@@ -154,25 +154,25 @@ void QtToolkit::set_parent(ControlId child, ControlId group) {
     widget->hide();
 }
 
-void QtToolkit::raise(ControlId id) {
+void QtBackend::raise(ControlId id) {
     widgets_.at(id)->raise();
 }
 
-void QtToolkit::show_control(ControlId id) {
+void QtBackend::show_control(ControlId id) {
     widgets_.at(id)->show();
 }
 
-void QtToolkit::show_window() {
+void QtBackend::show_window() {
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
-void QtToolkit::close_window() {
+void QtBackend::close_window() {
     window_->close();
 }
 
-void QtToolkit::begin_window_drag() {
+void QtBackend::begin_window_drag() {
     // Where the desktop moves windows itself, it does; elsewhere (no window manager) the window
     // follows the pointer here until the button is released.
     if (window_->windowHandle() != nullptr && window_->windowHandle()->startSystemMove()) {
@@ -183,25 +183,25 @@ void QtToolkit::begin_window_drag() {
     drag_offset_ = press_position_ - window_->pos();
 }
 
-void QtToolkit::set_focus(ControlId id) {
+void QtBackend::set_focus(ControlId id) {
     widgets_.at(id)->setFocus(Qt::TabFocusReason);
 }
 
-ControlId QtToolkit::focus() const {
+ControlId QtBackend::focus() const {
     const ControlId id = control_of(QApplication::focusWidget());
     return id > 0 ? id : window_id;
 }
 
-Rect QtToolkit::geometry(ControlId id) const {
+Rect QtBackend::geometry(ControlId id) const {
     const QRect rect = widgets_.at(id)->geometry();
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-void QtToolkit::set_geometry(ControlId id, const Rect& rect) {
+void QtBackend::set_geometry(ControlId id, const Rect& rect) {
     widgets_.at(id)->setGeometry(rect.left, rect.top, rect.width, rect.height);
 }
 
-std::string QtToolkit::text(ControlId id) const {
+std::string QtBackend::text(ControlId id) const {
     QWidget* widget = widgets_.at(id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         return to_utf8(edit->text());
@@ -221,7 +221,7 @@ std::string QtToolkit::text(ControlId id) const {
     return {};
 }
 
-void QtToolkit::set_text(ControlId id, std::string_view text) {
+void QtBackend::set_text(ControlId id, std::string_view text) {
     QWidget* widget = widgets_.at(id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(from_utf8(text));
@@ -239,38 +239,38 @@ void QtToolkit::set_text(ControlId id, std::string_view text) {
     }
 }
 
-void QtToolkit::start_timer(ControlId id, int period_ms) {
+void QtBackend::start_timer(ControlId id, int period_ms) {
     timers_.at(id)->start(period_ms);
 }
 
-void QtToolkit::stop_timer(ControlId id) {
+void QtBackend::stop_timer(ControlId id) {
     timers_.at(id)->stop();
 }
 
-Point QtToolkit::pointer_position() const {
+Point QtBackend::pointer_position() const {
     const QPoint pos = QCursor::pos();
     return {pos.x(), pos.y()};
 }
 
-Size QtToolkit::client_size() const {
+Size QtBackend::client_size() const {
     return {window_->width(), window_->height()};
 }
 
-Rect QtToolkit::window_rect() const {
+Rect QtBackend::window_rect() const {
     const QRect frame = window_->frameGeometry();
     return {frame.x(), frame.y(), frame.width(), frame.height()};
 }
 
-Point QtToolkit::client_origin() const {
+Point QtBackend::client_origin() const {
     const QPoint origin = window_->mapToGlobal(QPoint(0, 0));
     return {origin.x(), origin.y()};
 }
 
-int QtToolkit::run() {
+int QtBackend::run() {
     return QApplication::exec();
 }
 
-ControlId QtToolkit::control_of(const QObject* object) const {
+ControlId QtBackend::control_of(const QObject* object) const {
     // A menu, a dialog or any other top level the program opens has its own keys and mouse, even
     // when its parent is one of the window's controls.
     const auto* widget = qobject_cast<const QWidget*>(object);
@@ -286,7 +286,7 @@ ControlId QtToolkit::control_of(const QObject* object) const {
     return -1;
 }
 
-bool QtToolkit::eventFilter(QObject* watched, QEvent* event) {
+bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     if (sink_ == nullptr || window_ == nullptr || !watched->isWidgetType()) {
         return false;
     }
@@ -303,7 +303,7 @@ bool QtToolkit::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool QtToolkit::filter_key(QObject* watched, QEvent* event) {
+bool QtBackend::filter_key(QObject* watched, QEvent* event) {
     if (control_of(watched) < 0) {
         return false;
     }
@@ -332,7 +332,7 @@ bool QtToolkit::filter_key(QObject* watched, QEvent* event) {
     return sink_->key_pressed(key);
 }
 
-bool QtToolkit::filter_mouse(QObject* watched, QEvent* event) {
+bool QtBackend::filter_mouse(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (dragging_) {
         if (event->type() == QEvent::MouseMove) {

@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <iostream>
+
+#include "app/window/display_check.hpp"
+#include "app/window/window_handlers.hpp"
+#include "launch/xdg/xdg_process_services.hpp"
+#include "ui/main_window/main_window.hpp"
+#include "ui/qt/qt_backend.hpp"
+#include "ui/qt/qt_looks.hpp"
+
+// The window takes no command line; whatever is given is ignored.
+int main(int argc, char** argv) {
+    if (const auto message = pixtallo::app::window::missing_display_message(argv[0])) {
+        std::cerr << *message;
+        return 1;
+    }
+    QApplication application(argc, argv);
+    pixtallo::ui::qt::apply_application_look();
+    pixtallo::ui::qt::QtBackend backend;
+    pixtallo::ui::Toolkit toolkit(backend);
+    pixtallo::launch::xdg::XdgProcessServices processes(pixtallo::launch::xdg::user_search_path(),
+                                                        std::cerr);
+    pixtallo::app::window::WindowHandlers handlers(toolkit, processes);
+    pixtallo::ui::MainWindow window(toolkit, handlers);
+    window.open();
+    return window.run();
+}
