@@ -1,6 +1,6 @@
 // A GUI program that takes its time to become ready: it sleeps, opens a window, writes the file
 // named by its first argument, and only then waits for input. It ends when its window is closed,
-// or after ten seconds.
+// and after ten seconds whatever happens, so it never outlives the test for long.
 
 #include <windows.h>
 
@@ -9,8 +9,13 @@
 
 namespace {
 
+DWORD WINAPI end_after_ten_seconds(void*) {
+    Sleep(10000);
+    ExitProcess(0);
+}
+
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_DESTROY || message == WM_TIMER) {
+    if (message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
     }
@@ -25,6 +30,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (arguments == nullptr || count < 2) {
         return 2;
     }
+    CreateThread(nullptr, 0, end_after_ten_seconds, nullptr, 0, nullptr);
     Sleep(700);
     WNDCLASSW window_class{};
     window_class.lpfnWndProc = procedure;
@@ -34,7 +40,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     HWND window = CreateWindowW(L"PixtalloSlowGuiProgram", L"slow", WS_OVERLAPPEDWINDOW, 0, 0, 100,
                                 100, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
-    SetTimer(window, 1, 10000, nullptr);
     if (FILE* ready = _wfopen(arguments[1], L"wb")) {
         std::fclose(ready);
     }
