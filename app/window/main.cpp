@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     pixtallo::ui::Toolkit toolkit(backend);
     pixtallo::launch::xdg::XdgProcessServices processes(pixtallo::launch::xdg::user_search_path(),
                                                         std::cerr);
-    pixtallo::app::window::WindowHandlers handlers(toolkit, processes);
+    pixtallo::app::window::WindowHandlers handlers(processes);
     pixtallo::ui::MainWindow window(toolkit, handlers);
     window.open();
     return window.run();

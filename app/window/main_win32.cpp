@@ -16,7 +16,7 @@ int main() {
         pixtallo::ui::win32::Win32Backend backend(GetModuleHandleW(nullptr));
         pixtallo::ui::Toolkit toolkit(backend);
         pixtallo::launch::win32::Win32ProcessServices processes;
-        pixtallo::app::window::WindowHandlers handlers(toolkit, processes);
+        pixtallo::app::window::WindowHandlers handlers(processes);
         pixtallo::ui::MainWindow window(toolkit, handlers);
         window.open();
         status = window.run();

@@ -2,27 +2,15 @@
 
 #include "launch/launchers.hpp"
 #include "launch/open_link.hpp"
-#include "ui/link_banner/link_banner.hpp"
 
 namespace pixtallo::app::window {
-
-void WindowHandlers::build_link_banner() {
-    ui::build_link_banner(toolkit_);
-}
-
-void WindowHandlers::scroll_link_banner() {
-    ui::scroll_link_banner(toolkit_);
-}
-
-void WindowHandlers::watch_banner_hover() {
-    ui::watch_banner_hover(toolkit_);
-}
 
 void WindowHandlers::run_system_calculator() {
     launch::run_system_calculator(processes_);
 }
 
-void WindowHandlers::open_banner_web_page() {
+// Where the banner was pressed makes no difference.
+void WindowHandlers::open_banner_web_page(const ui::LeftPress&) {
     launch::open_banner_web_page(processes_);
 }
 

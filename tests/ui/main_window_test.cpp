@@ -21,11 +21,11 @@ namespace {
 class RecordingHandlers final : public BoundHandlers {
   public:
     explicit RecordingHandlers(fake::FakeBackend& fake) : fake_(fake) {}
-    void build_link_banner() override { fake_.note("handler build_link_banner"); }
-    void scroll_link_banner() override { fake_.note("handler scroll_link_banner"); }
-    void watch_banner_hover() override { fake_.note("handler watch_banner_hover"); }
     void run_system_calculator() override { fake_.note("handler run_system_calculator"); }
-    void open_banner_web_page() override { fake_.note("handler open_banner_web_page"); }
+    void open_banner_web_page(const LeftPress& press) override {
+        fake_.note("handler open_banner_web_page " + std::to_string(press.at.x) + " " +
+                   std::to_string(press.at.y) + " " + std::to_string(press.modifiers));
+    }
     void open_link(std::string_view address) override {
         fake_.note("handler open_link " + std::string(address));
     }
@@ -66,12 +66,15 @@ TEST_F(OpenWindow, BuildsInReverseLayoutOrderThenCompletesCreationBeforeShowing)
     EXPECT_LT(position("create 简单超文本框2"), position("parent 标签32 分组框2"));
     EXPECT_LT(position("parent 按钮1 分组框1"), position("raise 按钮1"));
     EXPECT_LT(position("raise 简单超文本框2"), position("show 简单超文本框2"));
-    // Creation complete fires once, after every control is shown and before the window is.
-    EXPECT_EQ(handler_calls(), std::vector<std::string>{"handler build_link_banner"});
-    EXPECT_EQ(log.end()[-3], "handler build_link_banner");
-    EXPECT_LT(position("show 按钮1"), position("handler build_link_banner"));
-    EXPECT_EQ(log.end()[-2], "show window");
-    EXPECT_EQ(log.back(), "focus 按钮1");
+    // Creation complete builds the link strip once, after every control is shown and before the
+    // window is: its links are set and both timers started, and nothing else happens between.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "text 简单超文本框1"), 1);
+    EXPECT_LT(position("show 按钮1"), position("text 简单超文本框1"));
+    const std::vector<std::string> last(log.end() - 7, log.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"text 简单超文本框1", "stop 时钟1", "start 时钟1",
+                                              "stop 时钟2", "start 时钟2", "show window",
+                                              "focus 按钮1"}));
+    EXPECT_EQ(handler_calls(), std::vector<std::string>{});
 }
 
 TEST_F(OpenWindow, PlacesChildrenInTheirGroupBoxesStackedByLayoutPlace) {
@@ -177,22 +180,27 @@ TEST_F(OpenWindow, BannerPressOpensTheWebPageAndOtherPressesFireNothing) {
     for (const char* target : {"长", "按钮1", "简单超文本框2"}) {
         fake.left_press(id(target));
     }
-    EXPECT_EQ(handler_calls().size(), 1u);  // only the creation complete so far
-    fake.left_press(id("图片框1"), {10, 20}, modifier_ctrl);
-    EXPECT_EQ(handler_calls().back(), "handler open_banner_web_page");
+    EXPECT_EQ(handler_calls().size(), 0u);
+    fake.left_press(id("图片框1"), {10, 20}, modifier_ctrl + modifier_alt);
+    EXPECT_EQ(handler_calls().back(), "handler open_banner_web_page 10 20 5");
+    // A pointer captured beyond the control's edges: each co-ordinate as unsigned 16 bits.
+    fake.left_press(id("图片框1"), {-1, 70000});
+    EXPECT_EQ(handler_calls().back(), "handler open_banner_web_page 65535 4464 0");
 }
 
 TEST_F(OpenWindow, BindingTableDispatchesEveryBoundEvent) {
     fake.click(id("按钮10"));
-    EXPECT_EQ(handler_calls().back(), "handler run_system_calculator");
-    fake.start_timer(id("时钟1"), 180);
+    EXPECT_EQ(handler_calls(), std::vector<std::string>{"handler run_system_calculator"});
+    // 时钟1 moves the link strip; 时钟2 stops 时钟1 while the pointer is on the strip's row.
+    const ControlId strip = id("简单超文本框1");
+    const Rect start = fake.geometry(strip);
     fake.advance(180);
-    EXPECT_EQ(handler_calls().back(), "handler scroll_link_banner");
-    fake.stop_timer(id("时钟1"));
-    fake.start_timer(id("时钟2"), 180);
+    EXPECT_EQ(fake.geometry(strip).left, start.left - 5);
+    EXPECT_TRUE(fake.timer_running(id("时钟1")));
+    fake.move_pointer({fake.client_origin().x + 100, fake.client_origin().y + start.top + 8});
     fake.advance(180);
-    EXPECT_EQ(handler_calls().back(), "handler watch_banner_hover");
-    EXPECT_EQ(handler_calls().size(), 4u);
+    EXPECT_FALSE(fake.timer_running(id("时钟1")));
+    EXPECT_EQ(handler_calls().size(), 1u);
 }
 
 TEST_F(OpenWindow, APressOnALinkOpensItsAddressWithoutTheBlanksAroundIt) {
@@ -204,7 +212,7 @@ TEST_F(OpenWindow, APressOnALinkOpensItsAddressWithoutTheBlanksAroundIt) {
     EXPECT_EQ(fake.drags(), 0);
     fake.set_text(strip, "<a href=>no address</a>");
     ASSERT_TRUE(fake.press_link(strip, 0));
-    EXPECT_EQ(handler_calls().size(), 2u);  // a link without an address opens nothing
+    EXPECT_EQ(handler_calls().size(), 1u);  // a link without an address opens nothing
 }
 
 TEST(BindingTable, EveryPresetButtonRunsTheQuotationAndNothingElseIsBound) {

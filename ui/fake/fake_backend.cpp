@@ -69,14 +69,17 @@ void FakeBackend::set_geometry(ControlId id, const Rect& rect) {
 
 void FakeBackend::set_text(ControlId id, std::string_view text) {
     controls_.at(id).text = text;
+    record("text", id);
 }
 
 void FakeBackend::start_timer(ControlId id, int period_ms) {
     timers_[id] = {period_ms, now_ + period_ms};
+    record("start", id);
 }
 
 void FakeBackend::stop_timer(ControlId id) {
     timers_.erase(id);
+    record("stop", id);
 }
 
 int FakeBackend::run() {

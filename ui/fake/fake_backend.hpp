@@ -65,7 +65,8 @@ class FakeBackend final : public ToolkitBackend {
     void advance(std::int64_t ms);
 
     // --- Looking at it
-    // Every call the window logic made, in order: "create 按钮1", "parent 长 分组框2", ...
+    // Every call the window logic made, in order: "create 按钮1", "parent 长 分组框2",
+    // "text 总价", "start 时钟1", ...
     const std::vector<std::string>& log() const { return log_; }
     // Adds a line of the caller's own (a handler's call, say) to the same log, so its order
     // against the toolkit calls shows.

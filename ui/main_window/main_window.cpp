@@ -3,6 +3,7 @@
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "ui/layout/main_window_layout.hpp"
+#include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/binding_table.hpp"
 #include "ui/main_window/tab_ring.hpp"
 
@@ -10,47 +11,46 @@ namespace pixtallo::ui {
 
 MainWindow::MainWindow(Toolkit& toolkit, BoundHandlers& handlers)
     : toolkit_(toolkit), handlers_(handlers), fields_(toolkit_) {
-    toolkit.backend().set_event_sink(*this);
+    toolkit_.set_event_sink(*this);
 }
 
 void MainWindow::open() {
-    ToolkitBackend& backend = toolkit_.backend();
-    backend.create_window(main_window_settings());
+    toolkit_.create_window(main_window_settings());
     // Created in reverse layout order, each hidden and first a child of the window.
     for (auto layout = controls().rbegin(); layout != controls().rend(); ++layout) {
-        backend.create_control(*layout);
+        toolkit_.create_control(*layout);
     }
     for (const ControlLayout& layout : controls()) {
         if (layout.parent != window_id) {
-            backend.set_parent(layout.id, layout.parent);
+            toolkit_.set_parent(layout.id, layout.parent);
         }
     }
     // Raising from the highest place down leaves the lowest place on top among its siblings.
     for (auto layout = controls().rbegin(); layout != controls().rend(); ++layout) {
-        backend.raise(layout->id);
+        toolkit_.raise(layout->id);
     }
     for (const ControlLayout& layout : controls()) {
         if (layout.visible()) {
-            backend.show_control(layout.id);
+            toolkit_.show_control(layout.id);
         }
     }
     // The handlers rely on this running before anything has been drawn.
     fire(main_window_name, own_event);
-    backend.show_window();
-    backend.set_focus(tab_ring().front());
+    toolkit_.show_window();
+    toolkit_.set_focus(tab_ring().front());
 }
 
 int MainWindow::run() {
-    return toolkit_.backend().run();
+    return toolkit_.run();
 }
 
 bool MainWindow::key_pressed(const KeyPress& key) {
     switch (key.key) {
         case Key::Escape:
-            toolkit_.backend().close_window();
+            toolkit_.close_window();
             return true;
         case Key::Tab:
-            toolkit_.backend().set_focus(next_in_tab_ring(toolkit_.backend().focus(), key.shift));
+            toolkit_.set_focus(next_in_tab_ring(toolkit_.focus(), key.shift));
             return true;
         case Key::Enter:  // no default button, and Enter does not move the focus
         case Key::F1:     // help is off
@@ -61,21 +61,21 @@ bool MainWindow::key_pressed(const KeyPress& key) {
     return false;
 }
 
-PressOutcome MainWindow::left_pressed(ControlId target, Point, int) {
+PressOutcome MainWindow::left_pressed(ControlId target, Point at, int modifiers) {
     // The client area itself drags the window; the press also reaches the window, which has no
     // handler for it.
     if (target == window_id) {
-        toolkit_.backend().begin_window_drag();
+        toolkit_.begin_window_drag();
         return PressOutcome::Deliver;
     }
     const ControlLayout& layout = control(target);
     // Labels and group boxes drag the window and never see the press. The picture banner does
     // not drag: its press opens the banner's web page.
     if (layout.kind == Kind::Label || layout.kind == Kind::GroupBox) {
-        toolkit_.backend().begin_window_drag();
+        toolkit_.begin_window_drag();
         return PressOutcome::Swallow;
     }
-    fire(layout.name, left_press_event);
+    fire(layout.name, left_press_event, {event_position(at), modifiers});
     return PressOutcome::Deliver;
 }
 
@@ -91,7 +91,7 @@ void MainWindow::link_pressed(ControlId, std::string_view address) {
     handlers_.open_link(address);
 }
 
-void MainWindow::fire(std::string_view control_name, int event) {
+void MainWindow::fire(std::string_view control_name, int event, const LeftPress& press) {
     const Binding* binding = find_binding(control_name, event);
     if (binding == nullptr) {
         return;
@@ -101,19 +101,19 @@ void MainWindow::fire(std::string_view control_name, int event) {
             engine::QuotationProcedure(engine::preset_by_button(control_name)->preset).run(fields_);
             break;
         case Handler::BuildLinkBanner:
-            handlers_.build_link_banner();
+            build_link_banner(toolkit_);
             break;
         case Handler::ScrollLinkBanner:
-            handlers_.scroll_link_banner();
+            scroll_link_banner(toolkit_);
             break;
         case Handler::WatchBannerHover:
-            handlers_.watch_banner_hover();
+            watch_banner_hover(toolkit_);
             break;
         case Handler::RunSystemCalculator:
             handlers_.run_system_calculator();
             break;
         case Handler::OpenBannerWebPage:
-            handlers_.open_banner_web_page();
+            handlers_.open_banner_web_page(press);
             break;
     }
 }

@@ -24,8 +24,6 @@ class MainWindow final : private EventSink {
     // Runs the message loop until the window has closed; the program's exit status, 0.
     int run();
 
-    Toolkit& toolkit() noexcept { return toolkit_; }
-
   private:
     bool key_pressed(const KeyPress& key) override;
     PressOutcome left_pressed(ControlId target, Point at, int modifiers) override;
@@ -33,8 +31,9 @@ class MainWindow final : private EventSink {
     void timer_ticked(ControlId timer) override;
     void link_pressed(ControlId view, std::string_view address) override;
 
-    // Runs the handler that the binding table gives the control's event, if any.
-    void fire(std::string_view control, int event);
+    // Runs the handler that the binding table gives the control's event, if any, with a left
+    // press's arguments when the event is one.
+    void fire(std::string_view control, int event, const LeftPress& press = {});
 
     Toolkit& toolkit_;
     BoundHandlers& handlers_;

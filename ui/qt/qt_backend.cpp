@@ -356,9 +356,7 @@ bool QtBackend::filter_mouse(QObject* watched, QEvent* event) {
     const int modifiers = ((held & Qt::ControlModifier) ? modifier_ctrl : 0) +
                           ((held & Qt::ShiftModifier) ? modifier_shift : 0) +
                           ((held & Qt::AltModifier) ? modifier_alt : 0);
-    // Positions inside the control are unsigned 16-bit values.
-    const Point inside{at.x() & 0xFFFF, at.y() & 0xFFFF};
-    return sink_->left_pressed(target, inside, modifiers) == PressOutcome::Swallow;
+    return sink_->left_pressed(target, {at.x(), at.y()}, modifiers) == PressOutcome::Swallow;
 }
 
 }  // namespace pixtallo::ui::qt

@@ -13,6 +13,10 @@ int clamp_extent(std::int64_t value) noexcept {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, max_coordinate));
 }
 
+Point event_position(Point inside) noexcept {
+    return {inside.x & 0xFFFF, inside.y & 0xFFFF};
+}
+
 // One side of the rectangle changes; the others stay as they are.
 void Toolkit::set_side(ControlId id, int Rect::*side, int value) {
     Rect rect = backend_.geometry(id);

@@ -1,7 +1,7 @@
 #pragma once
-// The services the window's handlers use, with the rules every adapter promises kept here, once:
-// geometry is cut to the toolkit's limits, a timer's interval follows the timer rules, texts pass
-// through unchanged.
+// The one door from the window logic into the windowing toolkit, with the rules every adapter
+// promises kept here, once: geometry is cut to the toolkit's limits, a timer's interval follows
+// the timer rules, texts pass through unchanged, a press position is two unsigned 16-bit values.
 
 #include <cstdint>
 #include <map>
@@ -18,11 +18,32 @@ inline constexpr int max_coordinate = 32627;
 int clamp_position(std::int64_t value) noexcept;
 int clamp_extent(std::int64_t value) noexcept;
 
+// A left-button event's position inside its control, each co-ordinate taken as an unsigned
+// 16-bit value, as the event carries it (a pointer captured beyond the control's left edge gives
+// 65535, not -1).
+Point event_position(Point inside) noexcept;
+
 class Toolkit {
   public:
     explicit Toolkit(ToolkitBackend& backend) : backend_(backend) {}
 
-    ToolkitBackend& backend() noexcept { return backend_; }
+    // Where the adapter reports the window's events, before any control sees them.
+    void set_event_sink(EventSink& sink) { backend_.set_event_sink(sink); }
+
+    // Building the window: see ToolkitBackend for what each step promises.
+    void create_window(const WindowLayout& layout) { backend_.create_window(layout); }
+    void create_control(const ControlLayout& layout) { backend_.create_control(layout); }
+    void set_parent(ControlId child, ControlId group) { backend_.set_parent(child, group); }
+    void raise(ControlId id) { backend_.raise(id); }
+    void show_control(ControlId id) { backend_.show_control(id); }
+    void show_window() { backend_.show_window(); }
+    void close_window() { backend_.close_window(); }
+    void begin_window_drag() { backend_.begin_window_drag(); }
+    // Runs the message loop until the window has closed; the exit status.
+    int run() { return backend_.run(); }
+
+    void set_focus(ControlId id) { backend_.set_focus(id); }
+    ControlId focus() const { return backend_.focus(); }
 
     // Left and top relative to the parent; width and height outer sizes.
     Rect geometry(ControlId id) const { return backend_.geometry(id); }

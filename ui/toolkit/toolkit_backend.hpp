@@ -35,7 +35,8 @@ class EventSink {
   public:
     // True when the window's rules took the key; the control then never sees it.
     virtual bool key_pressed(const KeyPress& key) = 0;
-    // A left press on a control, or on the client area itself (window_id), `at` inside it.
+    // A left press on a control, or on the client area itself (window_id), `at` inside it as the
+    // toolkit reports it.
     virtual PressOutcome left_pressed(ControlId target, Point at, int modifiers) = 0;
     // A button clicked with the mouse or activated from the keyboard.
     virtual void clicked(ControlId button) = 0;

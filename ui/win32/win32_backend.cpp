@@ -313,9 +313,7 @@ bool Win32Backend::pre_translate(const MSG& message) {
     }
     // A class that takes double-clicks gets the second press as one; it is a press all the same.
     if (message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK) {
-        // Positions inside the control are unsigned 16-bit values.
-        const Point at{GET_X_LPARAM(message.lParam) & 0xFFFF,
-                       GET_Y_LPARAM(message.lParam) & 0xFFFF};
+        const Point at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
         const int modifiers = ((message.wParam & MK_CONTROL) ? modifier_ctrl : 0) +
                               ((message.wParam & MK_SHIFT) ? modifier_shift : 0) +
                               (GetKeyState(VK_MENU) < 0 ? modifier_alt : 0);

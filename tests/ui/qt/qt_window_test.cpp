@@ -105,7 +105,7 @@ class QtWindowTest : public QObject {
         write_stub(stub("gnome-calculator"), "#!/bin/sh\necho started >> \"$0.log\"\n");
         processes_ =
             std::make_unique<launch::xdg::XdgProcessServices>(stubs_.path().toStdString(), errors_);
-        handlers_ = std::make_unique<app::window::WindowHandlers>(*services_, *processes_);
+        handlers_ = std::make_unique<app::window::WindowHandlers>(*processes_);
         window_ = std::make_unique<MainWindow>(*services_, *handlers_);
         window_->open();
         QVERIFY(QTest::qWaitForWindowExposed(toolkit_->window()));

@@ -12,7 +12,6 @@
 #include "engine/presets.hpp"
 #include "engine/utf8.hpp"
 #include "ui/layout/main_window_layout.hpp"
-#include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/win32/hypertext_window.hpp"
@@ -23,14 +22,9 @@ namespace {
 
 class CountingHandlers final : public BoundHandlers {
   public:
-    void build_link_banner() override { ++banner_builds; }
-    void scroll_link_banner() override { ++scroll_ticks; }
-    void watch_banner_hover() override {}
     void run_system_calculator() override {}
-    void open_banner_web_page() override { ++web_page_opens; }
+    void open_banner_web_page(const LeftPress&) override { ++web_page_opens; }
     void open_link(std::string_view address) override { opened_links.emplace_back(address); }
-    int banner_builds = 0;
-    int scroll_ticks = 0;
     int web_page_opens = 0;
     std::vector<std::string> opened_links;
 };
@@ -110,7 +104,9 @@ TEST_F(Win32Window, HasItsTitleOuterSizeAndToolFrame) {
                        FALSE, static_cast<DWORD>(ex_style));
     EXPECT_EQ(frame.right - frame.left, 916);
     EXPECT_EQ(frame.bottom - frame.top, 491);
-    EXPECT_EQ(handlers.banner_builds, 1);
+    // The link strip was built before the window was shown, and runs.
+    EXPECT_EQ(toolkit.geometry(control_id("简单超文本框1")).width, 792);
+    EXPECT_EQ(toolkit.timer_interval(control_id("时钟1")), 180);
     EXPECT_EQ(GetFocus(), hwnd("按钮1"));
 }
 
@@ -122,7 +118,14 @@ TEST_F(Win32Window, EveryControlMatchesTheLayout) {
         }
         SCOPED_TRACE(std::string(layout.name));
         HWND handle = hwnd(layout.name);
-        EXPECT_EQ(toolkit.geometry(layout.id), layout.rect);
+        if (layout.name == "简单超文本框1") {
+            // Built and moving by now: its width from the links, 20 above the bottom.
+            const Rect strip = toolkit.geometry(layout.id);
+            EXPECT_EQ(strip.width, 792);
+            EXPECT_EQ(strip.top, toolkit.client_size().height - 20);
+        } else {
+            EXPECT_EQ(toolkit.geometry(layout.id), layout.rect);
+        }
         EXPECT_EQ(GetParent(handle), layout.parent == window_id
                                          ? backend.window()
                                          : hwnd(ui::control(layout.parent).name));
@@ -216,7 +219,8 @@ TEST_F(Win32Window, DoubleClickIsTwoPressesOnTheBannerAndOnALink) {
     double_click(hwnd("图片框1"), {100, 30});
     EXPECT_EQ(handlers.web_page_opens, 2);
     const ControlId strip = control_id("简单超文本框1");
-    toolkit.set_text(strip, assemble_link_strip(LinkListText).hypertext);
+    toolkit.set_timer_interval(control_id("时钟2"), 0);
+    toolkit.set_timer_interval(control_id("时钟1"), 0);
     toolkit.set_left(strip, 0);
     const RECT qq = HypertextWindow::of(hwnd("简单超文本框1"))->link_rect(4);  // link 5
     double_click(hwnd("简单超文本框1"), {(qq.left + qq.right) / 2, (qq.top + qq.bottom) / 2});
@@ -245,21 +249,25 @@ TEST_F(Win32Window, GeometryIsCutToTheToolkitsLimits) {
     EXPECT_EQ(toolkit.geometry(strip).left, -32627);
 }
 
+// 时钟1 moves the link strip five pixels a tick; 时钟2, which would set it back to 180, rests.
 TEST_F(Win32Window, TimerTicksOnlyWhileItsIntervalIsAboveZero) {
-    const ControlId timer = control_id("时钟1");
-    toolkit.set_timer_interval(timer, 20);
+    const ControlId strip = control_id("简单超文本框1");
+    const auto ticks_since = [&](int left) { return (left - toolkit.geometry(strip).left) / 5; };
+    toolkit.set_timer_interval(control_id("时钟2"), 0);
+    toolkit.set_timer_interval(control_id("时钟1"), 20);
+    const int start_left = toolkit.geometry(strip).left;
     const DWORD start = GetTickCount();
-    while (handlers.scroll_ticks < 3 && GetTickCount() - start < 5000) {
+    while (ticks_since(start_left) < 3 && GetTickCount() - start < 5000) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         backend.pump();
     }
-    EXPECT_GE(handlers.scroll_ticks, 3);
-    toolkit.set_timer_interval(timer, 0);
+    EXPECT_GE(ticks_since(start_left), 3);
+    toolkit.set_timer_interval(control_id("时钟1"), 0);
     backend.pump();
-    const int stopped_at = handlers.scroll_ticks;
+    const int stopped_at = toolkit.geometry(strip).left;
     Sleep(100);
     backend.pump();
-    EXPECT_EQ(handlers.scroll_ticks, stopped_at);
+    EXPECT_EQ(toolkit.geometry(strip).left, stopped_at);
 }
 
 TEST_F(Win32Window, TabGoesRoundTheRing) {
