@@ -9,8 +9,11 @@
 namespace pixtallo::ui::qt {
 namespace {
 
-constexpr int tab_width_in_blanks = 8;
 const QColor link_colour(Qt::blue);  // "a:link" and "a:hover": color:blue
+
+QRect to_qrect(const Rect& box) {
+    return {box.left, box.top, box.width, box.height};
+}
 
 }  // namespace
 
@@ -27,56 +30,20 @@ void HypertextView::set_content(std::string_view content) {
     content_ = content;
     document_ = parse_hypertext(content);
     hovered_.reset();
-    lay_out();
+    const QFontMetrics metrics(font());
+    const QRect contents = contentsRect();
+    layout_ = HypertextLayout(
+        document_, {contents.left(), contents.top()}, metrics.lineSpacing(),
+        [&](std::string_view text) { return metrics.horizontalAdvance(from_utf8(text)); });
     update();
 }
 
-// Runs flow left to right from the top-left of the contents; every blank keeps its width, a tab
-// moves to the next multiple of eight blanks, a line break starts the next line.
-void HypertextView::lay_out() {
-    placed_.clear();
-    const QFontMetrics metrics(font());
-    const int left = contentsRect().left();
-    const int tab = metrics.horizontalAdvance(u' ') * tab_width_in_blanks;
-    int x = left;
-    int y = contentsRect().top();
-    for (std::size_t i = 0; i < document_.runs.size(); ++i) {
-        const Run& run = document_.runs[i];
-        switch (run.kind) {
-            case RunKind::LineBreak:
-                x = left;
-                y += metrics.lineSpacing();
-                break;
-            case RunKind::Tab:
-                x = left + ((x - left) / tab + 1) * tab;
-                break;
-            case RunKind::Text: {
-                const int width = metrics.horizontalAdvance(from_utf8(run.text));
-                placed_.push_back({QRect(x, y, width, metrics.height()), i});
-                x += width;
-                break;
-            }
-        }
-    }
-}
-
 std::optional<std::size_t> HypertextView::link_at(QPoint point) const {
-    for (const Placed& placed : placed_) {
-        if (placed.rect.contains(point)) {
-            return document_.runs[placed.run].link;
-        }
-    }
-    return std::nullopt;
+    return layout_.link_at(document_, {point.x(), point.y()});
 }
 
 QRect HypertextView::link_rect(std::size_t index) const {
-    QRect rect;
-    for (const Placed& placed : placed_) {
-        if (document_.runs[placed.run].link == index) {
-            rect = rect.united(placed.rect);
-        }
-    }
-    return rect;
+    return to_qrect(layout_.link_box(document_, index));
 }
 
 void HypertextView::paintEvent(QPaintEvent* event) {
@@ -84,14 +51,13 @@ void HypertextView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     const QFontMetrics metrics(font());
-    for (const Placed& placed : placed_) {
+    for (const PlacedRun& placed : layout_.placed()) {
         const Run& run = document_.runs[placed.run];
         QFont look = font();
         look.setUnderline(run.link.has_value() && run.link == hovered_);  // "a:hover"
         painter.setFont(look);
         painter.setPen(run.link ? link_colour : QColor(Qt::black));
-        painter.drawText(placed.rect.left(), placed.rect.top() + metrics.ascent(),
-                         from_utf8(run.text));
+        painter.drawText(placed.box.left, placed.box.top + metrics.ascent(), from_utf8(run.text));
     }
 }
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ui/hypertext/hypertext.hpp"
+#include "ui/hypertext/hypertext_layout.hpp"
 
 namespace pixtallo::ui::qt {
 
@@ -41,16 +41,11 @@ class HypertextView final : public QFrame {
     void leaveEvent(QEvent* event) override;
 
   private:
-    struct Placed {
-        QRect rect;
-        std::size_t run;
-    };
-    void lay_out();
     void hover(std::optional<std::size_t> link);
 
     std::string content_;
     Hypertext document_;
-    std::vector<Placed> placed_;  // the text runs where they are drawn
+    HypertextLayout layout_;
     std::optional<std::size_t> hovered_;
     std::function<void(std::string_view)> link_pressed_;
 };
