@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ui/hypertext/hypertext.hpp"
+#include "ui/hypertext/hypertext_layout.hpp"
 
 namespace pixtallo::ui::win32 {
 
@@ -21,9 +21,8 @@ class HypertextWindow {
 
     // Registers the window class once per process.
     static void register_class(HINSTANCE instance);
+    // The window owns its object (object_of<HypertextWindow> finds it) and deletes it at the end.
     static HWND create(HWND parent, int id, bool with_border, LinkHandler on_link);
-    // The state behind a hypertext box; nullptr for any other window.
-    static HypertextWindow* of(HWND window);
 
     void set_content(std::string_view content);
     const std::string& content() const { return content_; }
@@ -31,23 +30,19 @@ class HypertextWindow {
     // Where link `index` is drawn, in the box's client co-ordinates; empty when it is not.
     RECT link_rect(std::size_t index) const;
 
+    LRESULT handle(HWND window, UINT message, WPARAM w, LPARAM l);
+
   private:
-    struct Placed {
-        RECT rect;
-        std::size_t run;
-    };
-    HypertextWindow(HWND window, LinkHandler on_link);
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-    void lay_out();
+    explicit HypertextWindow(LinkHandler on_link);
     void paint();
     std::optional<std::size_t> link_at(POINT point) const;
     void hover(std::optional<std::size_t> link);
 
-    HWND window_;
+    HWND window_ = nullptr;
     LinkHandler on_link_;
     std::string content_;
     Hypertext document_;
-    std::vector<Placed> placed_;
+    HypertextLayout layout_;
     std::optional<std::size_t> hovered_;
     bool tracking_ = false;
 };

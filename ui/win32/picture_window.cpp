@@ -15,6 +15,8 @@ struct Picture {
     IPicture* picture = nullptr;
     HBITMAP bitmap = nullptr;  // owned by `picture`
     SIZE size{0, 0};
+
+    LRESULT handle(HWND window, UINT message, WPARAM w, LPARAM l);
 };
 
 Picture decode_jpeg(std::span<const std::uint8_t> jpeg) {
@@ -44,23 +46,15 @@ Picture decode_jpeg(std::span<const std::uint8_t> jpeg) {
     return decoded;
 }
 
-LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    auto* picture = reinterpret_cast<Picture*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+LRESULT Picture::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-        case WM_NCCREATE: {
-            const auto* jpeg = static_cast<const std::span<const std::uint8_t>*>(
-                reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-            SetWindowLongPtrW(window, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(new Picture(decode_jpeg(*jpeg))));
-            return DefWindowProcW(window, message, w, l);
-        }
         case WM_PAINT: {
             PAINTSTRUCT paint{};
             HDC dc = BeginPaint(window, &paint);
-            if (picture != nullptr && picture->bitmap != nullptr) {
+            if (bitmap != nullptr) {
                 HDC source = CreateCompatibleDC(dc);
-                const HGDIOBJ old = SelectObject(source, picture->bitmap);
-                BitBlt(dc, 0, 0, picture->size.cx, picture->size.cy, source, 0, 0, SRCCOPY);
+                const HGDIOBJ old = SelectObject(source, bitmap);
+                BitBlt(dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
                 SelectObject(source, old);
                 DeleteDC(source);
             }
@@ -69,11 +63,9 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
         }
         case WM_NCDESTROY:
             if (picture != nullptr) {
-                if (picture->picture != nullptr) {
-                    picture->picture->Release();
-                }
-                delete picture;
+                picture->Release();
             }
+            delete this;
             return DefWindowProcW(window, message, w, l);
         default:
             return DefWindowProcW(window, message, w, l);
@@ -83,20 +75,14 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
 }  // namespace
 
 void register_picture_class(HINSTANCE instance) {
-    register_window_class(instance, class_name, procedure);
+    register_window_class(instance, class_name, object_procedure<Picture>);
 }
 
 HWND create_picture_window(HWND parent, int id, std::span<const std::uint8_t> jpeg) {
     return CreateWindowExW(0, class_name, L"", WS_CHILD, 0, 0, 0, 0, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                           &jpeg);
-}
-
-SIZE picture_size(HWND picture_window) {
-    const auto* picture =
-        reinterpret_cast<const Picture*>(GetWindowLongPtrW(picture_window, GWLP_USERDATA));
-    return picture != nullptr ? picture->size : SIZE{0, 0};
+                           new Picture(decode_jpeg(jpeg)));
 }
 
 }  // namespace pixtallo::ui::win32

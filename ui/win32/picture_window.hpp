@@ -11,10 +11,7 @@ namespace pixtallo::ui::win32 {
 
 void register_picture_class(HINSTANCE instance);
 
-// `jpeg` must outlive the window.
+// The picture is decoded here; the window keeps no reference to `jpeg`.
 HWND create_picture_window(HWND parent, int id, std::span<const std::uint8_t> jpeg);
-
-// The decoded picture's size; 0 x 0 when decoding failed.
-SIZE picture_size(HWND picture_window);
 
 }  // namespace pixtallo::ui::win32

@@ -1,11 +1,9 @@
 #include "ui/win32/win32_backend.hpp"
 
 #include <cstring>
-#include <optional>
 #include <windowsx.h>
 
 #include "engine/utf8.hpp"
-#include "ui/layout/main_window_layout.hpp"
 #include "ui/layout/pictures.hpp"
 #include "ui/win32/gdi_fonts.hpp"
 #include "ui/win32/hypertext_window.hpp"
@@ -57,7 +55,7 @@ DWORD window_ex_style() {
 }  // namespace
 
 Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance) {
-    register_window_class(instance, main_class, window_procedure);
+    register_window_class(instance, main_class, object_procedure<Win32Backend>);
     HypertextWindow::register_class(instance);
     register_picture_class(instance);
     edit_background_ = CreateSolidBrush(RGB(255, 255, 255));
@@ -123,7 +121,7 @@ void Win32Backend::create_control(const ControlLayout& layout) {
                                               [this, id = layout.id](std::string_view address) {
                                                   sink_->link_pressed(id, address);
                                               });
-            HypertextWindow::of(control)->set_content(layout.text);
+            object_of<HypertextWindow>(control)->set_content(layout.text);
             break;
         case Kind::Timer:  // no window: SetTimer on the main window, keyed by the control's place
             timer_places_[layout.id] = layout.rect;
@@ -131,7 +129,8 @@ void Win32Backend::create_control(const ControlLayout& layout) {
         case Kind::Window:
             return;
     }
-    controls_[layout.id] = control;
+    const Rgb colour = layout.text_colour.value_or(Rgb{0x000000});
+    controls_[layout.id] = {control, layout.kind, RGB(colour.red(), colour.green(), colour.blue())};
     ids_[control] = layout.id;
     SendMessageW(
         control, WM_SETFONT,
@@ -145,18 +144,18 @@ void Win32Backend::set_parent(ControlId child, ControlId group) {
     if (timer_places_.contains(child)) {
         return;  // a timer has no window to move
     }
-    SetParent(controls_.at(child), controls_.at(group));
+    SetParent(control_window(child), control_window(group));
 }
 
 void Win32Backend::raise(ControlId id) {
     if (controls_.contains(id)) {
-        SetWindowPos(controls_.at(id), HWND_TOP, 0, 0, 0, 0,
+        SetWindowPos(control_window(id), HWND_TOP, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 
 void Win32Backend::show_control(ControlId id) {
-    ShowWindow(controls_.at(id), SW_SHOWNA);
+    ShowWindow(control_window(id), SW_SHOWNA);
 }
 
 void Win32Backend::show_window() {
@@ -176,7 +175,7 @@ void Win32Backend::begin_window_drag() {
 }
 
 void Win32Backend::set_focus(ControlId id) {
-    last_focus_ = controls_.at(id);
+    last_focus_ = control_window(id);
     SetFocus(last_focus_);
 }
 
@@ -189,7 +188,7 @@ Rect Win32Backend::geometry(ControlId id) const {
     if (const auto place = timer_places_.find(id); place != timer_places_.end()) {
         return place->second;
     }
-    HWND control = controls_.at(id);
+    HWND control = control_window(id);
     RECT rect{};
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
@@ -201,16 +200,16 @@ void Win32Backend::set_geometry(ControlId id, const Rect& rect) {
         place->second = rect;
         return;
     }
-    MoveWindow(controls_.at(id), rect.left, rect.top, rect.width, rect.height, TRUE);
+    MoveWindow(control_window(id), rect.left, rect.top, rect.width, rect.height, TRUE);
 }
 
 std::string Win32Backend::text(ControlId id) const {
     if (!controls_.contains(id)) {
         return {};
     }
-    HWND control = controls_.at(id);
-    if (const HypertextWindow* view = HypertextWindow::of(control)) {
-        return view->content();
+    HWND control = control_window(id);
+    if (controls_.at(id).kind == Kind::SimpleHtml) {
+        return object_of<HypertextWindow>(control)->content();
     }
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
@@ -219,9 +218,9 @@ std::string Win32Backend::text(ControlId id) const {
 }
 
 void Win32Backend::set_text(ControlId id, std::string_view text) {
-    HWND control = controls_.at(id);
-    if (HypertextWindow* view = HypertextWindow::of(control)) {
-        view->set_content(text);
+    HWND control = control_window(id);
+    if (controls_.at(id).kind == Kind::SimpleHtml) {
+        object_of<HypertextWindow>(control)->set_content(text);
         return;
     }
     SetWindowTextW(control, engine::to_wide(text).c_str());
@@ -336,8 +335,7 @@ ControlId Win32Backend::control_of(HWND window) const {
 
 HBRUSH Win32Backend::colour_control(HDC dc, HWND control, bool edit) {
     const ControlId id = control_of(control);
-    const std::optional<Rgb> colour = id > 0 ? ui::control(id).text_colour : std::nullopt;
-    SetTextColor(dc, colour ? RGB(colour->red(), colour->green(), colour->blue()) : RGB(0, 0, 0));
+    SetTextColor(dc, id > 0 ? controls_.at(id).text_colour : RGB(0, 0, 0));
     if (edit) {
         SetBkColor(dc, RGB(255, 255, 255));
         return edit_background_;
@@ -346,8 +344,11 @@ HBRUSH Win32Backend::colour_control(HDC dc, HWND control, bool edit) {
     return GetSysColorBrush(COLOR_BTNFACE);
 }
 
-LRESULT Win32Backend::handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT Win32Backend::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
+        case WM_NCCREATE:  // before CreateWindowEx returns, messages already come
+            window_ = window;
+            return DefWindowProcW(window, message, w, l);
         case WM_COMMAND:
             if (HIWORD(w) == BN_CLICKED && ids_.contains(reinterpret_cast<HWND>(l))) {
                 sink_->clicked(static_cast<ControlId>(LOWORD(w)));
@@ -374,7 +375,7 @@ LRESULT Win32Backend::handle(UINT message, WPARAM w, LPARAM l) {
                     last_focus_ = focused;
                 }
             }
-            return DefWindowProcW(window_, message, w, l);
+            return DefWindowProcW(window, message, w, l);
         case WM_SETFOCUS:
             if (last_focus_ != nullptr && IsChild(window_, last_focus_)) {
                 SetFocus(last_focus_);
@@ -388,27 +389,13 @@ LRESULT Win32Backend::handle(UINT message, WPARAM w, LPARAM l) {
             PostQuitMessage(0);
             return 0;
         default:
-            return DefWindowProcW(window_, message, w, l);
+            return DefWindowProcW(window, message, w, l);
     }
-}
-
-LRESULT CALLBACK Win32Backend::window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<Win32Backend*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr || self->window_ != window) {
-        return DefWindowProcW(window, message, w, l);
-    }
-    return self->handle(message, w, l);
 }
 
 LRESULT CALLBACK Win32Backend::group_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     HWND top = GetAncestor(window, GA_ROOT);
-    auto* self = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(top, GWLP_USERDATA));
+    auto* self = object_of<Win32Backend>(top);
     switch (message) {
         case WM_COMMAND:
         case WM_CTLCOLORSTATIC:

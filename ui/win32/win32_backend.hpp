@@ -48,13 +48,21 @@ class Win32Backend final : public ToolkitBackend {
     void pump();
 
     HWND window() const { return window_; }
-    HWND control_window(ControlId id) const { return controls_.at(id); }
+    HWND control_window(ControlId id) const { return controls_.at(id).window; }
     bool closed() const { return window_ == nullptr; }
 
+    // The main window's messages.
+    LRESULT handle(HWND window, UINT message, WPARAM w, LPARAM l);
+
   private:
-    static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    // A control's window and what it needs later, taken from its layout when it is created.
+    struct NativeControl {
+        HWND window;
+        Kind kind;
+        COLORREF text_colour;
+    };
+
     static LRESULT CALLBACK group_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-    LRESULT handle(UINT message, WPARAM w, LPARAM l);
     // The control a window belongs to; window_id for the main window, -1 for anything else.
     ControlId control_of(HWND window) const;
     HBRUSH colour_control(HDC dc, HWND control, bool edit);
@@ -63,7 +71,7 @@ class Win32Backend final : public ToolkitBackend {
     EventSink* sink_ = nullptr;
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
-    std::map<ControlId, HWND> controls_;
+    std::map<ControlId, NativeControl> controls_;
     std::unordered_map<HWND, ControlId> ids_;
     std::map<ControlId, Rect> timer_places_;  // timers have no window, only a stored place
     std::unordered_map<HWND, WNDPROC> group_procedures_;

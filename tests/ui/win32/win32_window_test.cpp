@@ -16,6 +16,7 @@
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/win32/hypertext_window.hpp"
 #include "ui/win32/win32_backend.hpp"
+#include "ui/win32/window_class.hpp"
 
 namespace pixtallo::ui::win32 {
 namespace {
@@ -222,7 +223,7 @@ TEST_F(Win32Window, DoubleClickIsTwoPressesOnTheBannerAndOnALink) {
     toolkit.set_timer_interval(control_id("时钟2"), 0);
     toolkit.set_timer_interval(control_id("时钟1"), 0);
     toolkit.set_left(strip, 0);
-    const RECT qq = HypertextWindow::of(hwnd("简单超文本框1"))->link_rect(4);  // link 5
+    const RECT qq = object_of<HypertextWindow>(hwnd("简单超文本框1"))->link_rect(4);  // link 5
     double_click(hwnd("简单超文本框1"), {(qq.left + qq.right) / 2, (qq.top + qq.bottom) / 2});
     const std::string address = "tencent://message/?uin=800012345&Site=pixtallo&Menu=yes";
     EXPECT_EQ(handlers.opened_links, (std::vector<std::string>{address, address}));
