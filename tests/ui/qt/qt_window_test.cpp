@@ -267,7 +267,7 @@ class QtWindowTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), widget("简单超文本框2"));
     }
 
-    void banner_scrolls_on_its_own() {
+    void link_strip_scrolls_on_its_own() {
         QWidget* strip = widget("简单超文本框1");
         const int start = strip->x();
         QTRY_VERIFY_WITH_TIMEOUT(strip->x() <= start - 10, 2000);  // at least two ticks
