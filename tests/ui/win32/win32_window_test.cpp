@@ -59,6 +59,16 @@ class Win32Window : public testing::Test {
         GetWindowTextW(control, buffer, 256);
         return engine::from_wide(buffer);
     }
+    // A request of the given size with the worked example's prices, set into the input fields.
+    void set_request(const char* width, const char* height) {
+        const std::pair<const char*, const char*> inputs[] = {
+            {"长", width},    {"高", height},     {"控制卡", "1500"},  {"电源单价", "75"},
+            {"板单价", "95"}, {"边框单价", "30"}, {"其它费用", "500"}, {"报价", "2800"}};
+        for (const auto& [name, text] : inputs) {
+            SendMessageW(hwnd(name), WM_SETTEXT, 0,
+                         reinterpret_cast<LPARAM>(engine::to_wide(text).c_str()));
+        }
+    }
     void key(WPARAM virtual_key) {
         PostMessageW(GetFocus(), WM_KEYDOWN, virtual_key, 0);
         backend.pump();
@@ -149,13 +159,7 @@ TEST_F(Win32Window, EveryControlMatchesTheLayout) {
 }
 
 TEST_F(Win32Window, TypingTheWorkedExampleAndClickingTheFirstPreset) {
-    const std::pair<const char*, const char*> inputs[] = {
-        {"长", "5.2"},    {"高", "2.1"},      {"控制卡", "1500"},  {"电源单价", "75"},
-        {"板单价", "95"}, {"边框单价", "30"}, {"其它费用", "500"}, {"报价", "2800"}};
-    for (const auto& [name, text] : inputs) {
-        SendMessageW(hwnd(name), WM_SETTEXT, 0,
-                     reinterpret_cast<LPARAM>(engine::to_wide(text).c_str()));
-    }
+    set_request("5.2", "2.1");
     SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
     backend.pump();
     std::vector<std::string> shown;
@@ -169,13 +173,7 @@ TEST_F(Win32Window, TypingTheWorkedExampleAndClickingTheFirstPreset) {
 // Longer than the box: the program's write shows the first digits, even after typing had
 // scrolled the box to its end.
 TEST_F(Win32Window, AWrittenLongResultShowsFromItsFirstDigit) {
-    const std::pair<const char*, const char*> inputs[] = {
-        {"长", "40"},     {"高", "10.5"},     {"控制卡", "1500"},  {"电源单价", "75"},
-        {"板单价", "95"}, {"边框单价", "30"}, {"其它费用", "500"}, {"报价", "2800"}};
-    for (const auto& [name, text] : inputs) {
-        SendMessageW(hwnd(name), WM_SETTEXT, 0,
-                     reinterpret_cast<LPARAM>(engine::to_wide(text).c_str()));
-    }
+    set_request("40", "10.5");
     HWND total = hwnd("总价");
     SetFocus(total);
     type(total, L"88888888888888888888");
