@@ -1,6 +1,6 @@
 #include "engine/fullwidth_fold.hpp"
 
-#include "engine/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace pixtallo::engine::detail {
 namespace {
@@ -27,7 +27,7 @@ char fold_code_point(char32_t cp) noexcept {
 }  // namespace
 
 FoldedChar fold_non_ascii(std::string_view text, std::size_t pos) noexcept {
-    const DecodedChar c = decode_utf8_at(text, pos);
+    const text::DecodedChar c = text::decode_utf8_at(text, pos);
     return {c.valid ? fold_code_point(c.code_point) : not_ascii, c.length};
 }
 

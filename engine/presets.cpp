@@ -1,5 +1,7 @@
 #include "engine/presets.hpp"
 
+#include "text/ascii_case.hpp"
+
 namespace pixtallo::engine {
 namespace {
 
@@ -39,19 +41,6 @@ constexpr std::array<const PresetEntry*, preset_count> grid = {
     &table[6],  &table[7],  &table[8],   // 3.75
 };
 
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 const std::array<PresetEntry, preset_count>& preset_table() noexcept {
@@ -74,7 +63,7 @@ const PresetEntry* preset_by_button(std::string_view button) noexcept {
 const PresetEntry* find_preset(std::string_view name) noexcept {
     for (const PresetEntry& entry : table) {
         if (entry.button == name || entry.caption == name ||
-            equal_ignoring_ascii_case(entry.key, name)) {
+            text::equal_ignoring_ascii_case(entry.key, name)) {
             return &entry;
         }
     }

@@ -4,14 +4,14 @@
 #include <climits>
 #include <fcntl.h>
 
-#include "engine/utf8.hpp"
-
 #ifdef _WIN32
 #include <windows.h>
 
 #include <io.h>
 #include <shellapi.h>  // needs windows.h first
 #include <stdio.h>
+
+#include "text/wide.hpp"
 #else
 #include <unistd.h>
 #endif
@@ -47,7 +47,7 @@ std::vector<std::string> utf8_arguments(int, char**) {
     LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     for (int i = 1; wide != nullptr && i < count; ++i) {
-        arguments.push_back(engine::from_wide(wide[i]));
+        arguments.push_back(text::from_wide(wide[i]));
     }
     ::LocalFree(wide);
     return arguments;

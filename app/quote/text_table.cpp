@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/quote/display_width.hpp"
+#include "text/display_width.hpp"
 
 namespace pixtallo::quote {
 
@@ -10,7 +10,7 @@ void TextTable::render(std::string& out) const {
     std::vector<std::size_t> widths(columns_.size(), 0);
     for (const auto& row : rows_) {
         for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i) {
-            widths[i] = std::max(widths[i], display_width(row[i]));
+            widths[i] = std::max(widths[i], text::display_width(row[i]));
         }
     }
     for (const auto& row : rows_) {
@@ -19,7 +19,7 @@ void TextTable::render(std::string& out) const {
             if (i > 0) {
                 line.append(2, ' ');
             }
-            const std::size_t padding = widths[i] - display_width(row[i]);
+            const std::size_t padding = widths[i] - text::display_width(row[i]);
             if (columns_[i] == Align::Right) {
                 line.append(padding, ' ');
             }

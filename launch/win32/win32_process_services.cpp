@@ -6,7 +6,7 @@
 #include <shellapi.h>
 #include <string>
 
-#include "engine/utf8.hpp"
+#include "text/wide.hpp"
 
 namespace pixtallo::launch::win32 {
 namespace {
@@ -85,7 +85,7 @@ std::wstring web_page_command(std::wstring registered, std::wstring_view address
 }
 
 bool Win32ProcessServices::shell_open(std::string_view address) {
-    return shell_execute(engine::to_wide(address).c_str(), nullptr, nullptr, SW_SHOW);
+    return shell_execute(text::to_wide(address).c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 // The command registered for ".htm" files: the classes' ".htm" names a class whose
@@ -99,7 +99,7 @@ bool Win32ProcessServices::open_in_web_browser(std::string_view address) {
     if (registered.empty()) {
         return false;
     }
-    const auto process = create_process(web_page_command(registered, engine::to_wide(address)));
+    const auto process = create_process(web_page_command(registered, text::to_wide(address)));
     if (!process) {
         return false;
     }
@@ -109,7 +109,7 @@ bool Win32ProcessServices::open_in_web_browser(std::string_view address) {
 }
 
 bool Win32ProcessServices::open_web_page(std::string_view address) {
-    return shell_execute(L"explorer.exe", engine::to_wide(address).c_str(), L"", SW_SHOWNORMAL);
+    return shell_execute(L"explorer.exe", text::to_wide(address).c_str(), L"", SW_SHOWNORMAL);
 }
 
 // calc.exe in the system directory, wherever Windows is installed.
@@ -119,11 +119,11 @@ std::string Win32ProcessServices::system_calculator() {
     if (length == 0 || length >= MAX_PATH) {
         return {};
     }
-    return engine::from_wide(L"\"" + std::wstring(directory, length) + L"\\calc.exe\"");
+    return text::from_wide(L"\"" + std::wstring(directory, length) + L"\\calc.exe\"");
 }
 
 std::optional<StartedProgram> Win32ProcessServices::start_program(const std::string& command) {
-    const auto process = create_process(engine::to_wide(command));
+    const auto process = create_process(text::to_wide(command));
     if (!process) {
         return std::nullopt;
     }

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/quote/display_width.hpp"
 #include "engine/presets.hpp"
-#include "engine/utf8.hpp"
 #include "run_program.hpp"
+#include "text/display_width.hpp"
+#include "text/utf8.hpp"
 
 namespace pixtallo::quote {
 namespace {
@@ -112,7 +112,7 @@ TEST(QuoteProgram, WorkedExampleAsText) {
         const std::string gap =
             line.substr(label.size(), line.size() - label.size() - value.size());
         EXPECT_EQ(gap.find_first_not_of(' '), std::string::npos) << line;
-        const std::size_t column = display_width(label) + gap.size();
+        const std::size_t column = text::display_width(label) + gap.size();
         EXPECT_EQ(column, value_column.value_or(column)) << line;
         value_column = column;
     }
@@ -185,7 +185,7 @@ TEST(QuoteProgram, AllPresetsAsATextTableInGridOrder) {
         const std::string& line = lines[10 + i];
         EXPECT_TRUE(line.starts_with(std::string(grid[i]->key) + " ")) << line;
         // Results are right-aligned, so every row ends at the heading's last column.
-        EXPECT_EQ(display_width(line), display_width(lines[9])) << line;
+        EXPECT_EQ(text::display_width(line), text::display_width(lines[9])) << line;
         if (grid[i]->key == "P10-4090") {
             EXPECT_EQ(words(line), "P10-4090,16,13,5.2,2.16,11.232,26,208,5.12,2.08,24142,31449.6");
         }
@@ -374,7 +374,7 @@ TEST(QuoteProgram, SurvivesGarbageAndWritesOnlyValidUtf8) {
     const ProgramResult result = run({"--batch"}, input);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_code, 1);
-    EXPECT_TRUE(engine::is_valid_utf8(result.out));
+    EXPECT_TRUE(text::is_valid_utf8(result.out));
     EXPECT_TRUE(result.out.starts_with("preset,width," + result_columns + "\r\n"));
     EXPECT_NE(result.out.find("\r\nP10-4090,\"5,2\",15,"), std::string::npos);
 }

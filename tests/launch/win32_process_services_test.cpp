@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/utf8.hpp"
+#include "text/wide.hpp"
 
 namespace pixtallo::launch::win32 {
 namespace {
@@ -76,7 +76,7 @@ TEST(WebPageCommand, TheAddressArrivesAsExactlyOneArgument) {
         const auto arguments =
             arguments_of(web_page_command(L"\"C:\\b\\browser.exe\" -url \"%1\"", address));
         EXPECT_EQ(arguments, (std::vector<std::wstring>{L"C:\\b\\browser.exe", L"-url", address}))
-            << engine::from_wide(address);
+            << text::from_wide(address);
     }
 }
 
@@ -169,7 +169,7 @@ bool handle_is_open(std::uintptr_t handle) {
 TEST(Win32ProcessServices, WaitsUntilAGuiProgramIsReadyThenReleasesItsHandles) {
     const std::wstring ready = temporary_file(L"pxr");
     Win32ProcessServices services;
-    const auto started = services.start_program(engine::from_wide(
+    const auto started = services.start_program(text::from_wide(
         L"\"" + program_folder() + L"pixtallo_stub_slow_gui_program.exe\" \"" + ready + L"\""));
     ASSERT_TRUE(started.has_value());
     ASSERT_TRUE(handle_is_open(started->process));

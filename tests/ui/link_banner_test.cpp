@@ -55,27 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         StripCase{"WithoutBlanks", "QQ技术支持··q\r\n", "  <a href=q>QQ技术支持</a>  ", 84},
         StripCase{"LoneCarriageReturnIsText", "a\rb··x\r\n", "  <a href=x>a\rb</a>  ", 42}));
 
-// In UTF-8 a separator's first byte is never a continuation byte, so a match can only begin where
-// a character begins; an invalid byte counts as a character of its own.
-TEST(SplitAtCharacters, CutsAtEverySeparatorKeepingEmptyPieces) {
-    EXPECT_EQ(split_at_characters("中··文", "··"), (std::vector<std::string_view>{"中", "文"}));
-    EXPECT_EQ(split_at_characters("a\r\n\r\nb", "\r\n"),
-              (std::vector<std::string_view>{"a", "", "b"}));
-    EXPECT_EQ(split_at_characters("a\r\n\r\n", "\r\n"), (std::vector<std::string_view>{"a", ""}));
-    EXPECT_EQ(split_at_characters("··", "··"), (std::vector<std::string_view>{""}));
-    EXPECT_TRUE(split_at_characters("", "\r\n").empty());
-    // A truncated three-byte lead before the separator stays a piece of its own.
-    EXPECT_EQ(split_at_characters("\xE4\xB8··x", "··"),
-              (std::vector<std::string_view>{"\xE4\xB8", "x"}));
-}
-
-TEST(CodePage936Length, AsciiOneEverythingElseTwo) {
-    EXPECT_EQ(code_page_936_length("QQ客服在线  "), 12u);
-    EXPECT_EQ(code_page_936_length("性价比第一的控制卡 "), 19u);
-    EXPECT_EQ(code_page_936_length("·"), 2u);
-    EXPECT_EQ(code_page_936_length(""), 0u);
-}
-
 // The window's strip, driven by the virtual clock.
 class LinkBanner : public testing::Test {
   protected:

@@ -3,45 +3,14 @@
 #include <charconv>
 #include <cstdint>
 
+#include "text/ascii_case.hpp"
+#include "text/utf8.hpp"
+
 namespace pixtallo::ui {
 namespace {
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // The character an entity stands for, from the text between "&" and ";"; none when unknown.
@@ -107,7 +76,7 @@ class Parser {
                                     ? std::nullopt
                                     : entity_character(content.substr(i + 1, semicolon - i - 1));
                 if (cp) {
-                    append_utf8(text_, *cp);
+                    text::append_utf8(text_, *cp);
                     i = semicolon + 1;
                     continue;
                 }
@@ -136,18 +105,18 @@ class Parser {
             while (end < inside.size() && !is_blank(inside[end])) {
                 ++end;
             }
-            if (equal_ignoring_case(inside.substr(1, end - 1), "a")) {
+            if (text::equal_ignoring_ascii_case(inside.substr(1, end - 1), "a")) {
                 flush_text();
                 link_.reset();
             }
             return;
         }
         const std::string_view name = inside.substr(0, name_end);
-        if (equal_ignoring_case(name, "a")) {
+        if (text::equal_ignoring_ascii_case(name, "a")) {
             flush_text();
             link_ = document_.links.size();
             document_.links.emplace_back(href_address(inside));
-        } else if (equal_ignoring_case(name, "br")) {
+        } else if (text::equal_ignoring_ascii_case(name, "br")) {
             push(RunKind::LineBreak);
         }
     }
@@ -174,7 +143,8 @@ class Parser {
 std::string_view href_address(std::string_view tag) {
     for (std::size_t at = 0; at + 4 <= tag.size(); ++at) {
         // An attribute name starts after a blank.
-        if (at == 0 || !is_blank(tag[at - 1]) || !equal_ignoring_case(tag.substr(at, 4), "href")) {
+        if (at == 0 || !is_blank(tag[at - 1]) ||
+            !text::equal_ignoring_ascii_case(tag.substr(at, 4), "href")) {
             continue;
         }
         std::size_t i = at + 4;

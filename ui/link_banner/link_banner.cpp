@@ -1,6 +1,9 @@
 #include "ui/link_banner/link_banner.hpp"
 
-#include "engine/utf8.hpp"
+#include <vector>
+
+#include "text/code_page_936.hpp"
+#include "text/split.hpp"
 #include "ui/layout/main_window_layout.hpp"
 
 namespace pixtallo::ui {
@@ -27,40 +30,11 @@ std::int64_t truncated(double value) {
 
 }  // namespace
 
-std::vector<std::string_view> split_at_characters(std::string_view text,
-                                                  std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t piece_start = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (text.substr(at).starts_with(separator)) {
-            pieces.push_back(text.substr(piece_start, at - piece_start));
-            at += separator.size();
-            piece_start = at;
-        } else {
-            at += engine::decode_utf8_at(text, at).length;
-        }
-    }
-    if (piece_start < text.size()) {
-        pieces.push_back(text.substr(piece_start));
-    }
-    return pieces;
-}
-
-std::size_t code_page_936_length(std::string_view text) {
-    std::size_t length = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t bytes = engine::decode_utf8_at(text, at).length;
-        length += bytes == 1 && static_cast<unsigned char>(text[at]) < 0x80 ? 1u : 2u;
-        at += bytes;
-    }
-    return length;
-}
-
 LinkStrip assemble_link_strip(std::string_view link_list) {
     LinkStrip strip{{}, 0};
-    for (const std::string_view line : split_at_characters(link_list, line_end)) {
-        const std::vector<std::string_view> pieces = split_at_characters(line, caption_separator);
+    for (const std::string_view line : text::split_at_characters(link_list, line_end)) {
+        const std::vector<std::string_view> pieces =
+            text::split_at_characters(line, caption_separator);
         if (pieces.size() != 2) {
             continue;
         }
@@ -69,7 +43,7 @@ LinkStrip assemble_link_strip(std::string_view link_list) {
         strip.hypertext.append("  <a href=").append(address).append(">");
         strip.hypertext.append(caption).append("</a>  ");
         strip.width = truncated(static_cast<double>(strip.width) +
-                                static_cast<double>(code_page_936_length(caption) + 4) * 6.0);
+                                static_cast<double>(text::code_page_936_length(caption) + 4) * 6.0);
     }
     return strip;
 }
@@ -104,13 +78,13 @@ void watch_banner_hover(Toolkit& toolkit) {
     const int h = toolkit.geometry(strip()).height;
     const std::int64_t y1 = truncated(static_cast<double>(toolkit.client_origin().y) +
                                       toolkit.geometry(strip()).top + h);
+    const double band_right = static_cast<double>(x0 + window.width);
+    const double band_top = static_cast<double>(y1 - toolkit.geometry(strip()).height);
     // In this order, the first failing test ending the testing.
     const bool in_band =
-        pointer.x > x0 &&
-        pointer.y<y1&& static_cast<double>(pointer.x) - static_cast<double>(x0 + window.width) <
-                  -tolerance&& static_cast<double>(pointer.y) -
-                      static_cast<double>(y1 - toolkit.geometry(strip()).height)>
-            tolerance;
+        pointer.x > x0 && pointer.y < y1 &&
+        static_cast<double>(pointer.x) -
+            band_right<-tolerance&& static_cast<double>(pointer.y) - band_top> tolerance;
     toolkit.set_timer_interval(scroll_timer(), in_band ? 0 : banner_interval_ms);
 }
 

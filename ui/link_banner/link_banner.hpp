@@ -2,9 +2,9 @@
 // The link strip along the window's bottom edge: built once from the window's link list, moved
 // by 时钟1 and paused by 时钟2 while the pointer is on its row.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ui/toolkit/toolkit.hpp"
 
@@ -12,14 +12,6 @@ namespace pixtallo::ui {
 
 inline constexpr int banner_interval_ms = 180;
 inline constexpr int banner_step = 5;
-
-// Cuts `text` at every `separator` that begins at a character boundary. Every cut yields a
-// piece, empty ones included; the bytes after the last cut only when there are some.
-std::vector<std::string_view> split_at_characters(std::string_view text,
-                                                  std::string_view separator);
-
-// The text's length in bytes of code page 936: one for each ASCII character, two for any other.
-std::size_t code_page_936_length(std::string_view text);
 
 struct LinkStrip {
     std::string hypertext;

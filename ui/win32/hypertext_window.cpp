@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "engine/utf8.hpp"
+#include "text/wide.hpp"
 #include "ui/win32/gdi_fonts.hpp"
 #include "ui/win32/window_class.hpp"
 
@@ -44,7 +44,7 @@ void HypertextWindow::set_content(std::string_view content) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     layout_ = HypertextLayout(document_, {0, 0}, metrics.tmHeight, [dc](std::string_view text) {
-        return static_cast<int>(text_size(dc, engine::to_wide(text)).cx);
+        return static_cast<int>(text_size(dc, text::to_wide(text)).cx);
     });
     SelectObject(dc, old);
     ReleaseDC(window_, dc);
@@ -61,7 +61,7 @@ void HypertextWindow::paint() {
         const bool hovered = run.link.has_value() && run.link == hovered_;
         SelectObject(dc, song_font(body_font, hovered));  // "a:hover" underlines
         SetTextColor(dc, run.link ? link_colour : RGB(0, 0, 0));
-        const std::wstring text = engine::to_wide(run.text);
+        const std::wstring text = text::to_wide(run.text);
         TextOutW(dc, placed.box.left, placed.box.top, text.c_str(), static_cast<int>(text.size()));
     }
     SelectObject(dc, old);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <windowsx.h>
 
-#include "engine/utf8.hpp"
+#include "text/wide.hpp"
 #include "ui/layout/pictures.hpp"
 #include "ui/win32/gdi_fonts.hpp"
 #include "ui/win32/hypertext_window.hpp"
@@ -75,7 +75,7 @@ void Win32Backend::create_window(const WindowLayout& layout) {
     // Centred by the outer size, each division cutting off the fraction.
     const int left = (GetSystemMetrics(SM_CXSCREEN) - layout.outer_size.width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - layout.outer_size.height) / 2;
-    window_ = CreateWindowExW(window_ex_style(), main_class, engine::to_wide(layout.title).c_str(),
+    window_ = CreateWindowExW(window_ex_style(), main_class, text::to_wide(layout.title).c_str(),
                               window_style(), left, top, layout.outer_size.width,
                               layout.outer_size.height, nullptr, nullptr, instance_, this);
     icon_ = make_icon();
@@ -85,7 +85,7 @@ void Win32Backend::create_window(const WindowLayout& layout) {
 }
 
 void Win32Backend::create_control(const ControlLayout& layout) {
-    const std::wstring text = engine::to_wide(layout.text);
+    const std::wstring text = text::to_wide(layout.text);
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id));
     HWND control = nullptr;
     switch (layout.kind) {
@@ -214,7 +214,7 @@ std::string Win32Backend::text(ControlId id) const {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return engine::from_wide(text);
+    return text::from_wide(text);
 }
 
 void Win32Backend::set_text(ControlId id, std::string_view text) {
@@ -223,7 +223,7 @@ void Win32Backend::set_text(ControlId id, std::string_view text) {
         object_of<HypertextWindow>(control)->set_content(text);
         return;
     }
-    SetWindowTextW(control, engine::to_wide(text).c_str());
+    SetWindowTextW(control, text::to_wide(text).c_str());
 }
 
 void Win32Backend::start_timer(ControlId id, int period_ms) {

@@ -10,7 +10,7 @@
 
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
-#include "engine/utf8.hpp"
+#include "text/wide.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/tab_ring.hpp"
@@ -57,7 +57,7 @@ class Win32Window : public testing::Test {
     std::string text_of(HWND control) {
         wchar_t buffer[256] = {};
         GetWindowTextW(control, buffer, 256);
-        return engine::from_wide(buffer);
+        return text::from_wide(buffer);
     }
     // A request of the given size with the worked example's prices, set into the input fields.
     void set_request(const char* width, const char* height) {
@@ -66,7 +66,7 @@ class Win32Window : public testing::Test {
             {"板单价", "95"}, {"边框单价", "30"}, {"其它费用", "500"}, {"报价", "2800"}};
         for (const auto& [name, text] : inputs) {
             SendMessageW(hwnd(name), WM_SETTEXT, 0,
-                         reinterpret_cast<LPARAM>(engine::to_wide(text).c_str()));
+                         reinterpret_cast<LPARAM>(text::to_wide(text).c_str()));
         }
     }
     void key(WPARAM virtual_key) {

@@ -1,9 +1,9 @@
+#include "text/utf16.hpp"
+
 #include <gtest/gtest.h>
 #include <string>
 
-#include "engine/utf8.hpp"
-
-namespace pixtallo::engine {
+namespace pixtallo::text {
 namespace {
 
 TEST(Utf16, RoundTripsEveryKindOfCharacter) {
@@ -24,4 +24,4 @@ TEST(Utf16, ReplacesWhatIsNotText) {
 }
 
 }  // namespace
-}  // namespace pixtallo::engine
+}  // namespace pixtallo::text

@@ -1,10 +1,10 @@
-#include "app/quote/display_width.hpp"
+#include "text/display_width.hpp"
 
 #include <array>
 
-#include "engine/utf8.hpp"
+#include "text/utf8.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::text {
 namespace {
 
 struct Range {
@@ -45,11 +45,11 @@ std::size_t display_width(std::string_view text) noexcept {
     std::size_t width = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const engine::DecodedChar c = engine::decode_utf8_at(text, pos);
+        const DecodedChar c = decode_utf8_at(text, pos);
         width += c.valid && is_wide(c.code_point) ? 2u : 1u;
         pos += c.length;
     }
     return width;
 }
 
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::text
