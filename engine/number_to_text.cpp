@@ -26,17 +26,17 @@ std::string special_value_text(double value) {
     return negative ? "-1.#QNAN" : "1.#QNAN";
 }
 
-// Steps 3-4 of the real form. Gives the 13 digits d1..d13 and the decimal exponent of d1.
+// The real form's digits: d1..d13 of the rounded value and the decimal exponent of d1.
 struct RoundedDigits {
     std::array<char, kept_digits> digits;
     int exponent;
 };
 
 RoundedDigits round_to_kept_digits(double magnitude) noexcept {
-    // Step 3: 17 significant digits of the exact value. to_chars with a precision is exact and
+    // 17 significant digits of the exact value. to_chars with a precision is exact and
     // rounds an exact tie at digit 18 to even where the rule says away from zero, but that only
     // ever changes an even 17th digit to the odd one above it (no carry), and the 17th digit
-    // plays no part in step 4, so the digits used below are those of the rule.
+    // plays no part in the rounding to 13, so the digits used below are those of the rule.
     std::array<char, 32> buffer{};
     const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                        std::chars_format::scientific, first_rounding_digits - 1);
@@ -53,7 +53,7 @@ RoundedDigits round_to_kept_digits(double magnitude) noexcept {
     std::from_chars(exponent_begin + 1, printed.ptr, exponent);
     result.exponent = exponent_negative ? -exponent : exponent;
 
-    // Step 4: round to 13 digits by the 14th alone; a carry through all nines adds a digit.
+    // Round to 13 digits by the 14th alone; a carry through all nines adds a digit.
     if (fourteenth >= '5') {
         int i = kept_digits - 1;
         while (i >= 0 && result.digits[static_cast<std::size_t>(i)] == '9') {
@@ -79,11 +79,11 @@ std::string number_to_text(std::int32_t value) {
 }
 
 std::string number_to_text(double value) {
-    // Step 1.
+    // Infinities and NaNs have texts of their own.
     if (!std::isfinite(value)) {
         return special_value_text(value);
     }
-    // Step 2: both zeros.
+    // Both zeros are "0".
     if (value == 0.0) {
         return "0";
     }
@@ -99,12 +99,12 @@ std::string number_to_text(double value) {
     std::array<char, max_real_text_length> buffer{};
     std::size_t size = 0;
     const auto push = [&](char c) { buffer[size++] = c; };
-    // Step 7 (the sign) is written first.
+    // The sign leads both forms.
     if (std::signbit(value)) {
         push('-');
     }
     if (x < -4 || x >= kept_digits) {
-        // Step 5: exponent form, at least three exponent digits, sign always written.
+        // Exponent form: at least three exponent digits, sign always written.
         push(digit(0));
         if (significant > 1) {
             push('.');
@@ -119,7 +119,7 @@ std::string number_to_text(double value) {
         push(static_cast<char>('0' + magnitude / 10 % 10));
         push(static_cast<char>('0' + magnitude % 10));
     } else if (x >= 0) {
-        // Step 6, fixed form: x + 1 digits before the point.
+        // Fixed form at or above 1: x + 1 digits before the point.
         for (int i = 0; i <= x; ++i) {
             push(digit(i));
         }
@@ -130,6 +130,7 @@ std::string number_to_text(double value) {
             }
         }
     } else {
+        // Fixed form below 1: "0.", then -x - 1 zeros before the digits.
         push('0');
         push('.');
         for (int i = x + 1; i < 0; ++i) {

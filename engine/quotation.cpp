@@ -26,18 +26,19 @@ void QuotationProcedure::run(Fields& fields) const {
     auto across = [&] { return truncate_to_integer(value(fields, Field::Width) / w); };
     auto down = [&] { return truncate_to_integer(value(fields, Field::Height) / h); };
 
-    // Steps 1-2: the module counts.
+    // The module counts across and down.
     fields.write(Field::ModulesAcross, number_to_text(across()));
     fields.write(Field::ModulesDown, number_to_text(down()));
 
-    // Steps 3-5: the outer size, the allowance added once to each dimension.
+    // The outer size and area, the allowance added once to each dimension.
     fields.write(Field::ScreenWidth, number_to_text(count_as_double(across()) * w + a));
     fields.write(Field::ScreenHeight, number_to_text(count_as_double(down()) * h + a));
     const double width_term = count_as_double(across()) * w + a;
     const double height_term = count_as_double(down()) * h + a;  // sequenced after width_term
     fields.write(Field::ScreenArea, number_to_text(width_term * height_term));
 
-    // Steps 6-7: from the counts just written; one supply feeds eight modules, not rounded.
+    // The supplies and the modules, from the counts just written; one supply feeds eight modules,
+    // not rounded.
     {
         const double modules_across = value(fields, Field::ModulesAcross);
         const double modules_down = value(fields, Field::ModulesDown);
@@ -49,11 +50,11 @@ void QuotationProcedure::run(Fields& fields) const {
         fields.write(Field::Modules, number_to_text(modules_across * modules_down));
     }
 
-    // Steps 8-9: the module area, without the allowance.
+    // The frame lengths: the modules' width and height, without the allowance.
     fields.write(Field::FrameWidth, number_to_text(count_as_double(across()) * w));
     fields.write(Field::FrameHeight, number_to_text(count_as_double(down()) * h));
 
-    // Step 10: ten reads, in this order, forming six parts summed strictly left to right.
+    // The cost: ten reads, in this order, forming six parts summed strictly left to right.
     // The operands of one product are read in separate statements: C++ leaves the order of
     // evaluation of operands unspecified, and the read order is part of the contract.
     const double module_price = value(fields, Field::ModulePrice);
@@ -69,7 +70,7 @@ void QuotationProcedure::run(Fields& fields) const {
     const double cost = ((((module_cost + psu_cost) + card) + frame_across) + frame_down) + other;
     fields.write(Field::Cost, number_to_text(cost));
 
-    // Step 11: the price per square metre times the area as shown.
+    // The total: the price per square metre times the area as shown.
     const double price = value(fields, Field::Price);
     fields.write(Field::Total, number_to_text(price * value(fields, Field::ScreenArea)));
 }

@@ -34,7 +34,7 @@ struct NumberSpan {
     bool needs_folding = false;
 };
 
-// Steps 1-3: fold, skip leading white space, and find the longest prefix of the form
+// Folds, skips leading white space, and finds the longest prefix of the form
 // [+-] mantissa [exponent]. Folding happens character by character, so nothing is copied here.
 // Runs of ASCII digits, the common case, are skipped in a tight loop.
 NumberSpan find_number(std::string_view text) noexcept {
@@ -170,7 +170,7 @@ std::from_chars_result read_ascii(const char* first, const char* last, double& m
 double read_general(std::string_view text) noexcept {
     const NumberSpan span = find_number(text);
     if (!span.found) {
-        return 0.0;  // step 4: no mantissa gives positive zero
+        return 0.0;  // no mantissa gives positive zero
     }
     double magnitude = 0.0;
     if (span.needs_folding) {

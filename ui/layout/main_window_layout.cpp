@@ -4,6 +4,7 @@
 
 namespace pixtallo::ui {
 
+// One source line per line of text and per control, however wide.
 // clang-format off
 constexpr std::string_view style_sheet_text =
     "body {font-size: 9pt; color:black; font-family:\"宋体\",Verdana}\r\n"
@@ -119,7 +120,6 @@ constexpr std::array<ControlLayout, control_count> control_table = {{
     {69, "按钮2", 0x1601001B, Kind::Button, 70, {304, 305, 136, 32}, "P10 3590边框", std::nullopt, std::nullopt, false, true},
     {70, "分组框1", 0x16010004, Kind::GroupBox, 0, {455, 4, 448, 436}, "电子屏计算结果", FontStyle{14, true}, Rgb{0x0000FF}, false, true},
     {71, "按钮1", 0x1601000B, Kind::Button, 70, {8, 306, 136, 32}, "P10 4090边框", FontStyle{12, false}, std::nullopt, false, true},
-
 }};
 // clang-format on
 
