@@ -8,18 +8,19 @@ build=${1:-build}
 runs=${2:-15}
 wait_for_map="$build/bin/pixtallo-wait-for-map"
 
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-sleep 1
-
+. "$(dirname "$0")/../scripts/lib/xvfb.sh"
+start_xvfb
 results=$(mktemp)
+trap 'stop_xvfb; rm -f "$results"' EXIT
+
 for i in $(seq "$runs"); do
     for program in pixtallo pixtallo-bench-minimal-window; do
-        printf '%s ' "$program" >> "$results"
-        "$wait_for_map" "$build/bin/$program" >> "$results" 2>/dev/null
+        # The programs' own messages are not part of the measurement.
+        if ! timing=$("$wait_for_map" "$build/bin/$program" 2>/dev/null); then
+            echo "$build/bin/$program did not show its window" >&2
+            exit 1
+        fi
+        echo "$program $timing" >> "$results"
     done
 done
 
@@ -37,4 +38,3 @@ awk '
         printf "minimal window: median %.1f ms to mapped window, peak RSS %.1f MB\n", f, peak["pixtallo-bench-minimal-window"] / 1024
         printf "ratio %.2f (runs: %d each)\n", w / f, n["pixtallo"]
     }' "$results"
-rm -f "$results"

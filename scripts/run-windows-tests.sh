@@ -4,11 +4,8 @@
 # (no X server needed), in a fresh Wine prefix under build-windows/. Installs what it needs.
 set -eu
 cd "$(dirname "$0")/.."
-if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$as_root apt-get update
-$as_root apt-get install -y --no-install-recommends g++-mingw-w64-x86-64 wine wine64 \
-    fonts-arphic-uming cmake make
+. scripts/lib/apt.sh
+apt_install g++-mingw-w64-x86-64 wine wine64 fonts-arphic-uming cmake make
 
 ./scripts/build-windows.sh
 
