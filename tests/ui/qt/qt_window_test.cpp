@@ -375,6 +375,24 @@ class QtWindowTest : public QObject {
         QVERIFY(toolkit_->window()->grab().save(QStringLiteral(PIXTALLO_SCREENSHOT)));
     }
 
+    // Not a check: scripts/make-screenshot.sh runs this function alone, with
+    // PIXTALLO_WINDOW_PICTURE naming the picture to write. The worked example is typed into its
+    // fields by name and quoted with 按钮1, then the picture is taken once the strip's first link
+    // has scrolled into view.
+    void picture_of_the_worked_example() {
+        const QString path = qEnvironmentVariable("PIXTALLO_WINDOW_PICTURE");
+        if (path.isEmpty()) {
+            QSKIP("PIXTALLO_WINDOW_PICTURE names no picture to write");
+        }
+        type_worked_example();
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        QWidget* window = toolkit_->window();
+        auto* strip = dynamic_cast<HypertextView*>(widget("简单超文本框1"));
+        QVERIFY(strip != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(strip->x() + strip->link_rect(0).right() < window->width(), 10000);
+        QVERIFY(window->grab().save(path));
+    }
+
     // Last: it closes the window.
     void escape_closes_the_window() {
         edit(engine::Field::Width)->setFocus();
