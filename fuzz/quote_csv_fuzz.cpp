@@ -8,16 +8,16 @@
 #include <string>
 #include <string_view>
 
-#include "app/quote/batch.hpp"
-#include "app/quote/byte_source.hpp"
-#include "app/quote/csv_reader.hpp"
+#include "app/quote/batch/batch.hpp"
+#include "app/quote/csv/csv_reader.hpp"
 #include "app/quote/diagnostics.hpp"
-#include "app/quote/output_buffer.hpp"
+#include "app/quote/io/byte_source.hpp"
+#include "app/quote/io/output_buffer.hpp"
 #include "fuzz/fuzz_check.hpp"
 
 namespace {
 
-using namespace pixtallo::quote;
+using namespace pixtallo::app::quote;
 
 struct RowCount {
     std::size_t rows = 0;  // after the header
@@ -25,9 +25,9 @@ struct RowCount {
     bool same_cells_everywhere = true;
 };
 
-RowCount count_rows(std::string_view csv) {
-    MemorySource source(csv);
-    CsvReader reader(source);
+RowCount count_rows(std::string_view bytes) {
+    io::MemorySource source(bytes);
+    csv::CsvReader reader(source);
     RowCount count;
     bool header = true;
     while (reader.next()) {
@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Diagnostics diagnostics(messages);
     // Never flushed: a quoted row is at most its own bytes and about 250 more, and a row that is
     // quoted holds at least a preset's name.
-    OutputBuffer out(-1, 2 * (64 * size + 4096));
-    MemorySource source(input);
+    io::OutputBuffer out(-1, 2 * (64 * size + 4096));
+    io::MemorySource source(input);
     ExitStatus status = ExitStatus::Ok;
     bool thrown = false;
     try {
-        status = run_batch(source, "fuzz", out, diagnostics);
+        status = batch::run_batch(source, "fuzz", out, diagnostics);
     } catch (...) {
         thrown = true;
     }

@@ -1,6 +1,6 @@
 #include "app/quote/diagnostics.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 
 void Diagnostics::report(std::string_view message) {
     out_ << program_name << ": " << message << '\n' << std::flush;
@@ -14,4 +14,4 @@ void Diagnostics::report(std::string_view source, std::size_t line, std::string_
     out_ << program_name << ": " << source << ':' << line << ": " << message << '\n' << std::flush;
 }
 
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

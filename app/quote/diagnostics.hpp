@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string_view>
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 
 inline constexpr std::string_view program_name = "pixtallo-quote";
 
@@ -24,4 +24,4 @@ class Diagnostics {
     std::ostream& out_;
 };
 
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 
 enum class ExitStatus : int {
     Ok = 0,
@@ -8,4 +8,4 @@ enum class ExitStatus : int {
     Usage = 2,
 };
 
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

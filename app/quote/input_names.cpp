@@ -1,6 +1,6 @@
 #include "app/quote/input_names.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 namespace {
 
 constexpr bool in_engine_order() {
@@ -33,4 +33,4 @@ std::optional<std::size_t> input_by_any_name(std::string_view name) noexcept {
     return input_by_ascii_name(name);
 }
 
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

@@ -8,7 +8,7 @@
 
 #include "engine/fields.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 
 struct InputName {
     engine::Field field;
@@ -33,4 +33,4 @@ std::optional<std::size_t> input_by_ascii_name(std::string_view name) noexcept;
 // The same by either name: the field name (长) or the ASCII name (width).
 std::optional<std::size_t> input_by_any_name(std::string_view name) noexcept;
 
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

@@ -2,7 +2,7 @@
 
 #include "engine/quotation.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 
 PresetQuote quote_preset(const engine::PresetEntry& preset, const InputTexts& inputs) {
     PresetQuote quote{&preset, {}};
@@ -21,4 +21,4 @@ std::vector<PresetQuote> quote_all_presets(const InputTexts& inputs) {
     return quotes;
 }
 
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

@@ -8,7 +8,7 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 
 // Input texts by position in engine::input_fields; a field not given is empty.
 using InputTexts = std::array<std::string, engine::input_fields.size()>;
@@ -23,4 +23,4 @@ PresetQuote quote_preset(const engine::PresetEntry& preset, const InputTexts& in
 // One quote per preset, in the window's grid order.
 std::vector<PresetQuote> quote_all_presets(const InputTexts& inputs);
 
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

@@ -2,7 +2,7 @@
 
 #include "text/utf8.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 
 std::string quoted_text(std::string_view text) {
     static constexpr std::size_t shown = 64;
@@ -28,4 +28,4 @@ std::string quoted_text(std::string_view text) {
     return out;
 }
 
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

@@ -1,8 +1,8 @@
-#include "app/quote/column_map.hpp"
+#include "app/quote/batch/column_map.hpp"
 
 #include <gtest/gtest.h>
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote::batch {
 namespace {
 
 TEST(ColumnMap, EitherNameInAnyOrder) {
@@ -53,4 +53,4 @@ TEST(ColumnMap, NamesEveryProblemOfABadHeader) {
 }
 
 }  // namespace
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote::batch

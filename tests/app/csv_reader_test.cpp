@@ -1,11 +1,11 @@
-#include "app/quote/csv_reader.hpp"
+#include "app/quote/csv/csv_reader.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote::csv {
 namespace {
 
 struct Row {
@@ -31,7 +31,7 @@ void PrintTo(const Row& row, std::ostream* os) {
 }
 
 std::vector<Row> read_all(std::string_view input, std::size_t chunk_size) {
-    MemorySource source(input);
+    io::MemorySource source(input);
     CsvReader reader(source, chunk_size);
     std::vector<Row> rows;
     while (reader.next()) {
@@ -128,4 +128,4 @@ TEST(CsvReader, RowCapCountsTheBytesBetweenLineBreaks) {
 }
 
 }  // namespace
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote::csv

@@ -1,10 +1,10 @@
-#include "app/quote/csv_writer.hpp"
+#include "app/quote/csv/csv_writer.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/quote/csv_reader.hpp"
+#include "app/quote/csv/csv_reader.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote::csv {
 namespace {
 
 struct CellCase {
@@ -35,7 +35,7 @@ TEST(CsvWriter, RowsReadBackUnchanged) {
         append_csv_cell(text, c.cell);
         text += csv_line_end;
     }
-    MemorySource source(text);
+    io::MemorySource source(text);
     CsvReader reader(source);
     for (const CellCase& c : cell_cases) {
         ASSERT_TRUE(reader.next());
@@ -46,4 +46,4 @@ TEST(CsvWriter, RowsReadBackUnchanged) {
 }
 
 }  // namespace
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote::csv

@@ -9,7 +9,7 @@
 
 #include "run_program.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 namespace {
 
 using test::ProgramResult;
@@ -100,4 +100,4 @@ TEST(HostileBatch, ThousandsOfBadHeaderColumnsGiveAFewLines) {
 }
 
 }  // namespace
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

@@ -1,8 +1,8 @@
-#include "app/quote/json_string.hpp"
+#include "app/quote/reports/json_string.hpp"
 
 #include <gtest/gtest.h>
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote::reports {
 namespace {
 
 TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
@@ -25,4 +25,4 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
 }
 
 }  // namespace
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote::reports

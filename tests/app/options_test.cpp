@@ -1,9 +1,9 @@
-#include "app/quote/options.hpp"
+#include "app/quote/cli/options.hpp"
 
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote::cli {
 namespace {
 
 Options parse(std::vector<std::string_view> args) {
@@ -91,4 +91,4 @@ TEST(Options, UsageErrorsNameTheProblem) {
 }
 
 }  // namespace
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote::cli

@@ -12,7 +12,7 @@
 #include "text/display_width.hpp"
 #include "text/utf8.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 namespace {
 
 using test::ProgramResult;
@@ -380,4 +380,4 @@ TEST(QuoteProgram, SurvivesGarbageAndWritesOnlyValidUtf8) {
 }
 
 }  // namespace
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

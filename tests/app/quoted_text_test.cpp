@@ -4,7 +4,7 @@
 
 #include "text/utf8.hpp"
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote {
 namespace {
 
 // Messages quote user text; whatever the text, the message stays one line of valid UTF-8.
@@ -34,4 +34,4 @@ TEST(QuotedText, CutsLongTextAtACharacterBoundary) {
 }
 
 }  // namespace
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote

@@ -1,8 +1,8 @@
-#include "app/quote/text_table.hpp"
+#include "app/quote/reports/text_table.hpp"
 
 #include <gtest/gtest.h>
 
-namespace pixtallo::quote {
+namespace pixtallo::app::quote::reports {
 namespace {
 
 TEST(TextTable, AlignsByDisplayWidth) {
@@ -23,4 +23,4 @@ TEST(TextTable, AlignsByDisplayWidth) {
 }
 
 }  // namespace
-}  // namespace pixtallo::quote
+}  // namespace pixtallo::app::quote::reports

@@ -1,0 +1,42 @@
+#include "app/quote/io/byte_source.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "app/quote/io/file_io.hpp"
+
+namespace pixtallo::app::quote::io {
+
+FdSource::FdSource(const std::string& path) : fd_(open_for_reading(path)), owned_(true) {
+    if (fd_ < 0) {
+        throw InputError(std::strerror(errno));
+    }
+}
+
+FdSource::~FdSource() {
+    if (owned_) {
+        close_file(fd_);
+    }
+}
+
+std::size_t FdSource::read(char* data, std::size_t size) {
+    for (;;) {
+        const long long n = read_some(fd_, data, size);
+        if (n >= 0) {
+            return static_cast<std::size_t>(n);
+        }
+        if (errno != EINTR) {
+            throw InputError(std::strerror(errno));
+        }
+    }
+}
+
+std::size_t MemorySource::read(char* data, std::size_t size) {
+    const std::size_t n = std::min(size, rest_.size());
+    std::copy_n(rest_.data(), n, data);
+    rest_.remove_prefix(n);
+    return n;
+}
+
+}  // namespace pixtallo::app::quote::io

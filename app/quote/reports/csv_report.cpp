@@ -1,0 +1,27 @@
+#include "app/quote/csv/csv_writer.hpp"
+#include "app/quote/csv/field_columns.hpp"
+#include "app/quote/reports/reports.hpp"
+
+namespace pixtallo::app::quote::reports {
+
+void append_csv_quotes(std::string& out, std::span<const PresetQuote> quotes) {
+    out += "preset,button,caption,";
+    csv::append_field_names(out, engine::input_fields);
+    out += ',';
+    csv::append_field_names(out, engine::result_fields);
+    out += csv::csv_line_end;
+    for (const PresetQuote& quote : quotes) {
+        csv::append_csv_cell(out, quote.preset->key);
+        out += ',';
+        csv::append_csv_cell(out, quote.preset->button);
+        out += ',';
+        csv::append_csv_cell(out, quote.preset->caption);
+        out += ',';
+        csv::append_field_texts(out, quote.fields, engine::input_fields);
+        out += ',';
+        csv::append_field_texts(out, quote.fields, engine::result_fields);
+        out += csv::csv_line_end;
+    }
+}
+
+}  // namespace pixtallo::app::quote::reports
