@@ -55,15 +55,15 @@ void build_link_banner(Toolkit& toolkit) {
     const LinkStrip links = assemble_link_strip(main_window_settings().tag_text);
     toolkit.set_width(strip(), links.width);
     toolkit.set_text(strip(), links.hypertext);
-    toolkit.set_timer_interval(scroll_timer(), banner_interval_ms);
-    toolkit.set_timer_interval(hover_timer(), banner_interval_ms);
+    toolkit.set_timer_interval(scroll_timer(), link_strip_interval_ms);
+    toolkit.set_timer_interval(hover_timer(), link_strip_interval_ms);
 }
 
 void scroll_link_banner(Toolkit& toolkit) {
     const double w = toolkit.geometry(strip()).width;
     const double x = toolkit.geometry(strip()).left;
     if (x - (0.0 - w) >= -tolerance) {  // the right edge is not yet past the left edge
-        toolkit.set_left(strip(), truncated(x - banner_step));
+        toolkit.set_left(strip(), truncated(x - link_strip_step));
     } else {
         toolkit.set_left(strip(), toolkit.client_size().width);
     }
@@ -80,12 +80,12 @@ void watch_banner_hover(Toolkit& toolkit) {
                                       toolkit.geometry(strip()).top + h);
     const double band_right = static_cast<double>(x0 + window.width);
     const double band_top = static_cast<double>(y1 - toolkit.geometry(strip()).height);
+    const double x_past_right = static_cast<double>(pointer.x) - band_right;
+    const double y_past_top = static_cast<double>(pointer.y) - band_top;
     // In this order, the first failing test ending the testing.
     const bool in_band =
-        pointer.x > x0 && pointer.y < y1 &&
-        static_cast<double>(pointer.x) -
-            band_right<-tolerance&& static_cast<double>(pointer.y) - band_top> tolerance;
-    toolkit.set_timer_interval(scroll_timer(), in_band ? 0 : banner_interval_ms);
+        pointer.x > x0 && pointer.y < y1 && (x_past_right < -tolerance) && (y_past_top > tolerance);
+    toolkit.set_timer_interval(scroll_timer(), in_band ? 0 : link_strip_interval_ms);
 }
 
 }  // namespace pixtallo::ui

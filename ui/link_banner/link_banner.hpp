@@ -10,8 +10,8 @@
 
 namespace pixtallo::ui {
 
-inline constexpr int banner_interval_ms = 180;
-inline constexpr int banner_step = 5;
+inline constexpr int link_strip_interval_ms = 180;
+inline constexpr int link_strip_step = 5;
 
 struct LinkStrip {
     std::string hypertext;
