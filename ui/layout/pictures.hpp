@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "ui/layout/icon_design.hpp"
 
 namespace pixtallo::ui {
 
@@ -15,5 +18,8 @@ inline constexpr int icon_size = 32;
 
 // The window icon: 32 x 32 pixels, row by row from the top, each 0xAARRGGBB with straight alpha.
 const std::array<std::uint32_t, icon_size * icon_size>& window_icon_argb() noexcept;
+
+// The same icon drawn `size` pixels square, in the same pixel format.
+std::vector<std::uint32_t> draw_icon(int size);
 
 }  // namespace pixtallo::ui
