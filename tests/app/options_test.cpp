@@ -51,6 +51,9 @@ TEST(Options, ModeFollowsPresetAndBatch) {
         {{"--batch", "--", "-rows.csv"}, Mode::Batch, "", "-rows.csv"},
         {{"--width", "5", "--help", "--bogus"}, Mode::Help, "", ""},
         {{"--width", "--help"}, Mode::Compare, "", ""},
+        {{"--version", "--bogus"}, Mode::Version, "", ""},
+        {{"--batch", "--version"}, Mode::Version, "", ""},
+        {{"--width", "--version"}, Mode::Compare, "", ""},
     };
     for (const Case& c : cases) {
         const Options options = parse(c.args);

@@ -337,6 +337,13 @@ TEST(QuoteProgram, HelpGoesToStandardOutput) {
     }
 }
 
+TEST(QuoteProgram, VersionIsTheProjectsVersion) {
+    const ProgramResult result = run({"--version"});
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "pixtallo-quote " PIXTALLO_PROJECT_VERSION "\n");
+}
+
 TEST(QuoteProgram, ClosedOutputPipeIsAnErrorNotASignal) {
     std::string rows = "preset,width\n";
     for (int i = 0; i < 20000; ++i) {

@@ -7,6 +7,7 @@
 #include "app/quote/cli/options.hpp"
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/reports/reports.hpp"
+#include "app/quote/version.hpp"
 
 namespace pixtallo::app::quote::cli {
 namespace {
@@ -59,6 +60,9 @@ ExitStatus run_cli(std::span<const std::string_view> args, std::ostream& errors)
         switch (options.mode) {
             case Mode::Help:
                 out.text() = help_text();
+                break;
+            case Mode::Version:
+                out.text() = "pixtallo-quote " + std::string(version) + "\n";
                 break;
             case Mode::Batch:
                 status = run_batch_on(options.batch_file, out, diagnostics);

@@ -16,6 +16,7 @@ constexpr std::string_view usage = R"(Usage:
   pixtallo-quote [FIELD OPTIONS] [--format text|csv|json]
   pixtallo-quote --batch [FILE] [--format csv]
   pixtallo-quote --help
+  pixtallo-quote --version
 
 Quotes an LED screen as the quotation window does. With --preset, one preset;
 without it, all fifteen presets side by side for the same request; with
@@ -28,6 +29,7 @@ Options:
   --batch [FILE]    quote every row of the CSV FILE, or of standard input when
                     FILE is missing or "-"
   -h, --help        show this help and exit
+  --version         show the version and exit
   --                the next argument is FILE, even if it starts with "-"
 
 Field options, each taking the text as typed into that field of the window:

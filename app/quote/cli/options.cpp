@@ -58,6 +58,10 @@ Options parse_options(std::span<const std::string_view> args) {
             options.mode = Mode::Help;
             return options;
         }
+        if (arg == "--version") {
+            options.mode = Mode::Version;
+            return options;
+        }
         if (!arg.starts_with("--")) {
             throw UsageError("unknown option " + quoted_text(arg));
         }

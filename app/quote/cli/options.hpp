@@ -17,7 +17,7 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class Mode { Help, Quote, Compare, Batch };
+enum class Mode { Help, Version, Quote, Compare, Batch };
 enum class Format { Text, Csv, Json };
 
 struct Options {
