@@ -1,0 +1,40 @@
+#!/bin/sh
+# Checks the Windows zip that scripts/build-windows.sh made: it holds both programs and the
+# README, and each program, as unpacked from it, carries its icon and a version resource with
+# the project version. Reads the resources back with mingw-w64's windres; needs unzip.
+set -eu
+cd "$(dirname "$0")/.."
+dir=${PIXTALLO_WINDOWS_BUILD_DIR:-build-windows}
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+name="pixtallo-$version-windows-x64"
+zip="$dir/$name.zip"
+fail() {
+    echo "$zip: $*" >&2
+    exit 1
+}
+
+listing=$(unzip -Z1 "$zip")
+for file in pixtallo.exe pixtallo-quote.exe README.txt; do
+    printf '%s\n' "$listing" | grep -qxF "$name/$file" || fail "$name/$file is missing"
+done
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+unzip -q "$zip" -d "$unpacked"
+numbers=$(echo "$version" | sed 's/\./, /g')
+# windres writes text outside ASCII as \x escapes of UTF-16 code units. Explorer shows the icon
+# group with the lowest ID as the file's icon: ID 1, type 14.
+for entry in 'pixtallo|L"Pixtallo LED\x663e\x793a\x5c4f\x62a5\x4ef7"' \
+    'pixtallo-quote|"Pixtallo command-line quotes"'; do
+    program=${entry%%|*}
+    resources=$(x86_64-w64-mingw32-windres -i "$unpacked/$name/$program.exe" -O rc) ||
+        fail "$program.exe: its resources do not read back"
+    for expected in "FILEVERSION $numbers, 0" "PRODUCTVERSION $numbers, 0" \
+        "VALUE \"FileVersion\", \"$version\"" "VALUE \"ProductVersion\", \"$version\"" \
+        'VALUE "ProductName", "Pixtallo"' "VALUE \"FileDescription\", ${entry#*|}" \
+        'VALUE "CompanyName", "The Pixtallo developers"' '1 14 /* RT_GROUP_ICON */'; do
+        printf '%s\n' "$resources" | grep -qF "$expected" ||
+            fail "$program.exe: no $expected in its resources"
+    done
+done
+echo "$zip: both programs and the README, version $version"
