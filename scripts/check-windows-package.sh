@@ -33,7 +33,8 @@ for entry in 'pixtallo|L"Pixtallo LED\x663e\x793a\x5c4f\x62a5\x4ef7"' \
         "VALUE \"FileVersion\", \"$version\"" "VALUE \"ProductVersion\", \"$version\"" \
         'VALUE "ProductName", "Pixtallo"' "VALUE \"FileDescription\", ${entry#*|}" \
         'VALUE "CompanyName", "The Pixtallo developers"' '1 14 /* RT_GROUP_ICON */'; do
-        printf '%s\n' "$resources" | grep -qF "$expected" ||
+        # Whole lines, indentation aside, so 0.2.0 does not pass for 0.2.0.1 nor icon 11 for 1.
+        printf '%s\n' "$resources" | sed 's/^ *//' | grep -qxF "$expected" ||
             fail "$program.exe: no $expected in its resources"
     done
 done
