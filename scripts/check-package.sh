@@ -12,10 +12,6 @@ build=${1:-build-package}
 
 ./scripts/install-deps.sh
 apt_install desktop-file-utils appstream lintian dpkg-dev file
-as_root=""
-if [ "$(id -u)" -ne 0 ]; then
-    as_root="sudo"
-fi
 app_id=$(sed -n 's/^set(PIXTALLO_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
 
 fail() {
@@ -38,7 +34,7 @@ echo "== lintian"
 lintian --fail-on error "$deb"
 
 echo "== installing $deb"
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
+apt_get install -y "$deb"
 files=$(mktemp)
 trap 'rm -f "$files"' EXIT
 dpkg -L pixtallo > "$files"
@@ -70,7 +66,7 @@ desktop-file-validate "/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 
 echo "== removing the package"
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y pixtallo
+apt_get remove --purge -y pixtallo
 # Shared directories such as /usr/bin stay; anything else the package listed must be gone.
 left=$(while read -r path; do
     if [ -e "$path" ] && { [ ! -d "$path" ] || [ "${path#*pixtallo}" != "$path" ]; }; then
