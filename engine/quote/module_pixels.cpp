@@ -1,0 +1,1 @@
+#include "engine/quote/module_pixels.hpp"

@@ -1,0 +1,76 @@
+#pragma once
+// A customer quote: the figures of one preset's run, made from the nineteen field texts as the
+// window shows them after the procedure has written its results. Everything a sheet, the clipboard
+// text or the command line prints comes from here. A plain value: build one by hand in tests.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/fields.hpp"
+#include "engine/presets.hpp"
+#include "engine/quote/money.hpp"
+
+namespace pixtallo::engine::quote {
+
+// Watts one module draws at most: 5 V x 5 A, as the window's usage notes say.
+inline constexpr std::int64_t watts_per_module = 25;
+// Modules one power supply feeds.
+inline constexpr std::int64_t modules_per_supply = 8;
+
+// One part of the cost, in the order the procedure forms them.
+struct CostingLine {
+    std::string_view item;  // "单元板", "电源", "控制卡", "边框（长）", "边框（高）", "其它费用"
+    std::string quantity;   // as shown: "208", "24.375", "1", "2 × 5.12"
+    std::string_view unit;  // "块", "个", "套", "米", "米", "项"
+    std::string unit_price;  // the price as the procedure read it, in number_to_text's form
+    Fen amount;              // quantity x unit price, rounded at the fen (see make_quote)
+};
+
+inline constexpr std::size_t costing_line_count = 6;
+
+struct Quote {
+    const PresetEntry* preset;
+    std::string module_type;    // from the caption: "P10", "5.0", "P12.5"
+    std::string frame_profile;  // from the caption, without 边框: "4090"
+
+    std::int32_t modules_across;  // 板长, at least 1
+    std::int32_t modules_down;    // 板高, at least 1
+    std::int64_t modules;         // across x down
+
+    // The outer size and area as the result fields show them (metres, square metres).
+    std::string screen_width;
+    std::string screen_height;
+    std::string screen_area;
+
+    std::int64_t pixels_across;  // modules across x the module's pixels across
+    std::int64_t pixels_down;
+
+    std::string max_power_watts;      // modules x 25, in decimal: "5200"
+    std::string max_power_kilowatts;  // the same in kW, exact: "5.2", "0.025"
+    std::int64_t supplies_to_order;   // modules / 8, rounded up
+
+    std::string price_per_square_metre;  // 报价 as the procedure read it
+    Fen total;                           // 总价 rounded at the fen
+    Fen cost;                            // 成本 rounded at the fen
+    Fen margin;                          // total - cost, exact
+    std::string margin_rate;             // margin / total in per cent, one decimal: "23.2%"; "—" at 0
+    std::string total_in_capitals;       // capital_numerals(total)
+
+    std::array<CostingLine, costing_line_count> costing;  // amounts add up to cost
+};
+
+// Why there is no quote, e.g. "不足一块单元板".
+struct NoQuote {
+    std::string reason;
+};
+
+// The quote of `preset` from the fields as they are after its procedure has run. NoQuote when a
+// module count is below 1, or when a money figure (总价, 成本 or a costing line) is not a finite
+// amount below 10^12 yuan. The costing lines are each rounded at the fen; the fen that rounding
+// leaves between their sum and 成本 as shown are carried by the largest line, so they add up.
+std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields& fields);
+
+}  // namespace pixtallo::engine::quote
