@@ -1,0 +1,124 @@
+#include "engine/quote/money.hpp"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace pixtallo::engine::quote {
+namespace {
+
+struct FenCase {
+    std::string text;
+    std::optional<Fen> fen;
+};
+
+void PrintTo(const FenCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class TextToFen : public testing::TestWithParam<FenCase> {};
+
+TEST_P(TextToFen, RoundsHalfAwayFromZeroAtTheFen) {
+    EXPECT_EQ(text_to_fen(GetParam().text), GetParam().fen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixed, TextToFen,
+                         testing::Values(FenCase{"31449.6", 3144960}, FenCase{"24142", 2414200},
+                                         FenCase{"0", 0}, FenCase{"-0", 0}, FenCase{"0.005", 1},
+                                         FenCase{"-0.005", -1}, FenCase{"0.00499999999999", 0},
+                                         FenCase{"-0.0049", 0}, FenCase{"30211.6864", 3021169},
+                                         FenCase{"25495.515", 2549552}, FenCase{"2.994999", 299},
+                                         FenCase{"2.995", 300}, FenCase{".5", 50},
+                                         FenCase{"5.", 500}, FenCase{"000012.30", 1230}));
+
+INSTANTIATE_TEST_SUITE_P(Exponent, TextToFen,
+                         testing::Values(FenCase{"1.5e+003", 150000}, FenCase{"1.234e-002", 1},
+                                         FenCase{"5e-003", 1}, FenCase{"4.999999999999e-003", 0},
+                                         FenCase{"-5e-003", -1},
+                                         FenCase{"1.152825909544e+011", 11528259095440},
+                                         FenCase{"1e-999999999999999999999", 0}));
+
+// The limit is 10^12 yuan after rounding; half a fen below it rounds onto it.
+INSTANTIATE_TEST_SUITE_P(Range, TextToFen,
+                         testing::Values(FenCase{"999999999999.994", 99999999999999},
+                                         FenCase{"-999999999999.994", -99999999999999},
+                                         FenCase{"999999999999.995", std::nullopt},
+                                         FenCase{"1e+012", std::nullopt},
+                                         FenCase{"-1e+012", std::nullopt},
+                                         FenCase{"2.251613105643e+018", std::nullopt},
+                                         FenCase{"1e+999999999999999999999", std::nullopt},
+                                         FenCase{"123456789012.345", 12345678901235}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NotANumber, TextToFen,
+    testing::Values(FenCase{"1.#INF", std::nullopt}, FenCase{"-1.#INF", std::nullopt},
+                    FenCase{"-1.#IND", std::nullopt}, FenCase{"1.#QNAN", std::nullopt},
+                    FenCase{"", std::nullopt}, FenCase{"-", std::nullopt},
+                    FenCase{".", std::nullopt}, FenCase{"12abc", std::nullopt},
+                    FenCase{" 12", std::nullopt}, FenCase{"12 ", std::nullopt},
+                    FenCase{"1.2.3", std::nullopt}, FenCase{"1e5", std::nullopt},
+                    FenCase{"1e+", std::nullopt}, FenCase{"1e+5x", std::nullopt},
+                    FenCase{"--1", std::nullopt}, FenCase{"１２", std::nullopt}));
+
+struct ProductCase {
+    int factor;
+    std::string a;
+    std::string b;
+    std::optional<Fen> fen;
+};
+
+void PrintTo(const ProductCase& c, std::ostream* os) {
+    *os << c.factor << " x " << c.a << " x " << c.b;
+}
+
+class ProductToFen : public testing::TestWithParam<ProductCase> {};
+
+TEST_P(ProductToFen, RoundsTheExactProductOnce) {
+    const ProductCase& c = GetParam();
+    EXPECT_EQ(product_to_fen(c.factor, c.a, c.b), c.fen);
+}
+
+// 24.375 x 75 = 1828.125 exactly; through a double 0.1 x 3 would not be 0.3.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProductToFen,
+    testing::Values(ProductCase{2, "5.12", "30", 30720}, ProductCase{1, "24.375", "75", 182813},
+                    ProductCase{1, "-24.375", "75", -182813},
+                    ProductCase{-1, "24.375", "75", -182813}, ProductCase{1, "0.1", "3", 30},
+                    ProductCase{2, "0.0025", "1", 1}, ProductCase{2, "0.0024999", "1", 0},
+                    ProductCase{1, "1.5e+003", "2e-003", 300}, ProductCase{1, "0", "1e+300", 0},
+                    ProductCase{1, "999999.999999", "1000000", 99999999999900},
+                    ProductCase{1, "1e+006", "1e+006", std::nullopt},
+                    ProductCase{2, "5e+011", "1", std::nullopt},
+                    ProductCase{1, "1.#INF", "2", std::nullopt},
+                    ProductCase{1, "2", "", std::nullopt}));
+
+TEST(FenToText, TwoDecimalsWithAndWithoutGrouping) {
+    const struct {
+        Fen amount;
+        std::string plain;
+        std::string grouped;
+    } cases[] = {
+        {3144960, "31449.60", "31,449.60"},
+        {730760, "7307.60", "7,307.60"},
+        {-5, "-0.05", "-0.05"},
+        {0, "0.00", "0.00"},
+        {100000, "1000.00", "1,000.00"},
+        {99999, "999.99", "999.99"},
+        {-123456789, "-1234567.89", "-1,234,567.89"},
+        {99999999999999, "999999999999.99", "999,999,999,999.99"},
+        {std::numeric_limits<Fen>::min(), "-92233720368547758.08", "-92,233,720,368,547,758.08"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fen_to_text(c.amount), c.plain);
+        EXPECT_EQ(fen_to_grouped_text(c.amount), c.grouped);
+    }
+}
+
+TEST(FenToText, ReadsBackAsTheSameFen) {
+    for (Fen amount : {Fen{1}, Fen{-1}, Fen{10}, Fen{3144960}, -fen_limit + 1, fen_limit - 1}) {
+        EXPECT_EQ(text_to_fen(fen_to_text(amount)), amount);
+    }
+}
+
+}  // namespace
+}  // namespace pixtallo::engine::quote
