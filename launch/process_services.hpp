@@ -11,6 +11,28 @@
 
 namespace pixtallo::launch {
 
+// A moment on the user's local clock.
+struct LocalTime {
+    int year;
+    int month;  // 1..12
+    int day;
+    int hour;
+    int minute;
+    int second;
+};
+
+// How writing a new file ended.
+enum class NewFileOutcome : std::uint8_t {
+    Written,
+    Exists,  // a file of that name is there already; it was left as it was
+    Failed,
+};
+
+struct NewFileResult {
+    NewFileOutcome outcome;
+    std::string error;  // why it failed, as the system says it; empty otherwise
+};
+
 // What starting a program acquired, until released: on Windows its process and thread handles;
 // elsewhere nothing is held and both stay 0.
 struct StartedProgram {
@@ -49,6 +71,24 @@ class ProcessServices {
 
     // Lets go of what starting the program acquired; the program runs on by itself.
     virtual void release(const StartedProgram& program) = 0;
+
+    // The user's documents folder, UTF-8 (Linux: XDG_DOCUMENTS_DIR from the user's
+    // user-dirs.dirs, or ~/Documents when none is set; Windows: the Documents known folder).
+    // Empty when there is no home to find it in.
+    virtual std::string documents_folder() = 0;
+
+    // Makes the folder when it is not there (its parent must be). Empty when the folder is there
+    // afterwards, otherwise why not, as the system says it.
+    virtual std::string make_folder(const std::string& path) = 0;
+
+    // Writes `bytes` to a file that does not exist yet, all or nothing: a file of that name is
+    // never replaced, and a failed write leaves no file behind.
+    virtual NewFileResult write_new_file(const std::string& path, std::string_view bytes) = 0;
+
+    // The path separator of the platform: '/' or '\\'.
+    virtual char path_separator() const = 0;
+
+    virtual LocalTime local_time() = 0;
 
     // A failure the user is not shown: a line on standard error.
     virtual void report(std::string_view message) = 0;

@@ -1,7 +1,9 @@
 #include "app/window/window_handlers.hpp"
 
+#include "engine/quote/sheet_heading.hpp"
 #include "launch/launchers.hpp"
 #include "launch/open_link.hpp"
+#include "launch/quote_history.hpp"
 
 namespace pixtallo::app::window {
 
@@ -16,6 +18,37 @@ void WindowHandlers::open_banner_web_page(const ui::LeftPress&) {
 
 void WindowHandlers::open_link(std::string_view address) {
     launch::open_link(processes_, address);
+}
+
+std::string WindowHandlers::keep_and_open_sheet(engine::quote::SheetKind kind,
+                                                const engine::quote::Quote& quote) {
+    const launch::LocalTime now = processes_.local_time();
+    const engine::quote::CalendarTime time{now.year, now.month,  now.day,
+                                           now.hour, now.minute, now.second};
+    const launch::PathOrProblem kept =
+        launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
+            const std::string number = engine::quote::sheet_number(time, copy);
+            return {engine::quote::sheet_file_name(engine::quote::sheet_file_prefix(kind), number),
+                    engine::quote::sheet_html(kind, quote, {number, engine::quote::sheet_date(time)})};
+        });
+    if (!kept.problem.empty()) {
+        return kept.problem;
+    }
+    if (!processes_.shell_open(kept.path)) {
+        return "报价单已保存在 " + kept.path + "，但无法打开它。";
+    }
+    return {};
+}
+
+std::string WindowHandlers::open_quote_folder() {
+    const launch::PathOrProblem folder = launch::quote_folder(processes_);
+    if (!folder.problem.empty()) {
+        return folder.problem;
+    }
+    if (!processes_.shell_open(folder.path)) {
+        return "无法打开文件夹 " + folder.path + "。";
+    }
+    return {};
 }
 
 }  // namespace pixtallo::app::window

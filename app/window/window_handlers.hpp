@@ -1,6 +1,6 @@
 #pragma once
-// What the window's bound events do in the program outside the window: the launchers and
-// opening a link.
+// What the window's bound events do in the program outside the window: the launchers, opening a
+// link, and keeping quote sheets in the quote history.
 
 #include "launch/process_services.hpp"
 #include "ui/main_window/bound_handlers.hpp"
@@ -14,6 +14,9 @@ class WindowHandlers final : public ui::BoundHandlers {
     void run_system_calculator() override;
     void open_banner_web_page(const ui::LeftPress& press) override;
     void open_link(std::string_view address) override;
+    std::string keep_and_open_sheet(engine::quote::SheetKind kind,
+                                    const engine::quote::Quote& quote) override;
+    std::string open_quote_folder() override;
 
   private:
     launch::ProcessServices& processes_;

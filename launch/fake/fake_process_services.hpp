@@ -1,6 +1,8 @@
 #pragma once
 // Records every call to the process services, in order, and answers as configured.
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,14 @@ class FakeProcessServices final : public ProcessServices {
     bool web_page_ok = true;
     std::string calculator = "/usr/bin/gnome-calculator";
     bool start_ok = true;
+    std::string documents = "/home/user/Documents";
+    // Folders that are there, and those that cannot be made (with the system's reason).
+    std::set<std::string> folders;
+    std::map<std::string, std::string> unmakeable_folders;
+    // Files written, by path; a path in unwritable_files fails with its reason.
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> unwritable_files;
+    LocalTime time = {2026, 12, 12, 15, 49, 38};
     std::vector<std::string> calls;
 
     bool shell_open(std::string_view address) override {
@@ -45,6 +55,27 @@ class FakeProcessServices final : public ProcessServices {
         calls.push_back("release " + std::to_string(program.process) + " " +
                         std::to_string(program.thread));
     }
+    std::string documents_folder() override { return documents; }
+    std::string make_folder(const std::string& path) override {
+        calls.push_back("make_folder " + path);
+        if (const auto refused = unmakeable_folders.find(path); refused != unmakeable_folders.end()) {
+            return refused->second;
+        }
+        folders.insert(path);
+        return {};
+    }
+    NewFileResult write_new_file(const std::string& path, std::string_view bytes) override {
+        calls.push_back("write_new_file " + path);
+        if (const auto refused = unwritable_files.find(path); refused != unwritable_files.end()) {
+            return {NewFileOutcome::Failed, refused->second};
+        }
+        if (!files.emplace(path, std::string(bytes)).second) {
+            return {NewFileOutcome::Exists, {}};
+        }
+        return {NewFileOutcome::Written, {}};
+    }
+    char path_separator() const override { return '/'; }
+    LocalTime local_time() override { return time; }
     void report(std::string_view message) override {
         calls.push_back("report " + std::string(message));
     }

@@ -21,6 +21,11 @@ class XdgProcessServices final : public ProcessServices {
     std::optional<StartedProgram> start_program(const std::string& command) override;
     void wait_until_ready(const StartedProgram& program, std::chrono::milliseconds limit) override;
     void release(const StartedProgram& program) override;
+    std::string documents_folder() override;
+    std::string make_folder(const std::string& path) override;
+    NewFileResult write_new_file(const std::string& path, std::string_view bytes) override;
+    char path_separator() const override;
+    LocalTime local_time() override;
     void report(std::string_view message) override;
 
   private:

@@ -29,6 +29,18 @@ class RecordingHandlers final : public BoundHandlers {
     void open_link(std::string_view address) override {
         fake_.note("handler open_link " + std::string(address));
     }
+    std::string keep_and_open_sheet(engine::quote::SheetKind kind,
+                                    const engine::quote::Quote& quote) override {
+        fake_.note("handler keep_and_open_sheet " + std::string(engine::quote::sheet_title(kind)) +
+                   " " + quote.screen_width + " " + std::to_string(quote.total));
+        return sheet_problem;
+    }
+    std::string open_quote_folder() override {
+        fake_.note("handler open_quote_folder");
+        return {};
+    }
+
+    std::string sheet_problem;
 
   private:
     fake::FakeBackend& fake_;

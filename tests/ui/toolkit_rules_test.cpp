@@ -50,6 +50,7 @@ class TimerRules : public testing::Test {
         void clicked(ControlId) override {}
         void timer_ticked(ControlId) override { ++ticks; }
         void link_pressed(ControlId, std::string_view) override {}
+        bool context_menu_requested(ControlId, Point) override { return false; }
         int ticks = 0;
     };
     const ControlId timer = control_id("时钟1");

@@ -82,12 +82,70 @@ void FakeBackend::stop_timer(ControlId id) {
     record("stop", id);
 }
 
+std::optional<std::size_t> FakeBackend::popup_menu(Point, std::span<const MenuItem> items) {
+    log_.emplace_back("menu");
+    last_menu_.clear();
+    std::optional<std::size_t> chosen;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].separator_before) {
+            last_menu_.emplace_back("---");
+        }
+        last_menu_.push_back(std::string(items[i].text) + (items[i].enabled ? "" : " (disabled)"));
+        if (menu_choice && *menu_choice == items[i].text && items[i].enabled) {
+            chosen = i;
+        }
+    }
+    return chosen;
+}
+
+bool FakeBackend::set_clipboard_text(std::string_view text) {
+    if (!clipboard_available) {
+        return false;
+    }
+    clipboard_ = text;
+    log_.emplace_back("clipboard");
+    return true;
+}
+
+void FakeBackend::show_warning(std::string_view message) {
+    warnings_.emplace_back(message);
+    log_.emplace_back("warning");
+}
+
+void FakeBackend::beep() {
+    ++beeps_;
+    log_.emplace_back("beep");
+}
+
+std::optional<std::string> FakeBackend::read_setting(std::string_view key) const {
+    const auto found = settings.find(key);
+    return found == settings.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+bool FakeBackend::write_setting(std::string_view key, std::string_view value) {
+    if (!settings_writable) {
+        return false;
+    }
+    settings.insert_or_assign(std::string(key), std::string(value));
+    return true;
+}
+
+void FakeBackend::remove_setting(std::string_view key) {
+    if (const auto found = settings.find(key); found != settings.end()) {
+        settings.erase(found);
+    }
+}
+
 int FakeBackend::run() {
     return 0;
 }
 
-bool FakeBackend::press_key(Key key, bool shift) {
-    return sink_->key_pressed({key, shift});
+bool FakeBackend::press_key(Key key, bool shift, bool ctrl) {
+    return sink_->key_pressed({key, shift, ctrl});
+}
+
+bool FakeBackend::right_press(ControlId target, Point screen) {
+    return sink_->context_menu_requested(target, screen);
 }
 
 PressOutcome FakeBackend::left_press(ControlId target, Point at, int modifiers) {

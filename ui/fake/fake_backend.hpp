@@ -4,7 +4,9 @@
 // window's rules the way an adapter passes it.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +45,29 @@ class FakeBackend final : public ToolkitBackend {
     Point client_origin() const override {
         return {window_rect_.left + frame_width, window_rect_.top + frame_width + title_bar_height};
     }
+    std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) override;
+    bool set_clipboard_text(std::string_view text) override;
+    void show_warning(std::string_view message) override;
+    void beep() override;
+    std::optional<std::string> read_setting(std::string_view key) const override;
+    bool write_setting(std::string_view key, std::string_view value) override;
+    void remove_setting(std::string_view key) override;
     int run() override;
+
+    // --- What the user and the desktop answer
+    // The menu item the user chooses when a menu opens, by its text; none dismisses the menu. A
+    // disabled item cannot be chosen: the menu is then dismissed.
+    std::optional<std::string> menu_choice;
+    bool clipboard_available = true;
+    bool settings_writable = true;
+    // The settings store, kept apart from the window so a second window can start on it.
+    std::map<std::string, std::string, std::less<>> settings;
 
     // --- Driving it, as a user and as time would
     // Key input as the adapter delivers it; true when the window's rules took the key.
-    bool press_key(Key key, bool shift = false);
+    bool press_key(Key key, bool shift = false, bool ctrl = false);
+    // A right press on a control or the client area; true when the window opened its menu.
+    bool right_press(ControlId target, Point screen = {0, 0});
     PressOutcome left_press(ControlId target, Point at = {0, 0}, int modifiers = 0);
     // A mouse click: the press through the window's rules, then the click if it got through.
     void click(ControlId button);
@@ -72,6 +92,11 @@ class FakeBackend final : public ToolkitBackend {
     // against the toolkit calls shows.
     void note(std::string_view line) { log_.emplace_back(line); }
     std::int64_t now() const { return now_; }
+    // The items of the menu opened last, "text" or "text (disabled)", with "---" for a separator.
+    const std::vector<std::string>& last_menu() const { return last_menu_; }
+    const std::string& clipboard() const { return clipboard_; }
+    const std::vector<std::string>& warnings() const { return warnings_; }
+    int beeps() const { return beeps_; }
     bool window_visible() const { return window_visible_; }
     bool closed() const { return closed_; }
     int drags() const { return drags_; }
@@ -101,6 +126,10 @@ class FakeBackend final : public ToolkitBackend {
     std::map<ControlId, Control> controls_;
     std::map<ControlId, Timer> timers_;
     std::vector<std::string> log_;
+    std::vector<std::string> last_menu_;
+    std::string clipboard_;
+    std::vector<std::string> warnings_;
+    int beeps_ = 0;
     std::uint64_t raises_ = 0;
     std::int64_t now_ = 0;
     Size client_size_{0, 0};

@@ -1,10 +1,13 @@
 #pragma once
-// What the window's events do outside the window itself: starting the calculator and opening
-// addresses. MainWindow calls them through this interface, so the window logic can be tested
-// against recording handlers.
+// What the window's events do outside the window itself: starting the calculator, opening
+// addresses, and keeping and opening quote sheets. MainWindow calls them through this interface,
+// so the window logic can be tested against recording handlers.
 
+#include <string>
 #include <string_view>
 
+#include "engine/quote/quote.hpp"
+#include "engine/quote/sheets.hpp"
 #include "ui/layout/control_layout.hpp"
 
 namespace pixtallo::ui {
@@ -22,6 +25,14 @@ class BoundHandlers {
     virtual void open_banner_web_page(const LeftPress& press) = 0;  // a left press on the banner
     // Not a binding: what a hypertext box does with a press on one of its links.
     virtual void open_link(std::string_view address) = 0;
+
+    // Not bindings: the quote menu's file actions. Each gives what the user must be told when it
+    // failed (where and why), empty when it worked.
+    // Writes the sheet into the quote history under a new name, then opens it.
+    virtual std::string keep_and_open_sheet(engine::quote::SheetKind kind,
+                                            const engine::quote::Quote& quote) = 0;
+    // Opens the quote history's folder, making it first when needed.
+    virtual std::string open_quote_folder() = 0;
 
   protected:
     ~BoundHandlers() = default;

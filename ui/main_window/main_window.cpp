@@ -5,12 +5,16 @@
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/binding_table.hpp"
+#include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/tab_ring.hpp"
 
 namespace pixtallo::ui {
 
 MainWindow::MainWindow(Toolkit& toolkit, BoundHandlers& handlers)
-    : toolkit_(toolkit), handlers_(handlers), fields_(toolkit_) {
+    : toolkit_(toolkit),
+      handlers_(handlers),
+      fields_(toolkit_),
+      quote_actions_(toolkit_, handlers_, fields_) {
     toolkit_.set_event_sink(*this);
 }
 
@@ -34,6 +38,7 @@ void MainWindow::open() {
             toolkit_.show_control(layout.id);
         }
     }
+    restore_prices(toolkit_, fields_);
     // The handlers rely on this running before anything has been drawn.
     fire(main_window_name, own_event);
     toolkit_.show_window();
@@ -55,6 +60,9 @@ bool MainWindow::key_pressed(const KeyPress& key) {
         case Key::Enter:  // no default button, and Enter does not move the focus
         case Key::F1:     // help is off
             return true;
+        case Key::C:
+        case Key::P:
+            return quote_actions_.shortcut(key);
         case Key::Other:
             break;
     }
@@ -91,15 +99,35 @@ void MainWindow::link_pressed(ControlId, std::string_view address) {
     handlers_.open_link(address);
 }
 
+bool MainWindow::context_menu_requested(ControlId target, Point screen) {
+    // Edit boxes keep their own edit menu, and the hypertext boxes their links; of the buttons
+    // only the presets carry a quote.
+    if (target != window_id) {
+        const ControlLayout& layout = control(target);
+        const bool opens = layout.kind == Kind::Label || layout.kind == Kind::GroupBox ||
+                           layout.kind == Kind::PicBox ||
+                           (layout.kind == Kind::Button &&
+                            engine::preset_by_button(layout.name) != nullptr);
+        if (!opens) {
+            return false;
+        }
+    }
+    quote_actions_.open_menu(screen);
+    return true;
+}
+
 void MainWindow::fire(std::string_view control_name, int event, const LeftPress& press) {
     const Binding* binding = find_binding(control_name, event);
     if (binding == nullptr) {
         return;
     }
     switch (binding->handler) {
-        case Handler::QuotationProcedure:
-            engine::QuotationProcedure(engine::preset_by_button(control_name)->preset).run(fields_);
+        case Handler::QuotationProcedure: {
+            const engine::PresetEntry& preset = *engine::preset_by_button(control_name);
+            engine::QuotationProcedure(preset.preset).run(fields_);
+            quote_actions_.preset_clicked(preset);
             break;
+        }
         case Handler::BuildLinkBanner:
             build_link_banner(toolkit_);
             break;

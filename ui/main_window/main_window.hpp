@@ -6,6 +6,7 @@
 
 #include "ui/main_window/bound_handlers.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
+#include "ui/main_window/quote_actions.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
@@ -17,8 +18,9 @@ class MainWindow final : private EventSink {
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Builds the window hidden, fires its creation-complete event, then shows and activates it
-    // with the focus on the first control of the tab ring.
+    // Builds the window hidden, writes the remembered prices into their fields, fires its
+    // creation-complete event, then shows and activates it with the focus on the first control
+    // of the tab ring.
     void open();
 
     // Runs the message loop until the window has closed; the program's exit status, 0.
@@ -30,6 +32,7 @@ class MainWindow final : private EventSink {
     void clicked(ControlId button) override;
     void timer_ticked(ControlId timer) override;
     void link_pressed(ControlId view, std::string_view address) override;
+    bool context_menu_requested(ControlId target, Point screen) override;
 
     // Runs the handler that the binding table gives the control's event, if any, with a left
     // press's arguments when the event is one.
@@ -38,6 +41,7 @@ class MainWindow final : private EventSink {
     Toolkit& toolkit_;
     BoundHandlers& handlers_;
     EditBoxFields fields_;
+    QuoteActions quote_actions_;
 };
 
 }  // namespace pixtallo::ui

@@ -1,6 +1,7 @@
 #include "ui/qt/qt_backend.hpp"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QGroupBox>
 #include <QImage>
@@ -293,6 +294,8 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return filter_key(watched, event);
+        case QEvent::ContextMenu:
+            return filter_context_menu(watched, event);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:  // the second press of a double-click
         case QEvent::MouseMove:
@@ -308,7 +311,8 @@ bool QtBackend::filter_key(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* key_event = static_cast<QKeyEvent*>(event);
-    KeyPress key{Key::Other, (key_event->modifiers() & Qt::ShiftModifier) != 0};
+    KeyPress key{Key::Other, (key_event->modifiers() & Qt::ShiftModifier) != 0,
+                 (key_event->modifiers() & Qt::ControlModifier) != 0};
     switch (key_event->key()) {
         case Qt::Key_Escape:
             key.key = Key::Escape;
@@ -317,7 +321,14 @@ bool QtBackend::filter_key(QObject* watched, QEvent* event) {
             key.key = Key::Tab;
             break;
         case Qt::Key_Backtab:
-            key = {Key::Tab, true};
+            key.key = Key::Tab;
+            key.shift = true;
+            break;
+        case Qt::Key_C:
+            key.key = Key::C;
+            break;
+        case Qt::Key_P:
+            key.key = Key::P;
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -330,6 +341,20 @@ bool QtBackend::filter_key(QObject* watched, QEvent* event) {
             break;
     }
     return sink_->key_pressed(key);
+}
+
+bool QtBackend::filter_context_menu(QObject* watched, QEvent* event) {
+    const ControlId target = control_of(watched);
+    if (target < 0) {
+        return false;
+    }
+    const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+    if (sink_->context_menu_requested(target, {at.x(), at.y()})) {
+        return true;
+    }
+    // Declined: an edit box shows its own menu; any other control has none, and the request must
+    // not travel on to its parent, which would open the window's menu after all.
+    return qobject_cast<QLineEdit*>(static_cast<QWidget*>(watched)) == nullptr;
 }
 
 bool QtBackend::filter_mouse(QObject* watched, QEvent* event) {

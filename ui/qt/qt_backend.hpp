@@ -42,6 +42,13 @@ class QtBackend final : public QObject, public ToolkitBackend {
     Size client_size() const override;
     Rect window_rect() const override;
     Point client_origin() const override;
+    std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) override;
+    bool set_clipboard_text(std::string_view text) override;
+    void show_warning(std::string_view message) override;
+    void beep() override;
+    std::optional<std::string> read_setting(std::string_view key) const override;
+    bool write_setting(std::string_view key, std::string_view value) override;
+    void remove_setting(std::string_view key) override;
     int run() override;
 
     // For tests and screenshots: the window and the widget of each control.
@@ -57,6 +64,7 @@ class QtBackend final : public QObject, public ToolkitBackend {
     ControlId control_of(const QObject* object) const;
     bool filter_key(QObject* watched, QEvent* event);
     bool filter_mouse(QObject* watched, QEvent* event);
+    bool filter_context_menu(QObject* watched, QEvent* event);
 
     EventSink* sink_ = nullptr;
     std::unique_ptr<TopLevelWindow> window_;

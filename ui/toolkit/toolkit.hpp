@@ -68,6 +68,21 @@ class Toolkit {
     Rect window_rect() const { return backend_.window_rect(); }
     Point client_origin() const { return backend_.client_origin(); }
 
+    std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) {
+        return backend_.popup_menu(screen, items);
+    }
+    bool set_clipboard_text(std::string_view text) { return backend_.set_clipboard_text(text); }
+    void show_warning(std::string_view message) { backend_.show_warning(message); }
+    void beep() { backend_.beep(); }
+
+    std::optional<std::string> read_setting(std::string_view key) const {
+        return backend_.read_setting(key);
+    }
+    bool write_setting(std::string_view key, std::string_view value) {
+        return backend_.write_setting(key, value);
+    }
+    void remove_setting(std::string_view key) { backend_.remove_setting(key); }
+
   private:
     void set_side(ControlId id, int Rect::*side, int value);
 

@@ -3,7 +3,10 @@
 // Adapters only translate: every rule the window relies on lives in Toolkit and MainWindow above
 // them, so all adapters behave alike.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,11 +14,21 @@
 
 namespace pixtallo::ui {
 
-enum class Key : std::uint8_t { Escape, Tab, Enter, F1, Other };
+// The letter keys are those of the window's shortcuts (Ctrl+P, Ctrl+Shift+C).
+enum class Key : std::uint8_t { Escape, Tab, Enter, F1, C, P, Other };
 
 struct KeyPress {
     Key key;
     bool shift;
+    bool ctrl = false;
+};
+
+// One entry of a popup menu; the shortcut is shown beside the text and does nothing by itself.
+struct MenuItem {
+    std::string_view text;
+    std::string_view shortcut;  // e.g. "Ctrl+P"; empty for none
+    bool enabled;
+    bool separator_before;
 };
 
 // Modifier keys held at a mouse press, summed.
@@ -44,6 +57,10 @@ class EventSink {
     // A left press on a link of a hypertext box, after the window's rules let the press through;
     // `address` is the link's address as the box's content gives it, never empty.
     virtual void link_pressed(ControlId view, std::string_view address) = 0;
+    // A right press (or the menu key) on a control or on the client area (window_id), `screen`
+    // where a menu would open. True when the window opened its menu; false leaves the control its
+    // own (an edit box's edit menu).
+    virtual bool context_menu_requested(ControlId target, Point screen) = 0;
 
   protected:
     ~EventSink() = default;
@@ -92,6 +109,24 @@ class ToolkitBackend {
     virtual Size client_size() const = 0;        // as GetClientRect reports it
     virtual Rect window_rect() const = 0;        // the outer frame, in screen co-ordinates
     virtual Point client_origin() const = 0;     // the client area's top-left, on the screen
+
+    // Shows a popup menu at `screen` over the window and returns when it closes: the index of the
+    // item chosen, none when it was dismissed. Disabled items cannot be chosen.
+    virtual std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) = 0;
+    // Replaces the clipboard's content with the text; false when the clipboard could not be had.
+    virtual bool set_clipboard_text(std::string_view text) = 0;
+    // A modal warning box over the window with the window's title and an OK button; returns when
+    // the user has closed it.
+    virtual void show_warning(std::string_view message) = 0;
+    // The desktop's default sound for a refused action.
+    virtual void beep() = 0;
+
+    // The user's settings, kept between starts (Linux: QSettings; Windows: an INI file in the
+    // user's application-data folder). Keys and values are UTF-8 texts; none when not stored.
+    virtual std::optional<std::string> read_setting(std::string_view key) const = 0;
+    // False when the setting could not be stored.
+    virtual bool write_setting(std::string_view key, std::string_view value) = 0;
+    virtual void remove_setting(std::string_view key) = 0;
 
     // Delivers messages until the window has closed; gives the exit status.
     virtual int run() = 0;

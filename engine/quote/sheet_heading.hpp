@@ -1,0 +1,29 @@
+#pragma once
+// How a sheet's number, date and file name are made from the moment it is made.
+
+#include <string>
+#include <string_view>
+
+namespace pixtallo::engine::quote {
+
+// A moment on the user's calendar and clock, as the caller reads it.
+struct CalendarTime {
+    int year;
+    int month;  // 1..12
+    int day;
+    int hour;
+    int minute;
+    int second;
+};
+
+// "20261212-154938"; copy 2 and later add "-2", "-3", ... so that names made in the same second
+// differ.
+std::string sheet_number(const CalendarTime& time, int copy = 1);
+
+// "2026年12月12日"
+std::string sheet_date(const CalendarTime& time);
+
+// "报价单-20261212-154938.html" for the prefix "报价单" and the number above.
+std::string sheet_file_name(std::string_view prefix, std::string_view number);
+
+}  // namespace pixtallo::engine::quote

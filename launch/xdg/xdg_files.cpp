@@ -1,0 +1,100 @@
+// The file and clock services of XdgProcessServices.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "launch/xdg/user_dirs.hpp"
+#include "launch/xdg/xdg_process_services.hpp"
+
+namespace pixtallo::launch::xdg {
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string system_reason(int error) {
+    return std::strerror(error);
+}
+
+}  // namespace
+
+std::string XdgProcessServices::documents_folder() {
+    const std::string home = environment("HOME");
+    std::string config = environment("XDG_CONFIG_HOME");
+    if (config.empty() || config.front() != '/') {
+        config = home + "/.config";
+    }
+    return documents_folder_from(home, file_text(config + "/user-dirs.dirs"));
+}
+
+std::string XdgProcessServices::make_folder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0) {
+        return {};
+    }
+    const int error = errno;
+    struct stat status {};
+    if (error == EEXIST && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        return {};
+    }
+    return system_reason(error);
+}
+
+NewFileResult XdgProcessServices::write_new_file(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST) {
+            return {NewFileOutcome::Exists, {}};
+        }
+        return {NewFileOutcome::Failed, system_reason(error)};
+    }
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno != EINTR) {
+                error = errno;
+            }
+        } else {
+            done += static_cast<std::size_t>(written);
+        }
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(path.c_str());  // all or nothing: no half sheet is left in the history
+        return {NewFileOutcome::Failed, system_reason(error)};
+    }
+    return {NewFileOutcome::Written, {}};
+}
+
+char XdgProcessServices::path_separator() const {
+    return '/';
+}
+
+LocalTime XdgProcessServices::local_time() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace pixtallo::launch::xdg

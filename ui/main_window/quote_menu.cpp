@@ -1,0 +1,33 @@
+#include "ui/main_window/quote_menu.hpp"
+
+namespace pixtallo::ui {
+
+bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool prices_remembered) {
+    switch (command) {
+        case QuoteCommand::CopyText:
+        case QuoteCommand::CustomerSheet:
+        case QuoteCommand::CostingSheet:
+            return preset_clicked;
+        case QuoteCommand::ForgetPrices:
+            return prices_remembered;
+        case QuoteCommand::OpenFolder:
+        case QuoteCommand::RememberPrices:
+            return true;
+    }
+    return false;
+}
+
+std::optional<QuoteCommand> shortcut_command(const KeyPress& key) {
+    if (!key.ctrl) {
+        return std::nullopt;
+    }
+    if (key.key == Key::C && key.shift) {
+        return QuoteCommand::CopyText;
+    }
+    if (key.key == Key::P && !key.shift) {
+        return QuoteCommand::CustomerSheet;
+    }
+    return std::nullopt;
+}
+
+}  // namespace pixtallo::ui

@@ -1,0 +1,45 @@
+#pragma once
+// The window's context menu: what it holds, when each item can be chosen, and the two shortcuts.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "ui/toolkit/toolkit_backend.hpp"
+
+namespace pixtallo::ui {
+
+enum class QuoteCommand : std::uint8_t {
+    CopyText,
+    CustomerSheet,
+    CostingSheet,
+    OpenFolder,
+    RememberPrices,
+    ForgetPrices,
+};
+
+struct QuoteMenuEntry {
+    QuoteCommand command;
+    std::string_view text;
+    std::string_view shortcut;
+    bool separator_before;
+};
+
+// In the order the menu shows them.
+inline constexpr std::array<QuoteMenuEntry, 6> quote_menu_entries = {{
+    {QuoteCommand::CopyText, "复制报价文字", "Ctrl+Shift+C", false},
+    {QuoteCommand::CustomerSheet, "生成客户报价单…", "Ctrl+P", false},
+    {QuoteCommand::CostingSheet, "生成成本明细…", "", false},
+    {QuoteCommand::OpenFolder, "打开报价单文件夹", "", true},
+    {QuoteCommand::RememberPrices, "记住当前单价", "", true},
+    {QuoteCommand::ForgetPrices, "清除记住的单价", "", false},
+}};
+
+// The commands that make a quote need a preset clicked first; forgetting needs prices remembered.
+bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool prices_remembered);
+
+// Ctrl+Shift+C copies the quote text, Ctrl+P makes the customer sheet; none for any other key.
+std::optional<QuoteCommand> shortcut_command(const KeyPress& key);
+
+}  // namespace pixtallo::ui

@@ -1,0 +1,86 @@
+// The popup menu, the clipboard, the message box, the beep and the settings of QtBackend.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+
+#include "ui/qt/qt_backend.hpp"
+#include "ui/qt/qt_looks.hpp"
+#include "ui/qt/top_level_window.hpp"
+
+namespace pixtallo::ui::qt {
+namespace {
+
+// The user's settings file: ~/.config/Pixtallo/Pixtallo.conf on Linux.
+QSettings user_settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Pixtallo", "Pixtallo");
+}
+
+}  // namespace
+
+std::optional<std::size_t> QtBackend::popup_menu(Point screen, std::span<const MenuItem> items) {
+    QMenu menu(window_.get());
+    std::vector<QAction*> actions;
+    for (const MenuItem& item : items) {
+        if (item.separator_before) {
+            menu.addSeparator();
+        }
+        // The text after a tab is shown as the item's shortcut.
+        QString text = from_utf8(item.text);
+        if (!item.shortcut.empty()) {
+            text += u'\t' + from_utf8(item.shortcut);
+        }
+        QAction* action = menu.addAction(text);
+        action->setEnabled(item.enabled);
+        actions.push_back(action);
+    }
+    QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i] == chosen) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+bool QtBackend::set_clipboard_text(std::string_view text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        return false;
+    }
+    clipboard->setText(from_utf8(text));
+    return true;
+}
+
+void QtBackend::show_warning(std::string_view message) {
+    QMessageBox::warning(window_.get(), window_->windowTitle(), from_utf8(message));
+}
+
+void QtBackend::beep() {
+    QApplication::beep();
+}
+
+std::optional<std::string> QtBackend::read_setting(std::string_view key) const {
+    const QVariant value = user_settings().value(from_utf8(key));
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return to_utf8(value.toString());
+}
+
+bool QtBackend::write_setting(std::string_view key, std::string_view value) {
+    QSettings settings = user_settings();
+    settings.setValue(from_utf8(key), from_utf8(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void QtBackend::remove_setting(std::string_view key) {
+    QSettings settings = user_settings();
+    settings.remove(from_utf8(key));
+    settings.sync();
+}
+
+}  // namespace pixtallo::ui::qt
