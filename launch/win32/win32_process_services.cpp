@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <shellapi.h>
+#include <shlobj.h>
 #include <string>
 
 #include "text/wide.hpp"
@@ -140,6 +142,88 @@ void Win32ProcessServices::wait_until_ready(const StartedProgram& program,
 void Win32ProcessServices::release(const StartedProgram& program) {
     CloseHandle(reinterpret_cast<HANDLE>(program.thread));
     CloseHandle(reinterpret_cast<HANDLE>(program.process));
+}
+
+std::string system_message(unsigned long error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text != nullptr ? text : L"", length);
+    LocalFree(text);
+    while (!message.empty() &&
+           (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ')) {
+        message.pop_back();
+    }
+    if (message.empty()) {
+        return "error " + std::to_string(error);
+    }
+    return text::from_wide(message);
+}
+
+std::string Win32ProcessServices::documents_folder() {
+    wchar_t* path = nullptr;
+    std::string folder;
+    if (SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path) == S_OK) {
+        folder = text::from_wide(path);
+    }
+    CoTaskMemFree(path);  // allocated even when the call failed
+    return folder;
+}
+
+std::string Win32ProcessServices::make_folder(const std::string& path) {
+    const std::wstring wide = text::to_wide(path);
+    if (CreateDirectoryW(wide.c_str(), nullptr)) {
+        return {};
+    }
+    const DWORD error = GetLastError();
+    // There already: fine if it is a folder, not if a file has its name.
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return {};
+    }
+    return system_message(error);
+}
+
+// CREATE_NEW makes the name's check and the file's creation one step, so no file is replaced.
+NewFileResult Win32ProcessServices::write_new_file(const std::string& path,
+                                                   std::string_view bytes) {
+    const std::wstring wide = text::to_wide(path);
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+            return {NewFileOutcome::Exists, {}};
+        }
+        return {NewFileOutcome::Failed, system_message(error)};
+    }
+    DWORD error = ERROR_SUCCESS;
+    while (error == ERROR_SUCCESS && !bytes.empty()) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) {
+            error = GetLastError();
+        } else if (written == 0) {
+            error = ERROR_WRITE_FAULT;
+        }
+        bytes.remove_prefix(written);
+    }
+    if (!CloseHandle(file) && error == ERROR_SUCCESS) {
+        error = GetLastError();
+    }
+    if (error != ERROR_SUCCESS) {
+        DeleteFileW(wide.c_str());  // no half a file left behind
+        return {NewFileOutcome::Failed, system_message(error)};
+    }
+    return {NewFileOutcome::Written, {}};
+}
+
+LocalTime Win32ProcessServices::local_time() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
 void Win32ProcessServices::report(std::string_view message) {

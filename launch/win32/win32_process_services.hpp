@@ -14,6 +14,11 @@ class Win32ProcessServices final : public ProcessServices {
     std::optional<StartedProgram> start_program(const std::string& command) override;
     void wait_until_ready(const StartedProgram& program, std::chrono::milliseconds limit) override;
     void release(const StartedProgram& program) override;
+    std::string documents_folder() override;
+    std::string make_folder(const std::string& path) override;
+    NewFileResult write_new_file(const std::string& path, std::string_view bytes) override;
+    char path_separator() const override { return '\\'; }
+    LocalTime local_time() override;
     void report(std::string_view message) override;
 };
 
@@ -24,5 +29,9 @@ std::wstring quoted_argument(std::wstring_view argument);
 // The command line registered for opening ".htm" files cut before its "%1" (quoted or not), per
 // the registry's convention, with a blank and `address` added as one quoted argument.
 std::wstring web_page_command(std::wstring registered, std::wstring_view address);
+
+// The system's own text for an error code (GetLastError's), in the user's language, without the
+// line end it comes with.
+std::string system_message(unsigned long error);
 
 }  // namespace pixtallo::launch::win32

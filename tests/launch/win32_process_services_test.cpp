@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <shellapi.h>
+#include <shlobj.h>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 
 namespace pixtallo::launch::win32 {
 namespace {
+
+using namespace std::string_literals;
 
 // The folder of this test program, where the stub programs are built too.
 std::wstring program_folder() {
@@ -187,6 +190,126 @@ TEST(Win32ProcessServices, WaitsUntilAGuiProgramIsReadyThenReleasesItsHandles) {
     }
     DeleteFileW(ready.c_str());
     EXPECT_FALSE(services.start_program("C:\\no\\such\\program.exe").has_value());
+}
+
+// A fresh folder of the test's own under the temporary folder, removed with what it holds.
+class ScratchFolder : public testing::Test {
+  protected:
+    ScratchFolder() { CreateDirectoryW(root_.c_str(), nullptr); }
+    ~ScratchFolder() override {
+        for (const std::wstring& path : made_) {
+            DeleteFileW(path.c_str());
+            RemoveDirectoryW(path.c_str());
+        }
+        RemoveDirectoryW(root_.c_str());
+    }
+
+    // The UTF-8 path of `name` in the folder, removed afterwards (innermost first).
+    std::string path(const std::wstring& name) {
+        made_.insert(made_.begin(), root_ + L"\\" + name);
+        return text::from_wide(made_.front());
+    }
+
+    static std::string contents(const std::string& path) {
+        std::string bytes;
+        if (FILE* file = _wfopen(text::to_wide(path).c_str(), L"rb")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+                bytes.append(buffer, n);
+            }
+            std::fclose(file);
+        }
+        return bytes;
+    }
+    static bool is_folder(const std::string& path) {
+        const DWORD attributes = GetFileAttributesW(text::to_wide(path).c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    static bool exists(const std::string& path) {
+        return GetFileAttributesW(text::to_wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    Win32ProcessServices services;
+
+  private:
+    std::wstring root_ = temporary_file(L"pxf");
+    std::vector<std::wstring> made_;
+};
+
+// The system's text says why; it is shown to the user, so it has no line end of its own.
+void expect_a_reason(const std::string& message) {
+    EXPECT_FALSE(message.empty());
+    EXPECT_FALSE(message.ends_with('\n') || message.ends_with('\r')) << message;
+}
+
+TEST(Win32ProcessServices, DocumentsFolderIsTheShellsPersonalFolder) {
+    wchar_t personal[MAX_PATH] = {};
+    ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, personal), S_OK);
+    Win32ProcessServices services;
+    EXPECT_EQ(services.documents_folder(), text::from_wide(personal));
+}
+
+TEST_F(ScratchFolder, MakesAFolderWithAChineseNameAndAgainWithoutComplaint) {
+    const std::string folder = path(L"报价单 2026");
+    EXPECT_EQ(services.make_folder(folder), "");
+    EXPECT_TRUE(is_folder(folder));
+    EXPECT_EQ(services.make_folder(folder), "");  // already there
+    EXPECT_TRUE(is_folder(folder));
+}
+
+// A file of the folder's name, or a missing parent: no folder, and the system's reason.
+TEST_F(ScratchFolder, SaysWhyAFolderCannotBeMade) {
+    const std::string file = path(L"报价单");
+    ASSERT_EQ(services.write_new_file(file, "x").outcome, NewFileOutcome::Written);
+    const std::string in_missing_parent = path(L"没有\\报价单");
+    for (const std::string& folder : {file, in_missing_parent}) {
+        SCOPED_TRACE(folder);
+        expect_a_reason(services.make_folder(folder));
+        EXPECT_FALSE(is_folder(folder));
+    }
+}
+
+TEST_F(ScratchFolder, WritesANewFileByteForByte) {
+    struct Case {
+        std::wstring name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {L"报价单-20261212-1553.html", "<p>总价 ¥31,449.60</p>\r\n\0tail"s},
+        {L"empty.html", ""},
+        {L"big.html", std::string(3 << 20, '\x7f')},  // more than one write's chunk
+    };
+    for (const Case& c : cases) {
+        const std::string file = path(c.name);
+        const NewFileResult result = services.write_new_file(file, c.bytes);
+        EXPECT_EQ(result.outcome, NewFileOutcome::Written) << result.error;
+        EXPECT_EQ(result.error, "");
+        EXPECT_EQ(contents(file), c.bytes) << file;
+    }
+}
+
+TEST_F(ScratchFolder, NeverReplacesAFileThatIsThere) {
+    const std::string file = path(L"报价单.html");
+    ASSERT_EQ(services.write_new_file(file, "first").outcome, NewFileOutcome::Written);
+    const NewFileResult again = services.write_new_file(file, "second");
+    EXPECT_EQ(again.outcome, NewFileOutcome::Exists);
+    EXPECT_EQ(again.error, "");
+    EXPECT_EQ(contents(file), "first");
+}
+
+// A folder that is not there, a file standing where the folder should be, a name Windows
+// refuses: Failed with the system's reason, and nothing is left behind.
+TEST_F(ScratchFolder, AFileThatCannotBeWrittenFailsWithTheSystemsReason) {
+    const std::string blocker = path(L"文件");
+    ASSERT_EQ(services.write_new_file(blocker, "x").outcome, NewFileOutcome::Written);
+    for (const std::string& file :
+         {path(L"没有\\报价单.html"), path(L"文件\\报价单.html"), path(L"报价单<1>.html")}) {
+        SCOPED_TRACE(file);
+        const NewFileResult result = services.write_new_file(file, "bytes");
+        EXPECT_EQ(result.outcome, NewFileOutcome::Failed);
+        expect_a_reason(result.error);
+        EXPECT_FALSE(exists(file));
+    }
 }
 
 }  // namespace
