@@ -54,7 +54,8 @@ DWORD window_ex_style() {
 
 }  // namespace
 
-Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance) {
+Win32Backend::Win32Backend(HINSTANCE instance, std::wstring settings_file)
+    : instance_(instance), settings_(std::move(settings_file)) {
     register_window_class(instance, main_class, object_procedure<Win32Backend>);
     HypertextWindow::register_class(instance);
     register_picture_class(instance);
@@ -99,6 +100,9 @@ void Win32Backend::create_control(const ControlLayout& layout) {
                 WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
                 WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | (layout.centred ? ES_CENTER : ES_LEFT), 0,
                 0, 0, 0, window_, id, instance_, nullptr);
+            // Its own edit menu answers WM_CONTEXTMENU; the window's menu is asked first.
+            class_procedures_[control] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+                control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure)));
             break;
         case Kind::Button:
             control = CreateWindowExW(
@@ -110,8 +114,8 @@ void Win32Backend::create_control(const ControlLayout& layout) {
             control = CreateWindowExW(0, L"BUTTON", text.c_str(), WS_CHILD | BS_GROUPBOX, 0, 0, 0,
                                       0, window_, id, instance_, nullptr);
             // Its children's notifications and colour requests go to it; pass them on.
-            group_procedures_[control] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-                control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(group_procedure)));
+            class_procedures_[control] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+                control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure)));
             break;
         case Kind::PicBox:
             control = create_picture_window(window_, layout.id, banner_jpeg());
@@ -291,7 +295,7 @@ bool Win32Backend::pre_translate(const MSG& message) {
         return false;
     }
     if (message.message == WM_KEYDOWN) {
-        KeyPress key{Key::Other, GetKeyState(VK_SHIFT) < 0};
+        KeyPress key{Key::Other, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0};
         switch (message.wParam) {
             case VK_ESCAPE:
                 key.key = Key::Escape;
@@ -304,6 +308,12 @@ bool Win32Backend::pre_translate(const MSG& message) {
                 break;
             case VK_F1:
                 key.key = Key::F1;
+                break;
+            case 'C':  // letter keys' virtual-key codes are their capitals
+                key.key = Key::C;
+                break;
+            case 'P':
+                key.key = Key::P;
                 break;
             default:
                 break;
@@ -331,6 +341,116 @@ ControlId Win32Backend::control_of(HWND window) const {
         }
     }
     return -1;
+}
+
+ControlId Win32Backend::control_at(POINT screen) const {
+    HWND at = window_;
+    for (;;) {
+        POINT inside = screen;
+        ScreenToClient(at, &inside);
+        HWND child = ChildWindowFromPointEx(at, inside, CWP_SKIPINVISIBLE);
+        if (child == nullptr || child == at) {
+            break;
+        }
+        at = child;
+    }
+    return control_of(at);
+}
+
+bool Win32Backend::request_context_menu(HWND source, LPARAM where) {
+    const ControlId target = control_of(source);
+    if (sink_ == nullptr || target < 0) {
+        return false;
+    }
+    POINT screen{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    if (screen.x == -1 && screen.y == -1) {
+        RECT area{};
+        GetClientRect(source, &area);
+        screen = {area.right / 2, area.bottom / 2};
+        ClientToScreen(source, &screen);
+    }
+    return sink_->context_menu_requested(target, {screen.x, screen.y});
+}
+
+std::optional<std::size_t> Win32Backend::popup_menu(Point screen, std::span<const MenuItem> items) {
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) {
+        return std::nullopt;
+    }
+    // Commands are the items' places plus one: TrackPopupMenu's 0 means nothing was chosen.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MenuItem& item = items[i];
+        if (item.separator_before && i > 0) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        }
+        std::wstring text = text::to_wide(item.text);
+        if (!item.shortcut.empty()) {
+            text += L'\t' + text::to_wide(item.shortcut);  // the shortcut column
+        }
+        const UINT state = item.enabled ? MF_ENABLED : MF_GRAYED;
+        AppendMenuW(menu, MF_STRING | state, i + 1, text.c_str());
+    }
+    const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
+                                       screen.x, screen.y, 0, window_, nullptr);
+    DestroyMenu(menu);
+    if (chosen <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(chosen - 1);
+}
+
+// The clipboard's text has CRLF line ends on Windows; a bare LF is widened to CRLF.
+bool Win32Backend::set_clipboard_text(std::string_view text) {
+    std::wstring wide;
+    for (const wchar_t c : text::to_wide(text)) {
+        if (c == L'\n' && (wide.empty() || wide.back() != L'\r')) {
+            wide += L'\r';
+        }
+        wide += c;
+    }
+    // Another program may hold the clipboard for a moment.
+    bool open = false;
+    for (int tries = 0; tries < 10 && !(open = OpenClipboard(window_) != FALSE); ++tries) {
+        Sleep(20);
+    }
+    if (!open) {
+        return false;
+    }
+    bool done = false;
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+        GlobalUnlock(memory);
+        done = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!done) {
+            GlobalFree(memory);  // the clipboard owns it only once it was set
+        }
+    }
+    CloseClipboard();
+    return done;
+}
+
+void Win32Backend::show_warning(std::string_view message) {
+    std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
+    title.resize(static_cast<std::size_t>(
+        GetWindowTextW(window_, title.data(), static_cast<int>(title.size()))));
+    MessageBoxW(window_, text::to_wide(message).c_str(), title.c_str(), MB_ICONWARNING | MB_OK);
+}
+
+void Win32Backend::beep() {
+    MessageBeep(MB_OK);
+}
+
+std::optional<std::string> Win32Backend::read_setting(std::string_view key) const {
+    return settings_.read(key);
+}
+
+bool Win32Backend::write_setting(std::string_view key, std::string_view value) {
+    return settings_.write(key, value);
+}
+
+void Win32Backend::remove_setting(std::string_view key) {
+    settings_.write(key, std::nullopt);
 }
 
 HBRUSH Win32Backend::colour_control(HDC dc, HWND control, bool edit) {
@@ -366,6 +486,28 @@ LRESULT Win32Backend::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
         case WM_CTLCOLOREDIT:
             return reinterpret_cast<LRESULT>(
                 colour_control(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l), true));
+        // From the client area itself, from a label or group box the mouse went through, or passed
+        // up from a control that has no menu of its own. A right-click names the control under the
+        // pointer; the keyboard names the control with the focus.
+        case WM_CONTEXTMENU: {
+            const POINT screen{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+            if (screen.x == -1 && screen.y == -1) {
+                // Passed up through a group box, the message may name the box, not the sender.
+                HWND focused = GetFocus();
+                request_context_menu(control_of(focused) > 0 ? focused : window_, l);
+                return 0;
+            }
+            POINT inside = screen;
+            ScreenToClient(window_, &inside);
+            RECT area{};
+            GetClientRect(window_, &area);
+            if (!PtInRect(&area, inside)) {
+                return DefWindowProcW(window, message, w, l);  // the title bar's system menu
+            }
+            const ControlId target = control_at(screen);
+            request_context_menu(target == window_id ? window_ : control_window(target), l);
+            return 0;
+        }
         // Activation hands the focus back to the control that had it when the window lost it,
         // as the dialog manager does.
         case WM_ACTIVATE:
@@ -393,18 +535,26 @@ LRESULT Win32Backend::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     }
 }
 
-LRESULT CALLBACK Win32Backend::group_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+LRESULT CALLBACK Win32Backend::subclass_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     HWND top = GetAncestor(window, GA_ROOT);
     auto* self = object_of<Win32Backend>(top);
     switch (message) {
+        // A group box's children's notifications and colour requests come to it; passed on.
         case WM_COMMAND:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
             return SendMessageW(top, message, w, l);
+        // An edit box's: its own edit menu only when the window did not open its menu.
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(w) == window && self->request_context_menu(window, l)) {
+                return 0;
+            }
+            break;
         default:
-            return CallWindowProcW(self->group_procedures_.at(window), window, message, w, l);
+            break;
     }
+    return CallWindowProcW(self->class_procedures_.at(window), window, message, w, l);
 }
 
 }  // namespace pixtallo::ui::win32

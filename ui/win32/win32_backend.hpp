@@ -5,15 +5,18 @@
 #include <windows.h>
 
 #include <map>
+#include <string>
 #include <unordered_map>
 
 #include "ui/toolkit/toolkit_backend.hpp"
+#include "ui/win32/ini_settings.hpp"
 
 namespace pixtallo::ui::win32 {
 
 class Win32Backend final : public ToolkitBackend {
   public:
-    explicit Win32Backend(HINSTANCE instance);
+    // The settings are kept in the INI file `settings_file` (see IniSettings).
+    Win32Backend(HINSTANCE instance, std::wstring settings_file);
     ~Win32Backend() override;
     Win32Backend(const Win32Backend&) = delete;
     Win32Backend& operator=(const Win32Backend&) = delete;
@@ -39,6 +42,13 @@ class Win32Backend final : public ToolkitBackend {
     Size client_size() const override;
     Rect window_rect() const override;
     Point client_origin() const override;
+    std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) override;
+    bool set_clipboard_text(std::string_view text) override;
+    void show_warning(std::string_view message) override;
+    void beep() override;
+    std::optional<std::string> read_setting(std::string_view key) const override;
+    bool write_setting(std::string_view key, std::string_view value) override;
+    void remove_setting(std::string_view key) override;
     int run() override;
 
     // The window's rules applied to one queued message before it is dispatched; true when the
@@ -62,9 +72,17 @@ class Win32Backend final : public ToolkitBackend {
         COLORREF text_colour;
     };
 
-    static LRESULT CALLBACK group_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    // Group boxes and edit boxes run through this before their class's own procedure.
+    static LRESULT CALLBACK subclass_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     // The control a window belongs to; window_id for the main window, -1 for anything else.
     ControlId control_of(HWND window) const;
+    // The innermost visible control under a screen point, labels and group boxes included
+    // (they let the mouse through to their parent); window_id for the bare client area.
+    ControlId control_at(POINT screen) const;
+    // WM_CONTEXTMENU's arguments handed to the sink for the control `source` belongs to; a menu
+    // asked for from the keyboard (-1, -1) opens at the control's centre. True when the window's
+    // menu was shown.
+    bool request_context_menu(HWND source, LPARAM where);
     HBRUSH colour_control(HDC dc, HWND control, bool edit);
 
     HINSTANCE instance_;
@@ -74,9 +92,10 @@ class Win32Backend final : public ToolkitBackend {
     std::map<ControlId, NativeControl> controls_;
     std::unordered_map<HWND, ControlId> ids_;
     std::map<ControlId, Rect> timer_places_;  // timers have no window, only a stored place
-    std::unordered_map<HWND, WNDPROC> group_procedures_;
+    std::unordered_map<HWND, WNDPROC> class_procedures_;  // of the subclassed controls
     HBRUSH edit_background_ = nullptr;
     HWND last_focus_ = nullptr;  // where the focus goes back to when the window is activated
+    IniSettings settings_;
 };
 
 }  // namespace pixtallo::ui::win32
