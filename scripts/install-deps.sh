@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 . scripts/lib/apt.sh
 apt_install cmake make g++ libgtest-dev libbenchmark-dev \
     qt6-base-dev libgl-dev libx11-dev fonts-arphic-uming \
-    xvfb xauth clang libclang-rt-14-dev scdoc
+    xvfb xauth clang libclang-rt-14-dev scdoc chromium poppler-utils

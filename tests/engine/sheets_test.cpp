@@ -1,0 +1,304 @@
+#include "engine/quote/sheets.hpp"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/presets.hpp"
+#include "engine/quote/html_text.hpp"
+
+namespace pixtallo::engine::quote {
+namespace {
+
+// The worked example as make_quote gives it for 按钮1 with 5.2 x 2.1 and the usual prices.
+Quote worked_example() {
+    Quote quote{};
+    quote.preset = find_preset("P10-4090");
+    quote.module_type = "P10";
+    quote.frame_profile = "4090";
+    quote.modules_across = 16;
+    quote.modules_down = 13;
+    quote.modules = 208;
+    quote.screen_width = "5.2";
+    quote.screen_height = "2.16";
+    quote.screen_area = "11.232";
+    quote.pixels_across = 512;
+    quote.pixels_down = 208;
+    quote.max_power_watts = "5200";
+    quote.max_power_kilowatts = "5.2";
+    quote.supplies_to_order = 26;
+    quote.price_per_square_metre = "2800";
+    quote.total = 3144960;
+    quote.cost = 2414200;
+    quote.margin = 730760;
+    quote.margin_rate = "23.2%";
+    quote.total_in_capitals = "叁万壹仟肆佰肆拾玖元陆角整";
+    quote.costing = {{
+        {"单元板", "208", "块", "95", 1976000},
+        {"电源", "26", "个", "75", 195000},
+        {"控制卡", "1", "套", "1500", 150000},
+        {"边框（长）", "2 × 5.12", "米", "30", 30720},
+        {"边框（高）", "2 × 2.08", "米", "30", 12480},
+        {"其它费用", "1", "项", "500", 50000},
+    }};
+    return quote;
+}
+
+const SheetHeading heading{"20261212-154938", "2026年12月12日"};
+
+// What a reader sees in the body: tags dropped, entities decoded, runs of blanks made one space.
+std::string visible_text(const std::string& html) {
+    const std::size_t body = html.find("<body");
+    EXPECT_NE(body, std::string::npos);
+    std::string text;
+    bool in_tag = false;
+    for (std::size_t i = body; i < html.size(); ++i) {
+        const char c = html[i];
+        if (in_tag) {
+            in_tag = c != '>';
+            continue;
+        }
+        if (c == '<') {
+            in_tag = true;
+            text += ' ';
+            continue;
+        }
+        if (c == '&') {
+            static const std::pair<std::string_view, char> entities[] = {
+                {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
+            bool decoded = false;
+            for (const auto& [entity, character] : entities) {
+                if (html.compare(i, entity.size(), entity) == 0) {
+                    text += character;
+                    i += entity.size() - 1;
+                    decoded = true;
+                    break;
+                }
+            }
+            EXPECT_TRUE(decoded) << "unknown entity at " << html.substr(i, 12);
+            continue;
+        }
+        text += c == '\n' ? ' ' : c;
+    }
+    std::string collapsed;
+    for (const char c : text) {
+        if (c != ' ' || (!collapsed.empty() && collapsed.back() != ' ')) {
+            collapsed += c;
+        }
+    }
+    return collapsed;
+}
+
+// The element names in `html`.
+std::set<std::string> element_names(const std::string& html) {
+    std::set<std::string> names;
+    static const std::regex tag("<(/?)([A-Za-z!][A-Za-z0-9]*)");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), tag);
+         it != std::sregex_iterator(); ++it) {
+        names.insert((*it)[2].str());
+    }
+    return names;
+}
+
+// Every element the sheets use; any other means a text became markup.
+const std::set<std::string> sheet_elements = {
+    "!DOCTYPE", "html", "head", "meta",    "title", "style", "body", "main", "header",   "h1", "h2",
+    "p",        "span", "div",  "section", "table", "tr",    "th",   "td",   "colgroup", "col"};
+
+TEST(HtmlText, EscapesTheFiveMarkupCharactersAndKeepsTheRest) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"P10 4090边框", "P10 4090边框"},
+        {"a&b", "a&amp;b"},
+        {"<script>", "&lt;script&gt;"},
+        {R"(say "hi" & 'bye')", "say &quot;hi&quot; &amp; &#39;bye&#39;"},
+        {"&amp;", "&amp;amp;"},  // already an entity: still escaped, so it shows as typed
+        {std::string_view("a\0b", 3), std::string_view("a\0b", 3)},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(html_text(text), escaped) << text;
+    }
+}
+
+TEST(Sheets, CustomerSheetReadsAsTheWorkedExample) {
+    const std::string text = visible_text(customer_sheet_html(worked_example(), heading));
+    const char* const expected[] = {
+        "报价单",
+        "LED显示屏 · P10 4090边框",
+        "报价单号：20261212-154938",
+        "日期：2026年12月12日",
+        "型号 P10 ",
+        "边框 4090 ",
+        "单元板 16 × 13 = 208 块",
+        "外框尺寸 5.2 米 × 2.16 米",
+        "面积 11.232 平方米",
+        "分辨率 512 × 208 像素",
+        "最大功率 5200 W（5.2 kW）",
+        "电源 26 个",
+        "11.232 平方米 × 2800 元/平方米 = 31,449.60 元",
+        "总价（小写） 31,449.60 元",
+        "总价（大写） 人民币叁万壹仟肆佰肆拾玖元陆角整",
+        " 由于各厂家板材用料各有差异，以上计算结果仅供参考。 ",
+        "本报价有效期：30天",
+    };
+    for (const char* part : expected) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\nin: " << text;
+    }
+    // The customer never sees the costs.
+    for (const char* secret : {"成本", "毛利", "24,142.00", "内部资料"}) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST(Sheets, CustomerSheetHasBlanksToTypeIntoAndAnEditableValidity) {
+    const std::string html = customer_sheet_html(worked_example(), heading);
+    for (const char* label : {"客户", "项目", "联系人", "报价人", "客户确认"}) {
+        const std::regex blank(
+            std::string(label) +
+            R"(</span><span class="colon">：</span><span class="blank" contenteditable="true"></span>)");
+        EXPECT_TRUE(std::regex_search(html, blank)) << label;
+    }
+    EXPECT_TRUE(
+        std::regex_search(html, std::regex(R"(contenteditable="true">本报价有效期：30天<)")));
+}
+
+TEST(Sheets, CostingSheetReadsAsTheWorkedExample) {
+    const std::string text = visible_text(costing_sheet_html(worked_example(), heading));
+    const char* const expected[] = {
+        "成本明细",
+        "内部资料，请勿外传",
+        "报价单号：20261212-154938",
+        "日期：2026年12月12日",
+        "项目 数量 单位 单价（元） 金额（元）",
+        "单元板 208 块 95 19,760.00 ",
+        "电源 26 个 75 1,950.00 ",
+        "控制卡 1 套 1500 1,500.00 ",
+        "边框（长） 2 × 5.12 米 30 307.20 ",
+        "边框（高） 2 × 2.08 米 30 124.80 ",
+        "其它费用 1 项 500 500.00 ",
+        "成本合计 24,142.00 ",
+        "总价 31,449.60 元",
+        "成本 24,142.00 元",
+        "毛利 7,307.60 元",
+        "毛利率 23.2%",
+        "人民币叁万壹仟肆佰肆拾玖元陆角整",
+        "单元板 16 × 13 = 208 块",
+        "外框尺寸 5.2 米 × 2.16 米",
+        "面积 11.232 平方米",
+        "报价单价 2800 元/平方米",
+    };
+    for (const char* part : expected) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\nin: " << text;
+    }
+}
+
+TEST(Sheets, NegativeMarginWarningOnlyBelowZero) {
+    const std::string warning = "注意：毛利为负，报价低于成本。";
+    const struct {
+        Fen total;
+        Fen cost;
+        std::string_view rate;
+        bool warned;
+    } cases[] = {
+        {3144960, 2414200, "23.2%", false},
+        {2414200, 2414200, "0.0%", false},  // selling at cost is not below it
+        {0, 0, "—", false},
+        {2414199, 2414200, "-0.0%", true},  // one fen short
+        {100000, 2414200, "-2314.2%", true},
+    };
+    for (const auto& c : cases) {
+        Quote quote = worked_example();
+        quote.total = c.total;
+        quote.cost = c.cost;
+        quote.margin = c.total - c.cost;
+        quote.margin_rate = c.rate;
+        const std::string text = visible_text(costing_sheet_html(quote, heading));
+        EXPECT_EQ(text.find(warning) != std::string::npos, c.warned) << c.total << " " << c.cost;
+        EXPECT_NE(text.find("毛利率 " + std::string(c.rate)), std::string::npos) << c.rate;
+    }
+}
+
+// Texts from the fields that try to become markup, an entity or a quoted attribute.
+Quote hostile_quote(const PresetEntry& preset) {
+    Quote quote = worked_example();
+    quote.preset = &preset;
+    quote.module_type = "<script>alert(1)</script>";
+    quote.frame_profile = "4090\"><img src=x onerror=alert(2)>";
+    quote.screen_width = "5.2&lt;";
+    quote.screen_height = "2.16'";
+    quote.screen_area = "</td></tr></table><h1>";
+    quote.max_power_watts = "<!--";
+    quote.max_power_kilowatts = "-->";
+    quote.price_per_square_metre = "<style>body{display:none}</style>";
+    quote.margin_rate = "<b>23.2%</b>";
+    quote.total_in_capitals = "<i>壹</i>";
+    quote.costing[0].quantity = "<a href=\"http://example.com\">208</a>";
+    quote.costing[0].unit_price = "95 & up";
+    return quote;
+}
+
+TEST(Sheets, FieldTextsShowAsTypedAndNeverBecomeMarkup) {
+    static const PresetEntry hostile_preset{
+        "按钮1", "P10 <u>4090</u>边框 & \"more\"", "P10-4090", {0.32, 0.16, 0.08}};
+    const Quote quote = hostile_quote(hostile_preset);
+    const SheetHeading hostile_heading{"1<2>3", "2026年&12月"};
+    for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
+        const std::string html = sheet_html(kind, quote, hostile_heading);
+        for (const std::string& name : element_names(html)) {
+            EXPECT_TRUE(sheet_elements.contains(name)) << "<" << name << "> in\n" << html;
+        }
+        const std::string text = visible_text(html);
+        std::vector<std::string> shown = {
+            quote.module_type,       quote.frame_profile,
+            quote.screen_width,      quote.screen_height,
+            quote.screen_area,       quote.price_per_square_metre,
+            quote.total_in_capitals, std::string(hostile_preset.caption),
+            hostile_heading.number,  hostile_heading.date};
+        if (kind == SheetKind::Customer) {
+            shown.insert(shown.end(), {quote.max_power_watts, quote.max_power_kilowatts});
+        } else {
+            shown.insert(shown.end(), {quote.margin_rate, quote.costing[0].quantity,
+                                       quote.costing[0].unit_price});
+        }
+        for (const std::string& field : shown) {
+            EXPECT_NE(text.find(field), std::string::npos) << field;
+        }
+        const std::size_t title = html.find("<title>");
+        const std::string title_text = html.substr(title, html.find("</title>") - title);
+        EXPECT_NE(title_text.find("1&lt;2&gt;3"), std::string::npos);
+    }
+}
+
+TEST(Sheets, AreSelfContainedPrintableDocuments) {
+    for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
+        const std::string html = sheet_html(kind, worked_example(), heading);
+        EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"zh-CN\">")) << html;
+        EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+        EXPECT_NE(html.find("<title>" + std::string(sheet_title(kind)) + " 20261212-154938"),
+                  std::string::npos);
+        EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
+        EXPECT_NE(
+            html.find(R"(font-family: SimSun, "AR PL UMing CN", "Noto Serif CJK SC", serif;)"),
+            std::string::npos);
+        // Nothing runs and nothing is fetched: no script, no address, no outside resource.
+        for (const char* outside : {"<script", "http", "//", "url(", "@import",
+                                    "src=", "href=", "<link", "<img", "<iframe", "<object"}) {
+            EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+        }
+    }
+}
+
+TEST(Sheets, TitlesAndFilePrefixesNameTheKind) {
+    EXPECT_EQ(sheet_title(SheetKind::Customer), "报价单");
+    EXPECT_EQ(sheet_title(SheetKind::Costing), "成本明细");
+    EXPECT_EQ(sheet_file_prefix(SheetKind::Customer), "报价单");
+    EXPECT_EQ(sheet_file_prefix(SheetKind::Costing), "成本明细");
+    const Quote quote = worked_example();
+    EXPECT_EQ(sheet_html(SheetKind::Customer, quote, heading), customer_sheet_html(quote, heading));
+    EXPECT_EQ(sheet_html(SheetKind::Costing, quote, heading), costing_sheet_html(quote, heading));
+}
+
+}  // namespace
+}  // namespace pixtallo::engine::quote

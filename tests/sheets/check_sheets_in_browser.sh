@@ -1,0 +1,46 @@
+#!/bin/sh
+# Prints every sample sheet to PDF with headless Chromium and checks that each is one A4 page
+# showing its figures, capitals and notes. Usage: check_sheets_in_browser.sh WRITER FOLDER, where
+# WRITER is pixtallo_write_sample_sheets; PIXTALLO_CHROMIUM names the browser (chromium if unset).
+set -eu
+writer=$1
+folder=$2
+chromium=${PIXTALLO_CHROMIUM:-chromium}
+
+rm -rf "$folder"
+mkdir -p "$folder/profile"
+folder=$(cd "$folder" && pwd)
+"$writer" "$folder"
+
+failed=0
+fail() {
+    echo "FAIL: $*" >&2
+    failed=1
+}
+
+for page in "$folder"/*.html; do
+    name=$(basename "$page" .html)
+    pdf="$folder/$name.pdf"
+    # A private profile and no first-run work, so nothing outside the folder is touched.
+    timeout 120 "$chromium" --headless --no-sandbox --disable-gpu --no-first-run \
+        --user-data-dir="$folder/profile" --print-to-pdf="$pdf" --no-pdf-header-footer \
+        "file://$page" >"$folder/$name.log" 2>&1 || true
+    if [ ! -s "$pdf" ]; then
+        fail "$name: chromium wrote no PDF"
+        cat "$folder/$name.log" >&2
+        continue
+    fi
+    pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+    [ "$pages" = 1 ] || fail "$name: $pages pages, not 1"
+    # A4 is 595.28 x 841.89 points; Chromium rounds to whole device pixels.
+    pdfinfo "$pdf" | grep -Eq '^Page size: *59[45](\.[0-9]*)? x 84[12](\.[0-9]*)? pts' ||
+        fail "$name: not A4: $(pdfinfo "$pdf" | grep '^Page size')"
+    # In reading order, compared without blanks and line ends, which wrapping may put anywhere.
+    pdftotext "$pdf" - | tr -d ' \n\t\f' >"$folder/$name.txt"
+    while IFS= read -r text; do
+        squeezed=$(printf '%s' "$text" | tr -d ' \t')
+        grep -qF -- "$squeezed" "$folder/$name.txt" || fail "$name: the page does not show '$text'"
+    done <"$folder/$name.expected"
+done
+[ "$failed" = 0 ] && echo "every sheet prints on one A4 page with its figures"
+exit "$failed"

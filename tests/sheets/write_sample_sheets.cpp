@@ -1,0 +1,123 @@
+// Writes both sheets for the worked example and for a very large quote into a folder, each beside
+// a list of texts its printed page must show, for the browser check.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/fields.hpp"
+#include "engine/presets.hpp"
+#include "engine/quotation.hpp"
+#include "engine/quote/money.hpp"
+#include "engine/quote/quote.hpp"
+#include "engine/quote/sheets.hpp"
+
+namespace {
+
+using namespace pixtallo::engine;
+using namespace pixtallo::engine::quote;
+
+struct Sample {
+    std::string name;
+    std::string preset;
+    std::vector<std::pair<Field, std::string>> inputs;
+    std::vector<std::string> customer_shows;  // known figures, besides those read from the quote
+    std::vector<std::string> costing_shows;
+};
+
+const Sample samples[] = {
+    {"worked",
+     "按钮1",
+     {{Field::Width, "5.2"},
+      {Field::Height, "2.1"},
+      {Field::Card, "1500"},
+      {Field::ModulePrice, "95"},
+      {Field::PsuPrice, "75"},
+      {Field::FramePrice, "30"},
+      {Field::Other, "500"},
+      {Field::Price, "2800"}},
+     {"31,449.60", "叁万壹仟肆佰肆拾玖元陆角整", "16 × 13 = 208 块", "512 × 208",
+      "5200 W（5.2 kW）"},
+     {"31,449.60", "24,142.00", "7,307.60", "23.2%", "19,760.00", "1,950.00", "1,500.00", "307.20",
+      "124.80", "500.00"}},
+    // Near the largest total a quote takes, sold below cost: the longest figures and capitals,
+    // and the warning.
+    {"large",
+     "5.0-3590",
+     {{Field::Width, "1999.987654321"},
+      {Field::Height, "1499.123456789"},
+      {Field::Card, "98765432.1"},
+      {Field::ModulePrice, "36999.99"},
+      {Field::PsuPrice, "987.65"},
+      {Field::FramePrice, "876.54"},
+      {Field::Other, "87654321.99"},
+      {Field::Price, "299999.97"}},
+     {},
+     {}},
+};
+
+bool write_file(const std::filesystem::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: write_sample_sheets FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    const SheetHeading heading{"20261212-154938", "2026年12月12日"};
+    for (const Sample& sample : samples) {
+        const PresetEntry* preset = find_preset(sample.preset);
+        FieldTexts fields;
+        for (const auto& [field, text] : sample.inputs) {
+            fields.write(field, text);
+        }
+        QuotationProcedure(preset->preset).run(fields);
+        const auto made = make_quote(*preset, fields);
+        if (const auto* none = std::get_if<NoQuote>(&made)) {
+            std::cerr << sample.name << ": no quote: " << none->reason << "\n";
+            return 1;
+        }
+        const Quote& quote = std::get<Quote>(made);
+        const std::string total = fen_to_grouped_text(quote.total);
+        const std::string cost = fen_to_grouped_text(quote.cost);
+        const std::string margin = fen_to_grouped_text(quote.margin);
+        std::pair<SheetKind, std::vector<std::string>> sheets[] = {
+            {SheetKind::Customer,
+             {heading.number, total, quote.total_in_capitals, quote.screen_area,
+              "由于各厂家板材用料各有差异，以上计算结果仅供参考。", "本报价有效期：30天"}},
+            {SheetKind::Costing,
+             {heading.number, total, cost, margin, quote.margin_rate, quote.total_in_capitals,
+              fen_to_grouped_text(quote.costing[0].amount), "内部资料，请勿外传",
+              quote.margin < 0 ? "注意：毛利为负，报价低于成本。" : "毛利率"}},
+        };
+        sheets[0].second.insert(sheets[0].second.end(), sample.customer_shows.begin(),
+                                sample.customer_shows.end());
+        sheets[1].second.insert(sheets[1].second.end(), sample.costing_shows.begin(),
+                                sample.costing_shows.end());
+        for (const auto& [kind, shown] : sheets) {
+            const std::string stem =
+                sample.name + (kind == SheetKind::Customer ? "-customer" : "-costing");
+            std::string expected;
+            for (const std::string& text : shown) {
+                expected += text + "\n";
+            }
+            if (!write_file(folder / (stem + ".html"), sheet_html(kind, quote, heading)) ||
+                !write_file(folder / (stem + ".expected"), expected)) {
+                std::cerr << stem << ": cannot write into " << folder << "\n";
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
