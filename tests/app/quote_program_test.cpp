@@ -1,5 +1,6 @@
 // The real pixtallo-quote program, run as a child process.
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -147,6 +148,16 @@ TEST(QuoteProgram, WorkedExampleAsCsvAndJson) {
     "边框高": "2.08",
     "成本": "24142",
     "总价": "31449.6"
+  },
+  "quote": {
+    "分辨率": "512×208",
+    "最大功率瓦": "5200",
+    "电源订货数": "26",
+    "总价分": "3144960",
+    "成本分": "2414200",
+    "毛利": "7307.60",
+    "毛利率": "23.2%",
+    "总价大写": "叁万壹仟肆佰肆拾玖元陆角整"
   }
 }
 )"},
@@ -156,6 +167,94 @@ TEST(QuoteProgram, WorkedExampleAsCsvAndJson) {
         EXPECT_EQ(result.exit_code, 0) << result.err;
         EXPECT_EQ(result.out, output);
     }
+}
+
+// The request with one option's value replaced.
+std::vector<std::string> changed(std::vector<std::string> args, const std::string& option,
+                                 const std::string& value) {
+    const auto at = std::find(args.begin(), args.end(), option);
+    EXPECT_NE(at, args.end()) << option;
+    if (at != args.end()) {
+        at[1] = value;
+    }
+    return args;
+}
+
+// What a Python program reading the JSON on its standard input prints; the output must parse.
+std::string python_reads_json(const std::string& json, const std::string& program) {
+#ifdef PIXTALLO_PYTHON
+    const ProgramResult result = test::run_program(
+        PIXTALLO_PYTHON, {"-c", "import json, sys\nd = json.load(sys.stdin)\n" + program}, json);
+    EXPECT_EQ(result.exit_code, 0) << result.err << json;
+    return result.out;
+#else
+    (void)json;
+    (void)program;
+    return {};
+#endif
+}
+
+bool have_python() {
+#ifdef PIXTALLO_PYTHON
+    return true;
+#else
+    return false;
+#endif
+}
+
+TEST(QuoteProgram, JsonQuoteIsNullWithTheReasonWhenThereIsNone) {
+    const struct {
+        std::string option, value, reason;
+    } cases[] = {
+        {"--height", "0.1", "不足一块单元板"},
+        {"--width", "0", "不足一块单元板"},
+        {"--price", "1e12", "金额超出范围"},
+        {"--other", "1e400", "金额超出范围"},
+    };
+    for (const auto& [option, value, reason] : cases) {
+        const ProgramResult result =
+            run(with(changed(request, option, value), {"--preset", "按钮1", "--format", "json"}));
+        ASSERT_EQ(result.exit_code, 0) << result.err;
+        EXPECT_NE(result.out.find("  },\n  \"quote\": null,\n  \"quote_problem\": \"" + reason +
+                                  "\"\n}\n"),
+                  std::string::npos)
+            << result.out;
+        if (have_python()) {
+            EXPECT_EQ(python_reads_json(result.out, "print(d['quote'], d['quote_problem'])"),
+                      "None " + reason + "\n");
+        }
+    }
+}
+
+TEST(QuoteProgram, AllPresetsJsonHasAQuoteForEachPreset) {
+    if (!have_python()) {
+        GTEST_SKIP() << "no Python to parse the JSON";
+    }
+    // 0.155 m high: one row of P16 and 3.75 modules, none of the others.
+    const ProgramResult result =
+        run(with(changed(request, "--height", "0.155"), {"--format", "json"}));
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const std::string read = python_reads_json(
+        result.out,
+        "for q in d['quotes']:\n"
+        "    print(q['preset']['key'], list(q)[-1], q['quote'] and q['quote']['分辨率'],"
+        " q.get('quote_problem'))");
+    EXPECT_EQ(read,
+              "P16-4090 quote 320×8 None\n"
+              "P16-4590 quote 320×8 None\n"
+              "P16-3590 quote 320×8 None\n"
+              "P12.5-4090 quote_problem None 不足一块单元板\n"
+              "P12.5-4590 quote_problem None 不足一块单元板\n"
+              "P12.5-3590 quote_problem None 不足一块单元板\n"
+              "P10-4090 quote_problem None 不足一块单元板\n"
+              "P10-4590 quote_problem None 不足一块单元板\n"
+              "P10-3590 quote_problem None 不足一块单元板\n"
+              "5.0-4090 quote_problem None 不足一块单元板\n"
+              "5.0-4590 quote_problem None 不足一块单元板\n"
+              "5.0-3590 quote_problem None 不足一块单元板\n"
+              "3.75-4090 quote 1088×32 None\n"
+              "3.75-4590 quote 1088×32 None\n"
+              "3.75-3590 quote 1088×32 None\n");
 }
 
 TEST(QuoteProgram, FieldTextsPassThroughAsTyped) {

@@ -16,9 +16,11 @@ void append_text_comparison(std::string& out, std::span<const PresetQuote> quote
 // CSV, one row per quote: the preset's key, button and caption, the inputs, the results.
 void append_csv_quotes(std::string& out, std::span<const PresetQuote> quotes);
 
-// JSON: {"preset": {...}, "inputs": {...}, "results": {...}}.
+// JSON: {"preset": {...}, "inputs": {...}, "results": {...}, "quote": {...}}. "quote" holds the
+// customer quote's figures as texts, or is null with "quote_problem" giving the reason after it.
 void append_json_quote(std::string& out, const PresetQuote& quote);
-// JSON: {"inputs": {...}, "quotes": [{"preset": {...}, "results": {...}}, ...]}.
+// JSON: {"inputs": {...}, "quotes": [{"preset": {...}, "results": {...}, "quote": ...}, ...]},
+// each entry's "quote" (or null and "quote_problem") as for one quote.
 void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes);
 
 }  // namespace pixtallo::app::quote::reports
