@@ -73,7 +73,7 @@ TEST(Options, UsageErrorsNameTheProblem) {
         {{"-w"}, "unknown option '-w'"},
         {{"--preset", "P99"}, "unknown preset 'P99'"},
         {{"--preset"}, "option --preset needs a value"},
-        {{"--format", "xml"}, "unknown format 'xml' (text, csv or json)"},
+        {{"--format", "xml"}, "unknown format 'xml' (text, csv, json or html)"},
         {{"--width", "1", "--width=2"}, "option --width given twice"},
         {{"--width", "\xFF"}, "the value of --width is not valid UTF-8"},
         {{"rows.csv"}, "unexpected argument 'rows.csv'"},

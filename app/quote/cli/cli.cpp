@@ -4,8 +4,10 @@
 
 #include "app/quote/batch/batch.hpp"
 #include "app/quote/cli/help_text.hpp"
+#include "app/quote/cli/local_time.hpp"
 #include "app/quote/cli/options.hpp"
 #include "app/quote/io/file_io.hpp"
+#include "app/quote/reports/html_report.hpp"
 #include "app/quote/reports/reports.hpp"
 #include "app/quote/version.hpp"
 
@@ -26,27 +28,50 @@ ExitStatus run_batch_on(const std::string& file, io::OutputBuffer& out, Diagnost
     }
 }
 
-void append_quotes(std::string& out, const Options& options) {
+// Failure, with the reason reported, when the fields give no quote.
+ExitStatus append_sheet(std::string& out, const PresetQuote& quote, const Options& options,
+                        Diagnostics& diagnostics) {
+    const auto none = reports::append_html_sheet(out, quote, options.sheet,
+                                                 reports::sheet_heading_at(local_time_now()));
+    if (none) {
+        diagnostics.report("no quote for " + std::string(quote.preset->key) + ": " + none->reason);
+        return ExitStatus::Failure;
+    }
+    return ExitStatus::Ok;
+}
+
+ExitStatus append_quotes(std::string& out, const Options& options, Diagnostics& diagnostics) {
     if (options.mode == Mode::Quote) {
         const PresetQuote quote = quote_preset(*options.preset, options.inputs);
         switch (options.format) {
             case Format::Text:
-                return reports::append_text_quote(out, quote);
+                reports::append_text_quote(out, quote);
+                return ExitStatus::Ok;
             case Format::Csv:
-                return reports::append_csv_quotes(out, {&quote, 1});
+                reports::append_csv_quotes(out, {&quote, 1});
+                return ExitStatus::Ok;
             case Format::Json:
-                return reports::append_json_quote(out, quote);
+                reports::append_json_quote(out, quote);
+                return ExitStatus::Ok;
+            case Format::Html:
+                return append_sheet(out, quote, options, diagnostics);
         }
     }
     const std::vector<PresetQuote> quotes = quote_all_presets(options.inputs);
     switch (options.format) {
         case Format::Text:
-            return reports::append_text_comparison(out, quotes);
+            reports::append_text_comparison(out, quotes);
+            break;
         case Format::Csv:
-            return reports::append_csv_quotes(out, quotes);
+            reports::append_csv_quotes(out, quotes);
+            break;
         case Format::Json:
-            return reports::append_json_comparison(out, quotes);
+            reports::append_json_comparison(out, quotes);
+            break;
+        case Format::Html:
+            break;  // parse_options gives html for one preset only
     }
+    return ExitStatus::Ok;
 }
 
 }  // namespace
@@ -69,7 +94,7 @@ ExitStatus run_cli(std::span<const std::string_view> args, std::ostream& errors)
                 break;
             case Mode::Quote:
             case Mode::Compare:
-                append_quotes(out.text(), options);
+                status = append_quotes(out.text(), options, diagnostics);
                 break;
         }
         out.flush();

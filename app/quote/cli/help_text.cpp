@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view usage = R"(Usage:
   pixtallo-quote --preset KEY [FIELD OPTIONS] [--format text|csv|json]
+  pixtallo-quote --preset KEY [FIELD OPTIONS] --format html [--sheet SHEET]
   pixtallo-quote [FIELD OPTIONS] [--format text|csv|json]
   pixtallo-quote --batch [FILE] [--format csv]
   pixtallo-quote --help
@@ -20,12 +21,16 @@ constexpr std::string_view usage = R"(Usage:
 
 Quotes an LED screen as the quotation window does. With --preset, one preset;
 without it, all fifteen presets side by side for the same request; with
---batch, one quote per row of a CSV file.
+--batch, one quote per row of a CSV file. With --format html, the quote sheet
+of one preset, ready to open in a browser and print.
 
 Options:
   --preset KEY      the preset: its button (按钮1), its caption ("P10 4090边框")
                     or its key (P10-4090, letters in either case)
-  --format FORMAT   text (the default), csv or json
+  --format FORMAT   text (the default), csv, json or html (one preset only)
+  --sheet SHEET     with --format html: customer (the default), the customer's
+                    quote sheet (客户报价单); or costing, the internal costing
+                    sheet (成本明细)
   --batch [FILE]    quote every row of the CSV FILE, or of standard input when
                     FILE is missing or "-"
   -h, --help        show this help and exit
@@ -44,6 +49,11 @@ is ignored). A field not given is empty.
 Output: text is a table with the window's labels; csv has the columns preset,
 button, caption, the eight inputs and the eleven results by field name; json
 gives every value as a string. Without --preset, one row or entry per preset.
+html is one self-contained A4 page (no script, nothing fetched), numbered and
+dated from the local time now (20261212-154938, 2026年12月12日); 客户, 项目 and
+联系人 can be typed in the browser before printing. When the fields give no
+quote (e.g. not one whole module fits), html writes nothing and the reason goes
+to standard error.
 
 Presets, in the window's order:
 )";
@@ -74,13 +84,16 @@ unknown column or with a field named twice, stops the batch before any output.
 
 Exit status:
   0  every quote was written
-  1  a bad row, a bad or unreadable file, or output that could not be written
+  1  a bad row, a bad or unreadable file, no quote for --format html, or output
+     that could not be written
   2  usage error
 
 Examples:
   pixtallo-quote --preset P10-4090 --width 5.2 --height 2.1 --card 1500 \
       --module-price 95 --psu-price 75 --frame-price 30 --other 500 --price 2800
   pixtallo-quote --width 5.2 --height 2.1 --price 2800 --format csv
+  pixtallo-quote --preset P10-4090 --width 5.2 --height 2.1 --price 2800 \
+      --format html > 报价单.html
   printf 'preset,width,height\nP10-4090,5.2,2.1\n' | pixtallo-quote --batch
 )";
 

@@ -20,7 +20,20 @@ Format parse_format(std::string_view text) {
     if (text == "json") {
         return Format::Json;
     }
-    throw UsageError("unknown format " + quoted_text(text) + " (text, csv or json)");
+    if (text == "html") {
+        return Format::Html;
+    }
+    throw UsageError("unknown format " + quoted_text(text) + " (text, csv, json or html)");
+}
+
+engine::quote::SheetKind parse_sheet(std::string_view text) {
+    if (text == "customer") {
+        return engine::quote::SheetKind::Customer;
+    }
+    if (text == "costing") {
+        return engine::quote::SheetKind::Costing;
+    }
+    throw UsageError("unknown sheet " + quoted_text(text) + " (customer or costing)");
 }
 
 void once(bool& seen, std::string_view option) {
@@ -36,6 +49,7 @@ Options parse_options(std::span<const std::string_view> args) {
     Options options;
     bool preset_seen = false;
     bool format_seen = false;
+    bool sheet_seen = false;
     bool batch_seen = false;
     std::array<bool, input_names.size()> input_seen{};
     std::optional<std::string_view> operand;
@@ -100,6 +114,9 @@ Options parse_options(std::span<const std::string_view> args) {
         } else if (name == "format") {
             once(format_seen, name);
             options.format = parse_format(value());
+        } else if (name == "sheet") {
+            once(sheet_seen, name);
+            options.sheet = parse_sheet(value());
         } else if (const auto input = input_by_ascii_name(name)) {
             once(input_seen[*input], name);
             const std::string_view text = value();
@@ -112,6 +129,9 @@ Options parse_options(std::span<const std::string_view> args) {
         }
     }
 
+    if (sheet_seen && options.format != Format::Html) {
+        throw UsageError("--sheet goes with --format html");
+    }
     if (batch_seen) {
         if (preset_seen || std::ranges::find(input_seen, true) != input_seen.end()) {
             throw UsageError("--batch takes the preset and the fields from its file");
@@ -125,6 +145,9 @@ Options parse_options(std::span<const std::string_view> args) {
     }
     if (operand) {
         throw UsageError("unexpected argument " + quoted_text(*operand));
+    }
+    if (options.format == Format::Html && !preset_seen) {
+        throw UsageError("--format html writes the sheet of one quote: give --preset");
     }
     options.mode = preset_seen ? Mode::Quote : Mode::Compare;
     return options;

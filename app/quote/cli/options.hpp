@@ -8,6 +8,7 @@
 
 #include "app/quote/preset_quote.hpp"
 #include "engine/presets.hpp"
+#include "engine/quote/sheets.hpp"
 
 namespace pixtallo::app::quote::cli {
 
@@ -18,14 +19,15 @@ class UsageError : public std::runtime_error {
 };
 
 enum class Mode { Help, Version, Quote, Compare, Batch };
-enum class Format { Text, Csv, Json };
+enum class Format { Text, Csv, Json, Html };
 
 struct Options {
     Mode mode = Mode::Compare;
     const engine::PresetEntry* preset = nullptr;  // set for Mode::Quote
     InputTexts inputs;                            // exactly as given
     Format format = Format::Text;
-    std::string batch_file = "-";  // "-" is standard input
+    engine::quote::SheetKind sheet = engine::quote::SheetKind::Customer;  // for Format::Html
+    std::string batch_file = "-";                                         // "-" is standard input
 };
 
 // `args` without the program's name. Throws UsageError.

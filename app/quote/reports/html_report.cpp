@@ -1,0 +1,22 @@
+#include "app/quote/reports/html_report.hpp"
+
+#include <variant>
+
+namespace pixtallo::app::quote::reports {
+
+engine::quote::SheetHeading sheet_heading_at(const engine::quote::CalendarTime& time) {
+    return {engine::quote::sheet_number(time), engine::quote::sheet_date(time)};
+}
+
+std::optional<engine::quote::NoQuote> append_html_sheet(
+    std::string& out, const PresetQuote& quote, engine::quote::SheetKind kind,
+    const engine::quote::SheetHeading& heading) {
+    auto made = engine::quote::make_quote(*quote.preset, quote.fields);
+    if (auto* none = std::get_if<engine::quote::NoQuote>(&made)) {
+        return std::move(*none);
+    }
+    out += engine::quote::sheet_html(kind, std::get<engine::quote::Quote>(made), heading);
+    return std::nullopt;
+}
+
+}  // namespace pixtallo::app::quote::reports

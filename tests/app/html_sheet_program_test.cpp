@@ -1,0 +1,134 @@
+// pixtallo-quote --format html, run as a child process.
+
+#include <algorithm>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "run_program.hpp"
+
+namespace pixtallo::app::quote {
+namespace {
+
+using test::ProgramResult;
+
+ProgramResult run(std::vector<std::string> args) {
+    return test::run_program(PIXTALLO_QUOTE_PROGRAM, args);
+}
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// The worked example but for its price.
+const std::vector<std::string> worked_request = {
+    "--preset",    "按钮1", "--width",        "5.2", "--height",      "2.1", "--card",  "1500",
+    "--psu-price", "75",    "--module-price", "95",  "--frame-price", "30",  "--other", "500"};
+const std::vector<std::string> worked_example = with(worked_request, {"--price", "2800"});
+
+// "20261212-154938" for the local time now; comparable as text.
+std::string local_stamp_now() {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    return stamp;
+}
+
+TEST(HtmlSheetProgram, WritesTheCustomerSheetByDefaultAndTheCostingSheetOnRequest) {
+    struct Case {
+        std::vector<std::string> more;
+        std::string title;
+        std::vector<std::string> shown;
+        std::vector<std::string> not_shown;
+    };
+    const Case cases[] = {
+        {{"--format", "html"},
+         "报价单",
+         {"31,449.60 元", "人民币叁万壹仟肆佰肆拾玖元陆角整", "512 × 208", "5200 W（5.2 kW）",
+          "由于各厂家板材用料各有差异，以上计算结果仅供参考。"},
+         {"成本", "毛利", "24,142.00"}},
+        {{"--format", "html", "--sheet", "customer"}, "报价单", {"31,449.60 元"}, {"毛利"}},
+        {{"--sheet", "costing", "--format", "html"},
+         "成本明细",
+         {"19,760.00", "24,142.00", "7,307.60", "23.2%", "叁万壹仟肆佰肆拾玖元陆角整",
+          "内部资料，请勿外传"},
+         {"注意：毛利为负"}},
+        {{"--format", "html", "--sheet", "costing", "--price", "2000"},  // below cost
+         "成本明细",
+         {"22,464.00", "注意：毛利为负，报价低于成本。"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const bool priced = std::find(c.more.begin(), c.more.end(), "--price") != c.more.end();
+        const ProgramResult result = run(with(priced ? worked_request : worked_example, c.more));
+        ASSERT_EQ(result.exit_code, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_TRUE(result.out.starts_with("<!DOCTYPE html>\n")) << result.out.substr(0, 40);
+        EXPECT_TRUE(result.out.ends_with("</html>\n"));
+        EXPECT_NE(result.out.find("<title>" + c.title + " "), std::string::npos);
+        for (const std::string& text : c.shown) {
+            EXPECT_NE(result.out.find(text), std::string::npos) << c.title << ": " << text;
+        }
+        for (const std::string& text : c.not_shown) {
+            EXPECT_EQ(result.out.find(text), std::string::npos) << c.title << ": " << text;
+        }
+    }
+}
+
+TEST(HtmlSheetProgram, NumberAndDateAreTheLocalTimeNow) {
+    const std::string before = local_stamp_now();
+    const ProgramResult result = run(with(worked_example, {"--format", "html"}));
+    const std::string after = local_stamp_now();
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    std::smatch number;
+    ASSERT_TRUE(std::regex_search(result.out, number,
+                                  std::regex("报价单号：((\\d{4})(\\d\\d)(\\d\\d)-\\d{6})<")));
+    EXPECT_LE(before, number[1].str());
+    EXPECT_LE(number[1].str(), after);
+    // The date is the number's day, without leading zeros.
+    const std::string date = number[2].str() + "年" + std::to_string(std::stoi(number[3])) + "月" +
+                             std::to_string(std::stoi(number[4])) + "日";
+    EXPECT_NE(result.out.find("日期：" + date + "<"), std::string::npos) << date;
+}
+
+TEST(HtmlSheetProgram, NoQuoteExitsOneNamingTheReason) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--width", "0.1", "--height", "2.1"}, "不足一块单元板"},
+        {{"--width", "5.2", "--height", "0"}, "不足一块单元板"},
+        {{"--width", "5.2", "--height", "2.1", "--price", "1e20"}, "金额超出范围"},
+    };
+    for (const auto& [fields, reason] : cases) {
+        for (const char* sheet : {"customer", "costing"}) {
+            const ProgramResult result =
+                run(with({"--preset", "P10-4090", "--format", "html", "--sheet", sheet}, fields));
+            EXPECT_EQ(result.exit_code, 1);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, "pixtallo-quote: no quote for P10-4090: " + reason + "\n");
+        }
+    }
+}
+
+TEST(HtmlSheetProgram, SheetOptionsOutOfPlaceAreUsageErrors) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--width", "5.2", "--format", "html"},
+         "--format html writes the sheet of one quote: give --preset"},
+        {{"--batch", "--format", "html"}, "--batch writes csv only"},
+        {{"--preset", "P10-4090", "--sheet", "costing"}, "--sheet goes with --format html"},
+        {{"--preset", "P10-4090", "--format", "html", "--sheet", "all"},
+         "unknown sheet 'all' (customer or costing)"},
+    };
+    for (const auto& [args, message] : cases) {
+        const ProgramResult result = run(args);
+        EXPECT_EQ(result.exit_code, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "pixtallo-quote: " + message +
+                                  "\npixtallo-quote: try 'pixtallo-quote --help' for more "
+                                  "information\n");
+    }
+}
+
+}  // namespace
+}  // namespace pixtallo::app::quote
