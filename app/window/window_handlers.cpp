@@ -28,8 +28,9 @@ std::string WindowHandlers::keep_and_open_sheet(engine::quote::SheetKind kind,
     const launch::PathOrProblem kept =
         launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
             const std::string number = engine::quote::sheet_number(time, copy);
-            return {engine::quote::sheet_file_name(engine::quote::sheet_file_prefix(kind), number),
-                    engine::quote::sheet_html(kind, quote, {number, engine::quote::sheet_date(time)})};
+            return {
+                engine::quote::sheet_file_name(engine::quote::sheet_file_prefix(kind), number),
+                engine::quote::sheet_html(kind, quote, {number, engine::quote::sheet_date(time)})};
         });
     if (!kept.problem.empty()) {
         return kept.problem;

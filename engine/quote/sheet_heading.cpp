@@ -6,8 +6,8 @@ namespace pixtallo::engine::quote {
 
 std::string sheet_number(const CalendarTime& time, int copy) {
     char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", time.year, time.month,
-                  time.day, time.hour, time.minute, time.second);
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", time.year, time.month, time.day,
+                  time.hour, time.minute, time.second);
     std::string number = stamp;
     if (copy > 1) {
         number += '-' + std::to_string(copy);

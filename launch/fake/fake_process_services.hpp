@@ -58,7 +58,8 @@ class FakeProcessServices final : public ProcessServices {
     std::string documents_folder() override { return documents; }
     std::string make_folder(const std::string& path) override {
         calls.push_back("make_folder " + path);
-        if (const auto refused = unmakeable_folders.find(path); refused != unmakeable_folders.end()) {
+        if (const auto refused = unmakeable_folders.find(path);
+            refused != unmakeable_folders.end()) {
             return refused->second;
         }
         folders.insert(path);

@@ -1,14 +1,13 @@
 // The file and clock services of XdgProcessServices.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "launch/xdg/user_dirs.hpp"
 #include "launch/xdg/xdg_process_services.hpp"

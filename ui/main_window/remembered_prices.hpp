@@ -12,14 +12,15 @@
 namespace pixtallo::ui {
 
 // Each price field with its setting key.
-inline constexpr std::array<std::pair<engine::Field, std::string_view>, 6> remembered_price_keys = {{
-    {engine::Field::Card, "prices/card"},
-    {engine::Field::ModulePrice, "prices/module"},
-    {engine::Field::PsuPrice, "prices/power_supply"},
-    {engine::Field::FramePrice, "prices/frame"},
-    {engine::Field::Other, "prices/other"},
-    {engine::Field::Price, "prices/price_per_square_metre"},
-}};
+inline constexpr std::array<std::pair<engine::Field, std::string_view>, 6> remembered_price_keys = {
+    {
+        {engine::Field::Card, "prices/card"},
+        {engine::Field::ModulePrice, "prices/module"},
+        {engine::Field::PsuPrice, "prices/power_supply"},
+        {engine::Field::FramePrice, "prices/frame"},
+        {engine::Field::Other, "prices/other"},
+        {engine::Field::Price, "prices/price_per_square_metre"},
+    }};
 
 // Stores the six texts as they are; false when a setting could not be stored.
 bool remember_prices(Toolkit& toolkit, const engine::Fields& fields);

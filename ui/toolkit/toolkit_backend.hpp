@@ -112,7 +112,8 @@ class ToolkitBackend {
 
     // Shows a popup menu at `screen` over the window and returns when it closes: the index of the
     // item chosen, none when it was dismissed. Disabled items cannot be chosen.
-    virtual std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) = 0;
+    virtual std::optional<std::size_t> popup_menu(Point screen,
+                                                  std::span<const MenuItem> items) = 0;
     // Replaces the clipboard's content with the text; false when the clipboard could not be had.
     virtual bool set_clipboard_text(std::string_view text) = 0;
     // A modal warning box over the window with the window's title and an OK button; returns when

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <sstream>
 
 #include "app/window/window_handlers.hpp"
@@ -89,6 +90,7 @@ class QtWindowTest : public QObject {
     std::unique_ptr<QtBackend> toolkit_;
     std::unique_ptr<Toolkit> services_;
     QTemporaryDir stubs_;
+    QTemporaryDir home_;
     std::ostringstream errors_;
     std::unique_ptr<launch::xdg::XdgProcessServices> processes_;
     QString stub(const char* name) const { return stubs_.filePath(QString::fromLatin1(name)); }
@@ -97,6 +99,10 @@ class QtWindowTest : public QObject {
 
   private slots:
     void initTestCase() {
+        // The documents folder and the settings live in a home of the test's own.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", home_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral(".config")).toUtf8());
         apply_application_look();
         toolkit_ = std::make_unique<QtBackend>();
         services_ = std::make_unique<Toolkit>(*toolkit_);
@@ -369,6 +375,52 @@ class QtWindowTest : public QObject {
         QVERIFY(!dialog.isVisible());
         QVERIFY(toolkit_->window()->isVisible());
         QCOMPARE(width->text(), QStringLiteral("5.2"));
+    }
+
+    // The menu blocks while it is open: it is read and closed from the event loop.
+    void a_right_click_on_a_label_opens_the_quote_menu() {
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu != nullptr);
+            for (const QAction* action : menu->actions()) {
+                shown << (action->isSeparator()
+                              ? QStringLiteral("---")
+                              : action->text() + (action->isEnabled() ? "" : " (disabled)"));
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QWidget* label = widget("标签21");
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                  label->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(label, &request);
+        QCOMPARE(shown, (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
+                                     "生成成本明细…", "---", "打开报价单文件夹", "---",
+                                     "记住当前单价", "清除记住的单价 (disabled)"}));
+        QVERIFY(toolkit_->window()->isVisible());
+    }
+
+    void ctrl_p_writes_a_sheet_and_hands_its_path_to_the_opener() {
+        type_worked_example();
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        QFile::remove(stub("xdg-open.log"));
+        QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(!read_file(stub("xdg-open.log")).isEmpty());
+        const QString opened = read_file(stub("xdg-open.log")).trimmed();
+        QVERIFY2(opened.startsWith(home_.filePath(QStringLiteral("Documents/Pixtallo/报价单-"))),
+                 qPrintable(opened));
+        QVERIFY(opened.endsWith(QStringLiteral(".html")));
+        const QString sheet = read_file(opened);
+        QVERIFY(sheet.contains(QStringLiteral("叁万壹仟肆佰肆拾玖元陆角整")));
+        QVERIFY(sheet.contains(QStringLiteral("31,449.60")));
+    }
+
+    void settings_keep_chinese_texts_in_the_users_config() {
+        QVERIFY(toolkit_->write_setting("prices/card", "１５００元"));
+        QCOMPARE(toolkit_->read_setting("prices/card").value_or(""), std::string("１５００元"));
+        QVERIFY(QFile::exists(home_.filePath(QStringLiteral(".config/Pixtallo/Pixtallo.conf"))));
+        toolkit_->remove_setting("prices/card");
+        QVERIFY(!toolkit_->read_setting("prices/card").has_value());
     }
 
     void screenshot_for_a_person_to_look_at() {

@@ -1,15 +1,23 @@
 // The real window on the Win32 adapter, run under Wine in CI: built from the layout, typed into
-// and clicked with window messages, and driven through the window's key rules.
+// and clicked with window messages, and driven through the window's key rules; its quote menu,
+// clipboard, warning box and settings.
 
 #include <windows.h>
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <iterator>
 #include <ole2.h>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/window/window_handlers.hpp"
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
+#include "engine/quote/sheets.hpp"
+#include "launch/win32/win32_process_services.hpp"
 #include "text/wide.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
@@ -26,14 +34,39 @@ class CountingHandlers final : public BoundHandlers {
     void run_system_calculator() override {}
     void open_banner_web_page(const LeftPress&) override { ++web_page_opens; }
     void open_link(std::string_view address) override { opened_links.emplace_back(address); }
+    std::string keep_and_open_sheet(engine::quote::SheetKind,
+                                    const engine::quote::Quote&) override {
+        return {};
+    }
+    std::string open_quote_folder() override { return {}; }
     int web_page_opens = 0;
     std::vector<std::string> opened_links;
 };
 
-// Notes every left press the adapter reports, and lets it through.
-class PressRecorder final : public EventSink {
+std::string key_text(const KeyPress& key) {
+    const char* names[] = {"Escape", "Tab", "Enter", "F1", "C", "P", "Other"};
+    return std::string(key.ctrl ? "Ctrl+" : "") + (key.shift ? "Shift+" : "") +
+           names[static_cast<int>(key.key)];
+}
+
+struct MenuRequest {
+    ControlId target;
+    Point screen;
+    friend bool operator==(const MenuRequest&, const MenuRequest&) = default;
+};
+
+[[maybe_unused]] void PrintTo(const MenuRequest& request, std::ostream* out) {
+    *out << "{" << request.target << " at " << request.screen.x << "," << request.screen.y << "}";
+}
+
+// Notes what the adapter reports: left presses (let through), keys (taken as `take_keys` says)
+// and menu requests (answered with `opens_menu`).
+class Recorder final : public EventSink {
   public:
-    bool key_pressed(const KeyPress&) override { return false; }
+    bool key_pressed(const KeyPress& key) override {
+        keys.push_back(key_text(key));
+        return take_keys;
+    }
     PressOutcome left_pressed(ControlId target, Point, int) override {
         presses.push_back(target);
         return PressOutcome::Deliver;
@@ -41,8 +74,166 @@ class PressRecorder final : public EventSink {
     void clicked(ControlId) override {}
     void timer_ticked(ControlId) override {}
     void link_pressed(ControlId, std::string_view) override {}
+    bool context_menu_requested(ControlId target, Point screen) override {
+        menu_requests.push_back({target, screen});
+        return opens_menu;
+    }
     std::vector<ControlId> presses;
+    std::vector<std::string> keys;
+    std::vector<MenuRequest> menu_requests;
+    bool take_keys = false;
+    bool opens_menu = true;
 };
+
+// Holds keys down in this thread's keyboard state, which GetKeyState reads, until destroyed.
+class HeldKeys {
+  public:
+    explicit HeldKeys(std::initializer_list<int> keys) {
+        GetKeyboardState(saved_);
+        BYTE state[256];
+        GetKeyboardState(state);
+        for (const int key : keys) {
+            state[key] = 0x80;
+        }
+        SetKeyboardState(state);
+    }
+    ~HeldKeys() { SetKeyboardState(saved_); }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+  private:
+    BYTE saved_[256] = {};
+};
+
+// Stands in for the user at this thread's popup menus and message boxes while they run their
+// own loops: notes what each showed, then chooses a menu item by its text (with the arrow keys
+// and Enter, as a user would) or dismisses the menu with Escape, and closes boxes with OK.
+class ModalUser {
+  public:
+    explicit ModalUser(std::string choose = {}) : choose_(std::move(choose)) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 20, &ModalUser::look);
+    }
+    ~ModalUser() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    ModalUser(const ModalUser&) = delete;
+    ModalUser& operator=(const ModalUser&) = delete;
+
+    // Each menu's lines as shown: "-" for a separator, "(off) " before a grayed item's text.
+    std::vector<std::vector<std::string>> menus;
+    // Each box's title and text.
+    std::vector<std::pair<std::string, std::string>> boxes;
+    std::vector<HWND> box_owners;
+
+  private:
+    static std::string class_of(HWND window) {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        return text::from_wide(name);
+    }
+    static std::string text_of(HWND window) {
+        wchar_t buffer[1024] = {};
+        GetWindowTextW(window, buffer, 1024);
+        return text::from_wide(buffer);
+    }
+
+    static void CALLBACK look(HWND, UINT, UINT_PTR, DWORD) {
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM) -> BOOL {
+                if (IsWindowVisible(window) && current_ != nullptr) {
+                    current_->answer(window);
+                }
+                return TRUE;
+            },
+            0);
+    }
+
+    void answer(HWND window) {
+        if (class_of(window) == "#32768") {
+            answer_menu(window);
+        } else if (class_of(window) == "#32770") {
+            std::string message;
+            EnumChildWindows(
+                window,
+                [](HWND child, LPARAM out) -> BOOL {
+                    if (class_of(child) == "Static") {
+                        reinterpret_cast<std::string*>(out)->append(text_of(child));
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&message));
+            boxes.emplace_back(text_of(window), message);
+            box_owners.push_back(GetWindow(window, GW_OWNER));
+            PostMessageW(window, WM_COMMAND, IDOK, 0);
+        }
+    }
+
+    void answer_menu(HWND window) {
+        if (window == answered_) {  // still open after its keys: let it go
+            PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
+            return;
+        }
+        answered_ = window;
+        HMENU menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+        std::vector<std::string> lines;
+        int downs = 0;  // the arrow presses to the chosen item; separators are skipped
+        std::optional<int> chosen;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            wchar_t buffer[256] = {};
+            MENUITEMINFOW item{};
+            item.cbSize = sizeof item;
+            item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+            item.dwTypeData = buffer;
+            item.cch = 256;
+            GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
+            if (item.fType & MFT_SEPARATOR) {
+                lines.emplace_back("-");
+                continue;
+            }
+            ++downs;
+            const std::string text = text::from_wide(buffer);
+            if (!chosen && text.substr(0, text.find('\t')) == choose_) {
+                chosen = downs;
+            }
+            lines.push_back(((item.fState & MFS_GRAYED) ? "(off) " : "") + text);
+        }
+        menus.push_back(lines);
+        for (int i = 0; i < chosen.value_or(0); ++i) {
+            PostMessageW(window, WM_KEYDOWN, VK_DOWN, 0);
+        }
+        PostMessageW(window, WM_KEYDOWN, chosen ? VK_RETURN : VK_ESCAPE, 0);
+    }
+
+    static inline ModalUser* current_ = nullptr;
+    std::string choose_;
+    UINT_PTR timer_ = 0;
+    HWND answered_ = nullptr;
+};
+
+// A file name in the temporary folder that nothing has yet.
+std::wstring temporary_path(const wchar_t* prefix) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    wchar_t path[MAX_PATH] = {};
+    GetTempFileNameW(folder, prefix, 0, path);
+    DeleteFileW(path);
+    return path;
+}
+
+std::wstring clipboard_text() {
+    std::wstring text;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            text = static_cast<const wchar_t*>(GlobalLock(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    return text;
+}
 
 class Win32Window : public testing::Test {
   protected:
@@ -52,6 +243,7 @@ class Win32Window : public testing::Test {
         window.open();
         backend.pump();
     }
+    ~Win32Window() override { DeleteFileW(settings_file.c_str()); }
 
     HWND hwnd(std::string_view name) { return backend.control_window(control_id(name)); }
     std::string text_of(HWND control) {
@@ -69,8 +261,31 @@ class Win32Window : public testing::Test {
                          reinterpret_cast<LPARAM>(text::to_wide(text).c_str()));
         }
     }
+    // A key pressed as the keyboard queues it, with its scan code, so the loop's translation
+    // makes a character of it.
     void key(WPARAM virtual_key) {
-        PostMessageW(GetFocus(), WM_KEYDOWN, virtual_key, 0);
+        const UINT scan = MapVirtualKeyW(static_cast<UINT>(virtual_key), MAPVK_VK_TO_VSC);
+        PostMessageW(GetFocus(), WM_KEYDOWN, virtual_key, static_cast<LPARAM>(1 | (scan << 16)));
+        backend.pump();
+    }
+    Point centre_of(HWND control) {
+        RECT rect{};
+        GetWindowRect(control, &rect);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    // A right-click at a screen point, sent where the system sends it: to the window that
+    // WindowFromPoint's hit test picks (labels and group boxes let the mouse through).
+    void right_click(Point screen) {
+        HWND under = WindowFromPoint({screen.x, screen.y});
+        POINT inside{screen.x, screen.y};
+        ScreenToClient(under, &inside);
+        const LPARAM where = MAKELPARAM(inside.x, inside.y);
+        PostMessageW(under, WM_RBUTTONDOWN, MK_RBUTTON, where);
+        PostMessageW(under, WM_RBUTTONUP, 0, where);
+        backend.pump();
+    }
+    void click(std::string_view button) {
+        SendMessageW(hwnd(button), BM_CLICK, 0, 0);
         backend.pump();
     }
     void type(HWND control, std::wstring_view text) {
@@ -92,7 +307,8 @@ class Win32Window : public testing::Test {
         backend.pump();
     }
 
-    Win32Backend backend{GetModuleHandleW(nullptr)};
+    const std::wstring settings_file = temporary_path(L"pxs");
+    Win32Backend backend{GetModuleHandleW(nullptr), settings_file};
     Toolkit toolkit{backend};
     CountingHandlers handlers;
     MainWindow window{toolkit, handlers};
@@ -229,7 +445,7 @@ TEST_F(Win32Window, DoubleClickIsTwoPressesOnTheBannerAndOnALink) {
 
 // An edit box's class takes double-clicks; its second press is reported as a press.
 TEST_F(Win32Window, EverySecondPressOfADoubleClickIsReportedAsAPress) {
-    PressRecorder recorder;
+    Recorder recorder;
     backend.set_event_sink(recorder);
     for (const char* name : {"长", "按钮1", "图片框1"}) {
         recorder.presses.clear();
@@ -284,6 +500,385 @@ TEST_F(Win32Window, EnterDoesNotQuoteAndEscapeCloses) {
     EXPECT_FALSE(backend.closed());
     key(VK_ESCAPE);
     EXPECT_TRUE(backend.closed());
+}
+
+// Labels and group boxes let the mouse through to what lies under them, so the press arrives at
+// their parent; the control under the pointer is named all the same, once.
+TEST_F(Win32Window, ARightClickAsksOnceForTheControlUnderThePointer) {
+    Recorder recorder;
+    backend.set_event_sink(recorder);
+    RECT group{};
+    GetWindowRect(hwnd("分组框1"), &group);
+    POINT background{3, 3};
+    ClientToScreen(backend.window(), &background);
+    const std::pair<ControlId, Point> cases[] = {
+        {control_id("标签1"), centre_of(hwnd("标签1"))},    // in a group box
+        {control_id("标签27"), centre_of(hwnd("标签27"))},  // on the window
+        {control_id("分组框1"), {group.left + 3, (group.top + group.bottom) / 2}},
+        {control_id("按钮1"), centre_of(hwnd("按钮1"))},
+        {control_id("图片框1"), centre_of(hwnd("图片框1"))},
+        {control_id("长"), centre_of(hwnd("长"))},
+        {window_id, {background.x, background.y}},
+    };
+    for (const auto& [target, screen] : cases) {
+        recorder.menu_requests.clear();
+        right_click(screen);
+        EXPECT_EQ(recorder.menu_requests, (std::vector<MenuRequest>{{target, screen}}));
+    }
+    EXPECT_EQ(recorder.presses, std::vector<ControlId>{});  // no left press on the way
+}
+
+// The edit menu is the edit box's own; it opens only when the window opened none.
+TEST_F(Win32Window, AnEditBoxKeepsItsEditMenuWhenTheWindowOpensNone) {
+    Recorder recorder;
+    backend.set_event_sink(recorder);
+    ModalUser user;
+    recorder.opens_menu = true;
+    right_click(centre_of(hwnd("长")));
+    EXPECT_EQ(user.menus.size(), 0u);
+    recorder.opens_menu = false;
+    right_click(centre_of(hwnd("长")));
+    ASSERT_EQ(user.menus.size(), 1u);
+    EXPECT_GE(user.menus[0].size(), 4u);  // undo, cut, copy, paste, ...
+    EXPECT_EQ(recorder.menu_requests.size(), 2u);
+}
+
+// Shift+F10 asks for the menu of the control with the focus, at its centre.
+TEST_F(Win32Window, ShiftF10AsksForTheFocusedControlsMenuAtItsCentre) {
+    Recorder recorder;
+    backend.set_event_sink(recorder);
+    for (const char* name : {"按钮1", "长"}) {
+        recorder.menu_requests.clear();
+        SetFocus(hwnd(name));
+        const HeldKeys shift{VK_SHIFT};
+        PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F10, 1);
+        backend.pump();
+        EXPECT_EQ(recorder.menu_requests,
+                  (std::vector<MenuRequest>{{control_id(name), centre_of(hwnd(name))}}))
+            << name;
+    }
+}
+
+TEST_F(Win32Window, PopupMenuShowsShortcutsGrayedItemsAndSeparatorsAndGivesTheChoice) {
+    const MenuItem items[] = {
+        {"复制报价文字", "Ctrl+Shift+C", true, false},
+        {"生成客户报价单…", "Ctrl+P", false, false},
+        {"打开报价单文件夹", "", true, true},
+        {"清除记住的单价", "", false, true},
+    };
+    const std::vector<std::string> shown = {
+        "复制报价文字\tCtrl+Shift+C", "(off) 生成客户报价单…\tCtrl+P", "-", "打开报价单文件夹", "-",
+        "(off) 清除记住的单价",
+    };
+    const Point at = centre_of(backend.window());
+    struct Case {
+        std::string choose;
+        std::optional<std::size_t> result;
+    };
+    const Case cases[] = {
+        {"复制报价文字", 0},
+        {"打开报价单文件夹", 2},  // past a grayed item and a separator
+        {"", std::nullopt},       // dismissed
+    };
+    for (const Case& c : cases) {
+        ModalUser user(c.choose);
+        EXPECT_EQ(toolkit.popup_menu(at, items), c.result) << c.choose;
+        EXPECT_EQ(user.menus, std::vector<std::vector<std::string>>{shown});
+    }
+}
+
+// Line breaks become CRLF, as Windows' text has them; every character arrives.
+TEST_F(Win32Window, ClipboardTakesTheTextWithWindowsLineEnds) {
+    ASSERT_TRUE(toolkit.set_clipboard_text("P10 4090边框\n总价：31,449.60 元\r\n大写：叁万𠀀\n"));
+    EXPECT_EQ(clipboard_text(), L"P10 4090边框\r\n总价：31,449.60 元\r\n大写：叁万𠀀\r\n");
+    ASSERT_TRUE(toolkit.set_clipboard_text(""));
+    EXPECT_EQ(clipboard_text(), L"");
+}
+
+TEST_F(Win32Window, AWarningIsAModalBoxOverTheWindowWithItsTitle) {
+    ModalUser user;
+    toolkit.show_warning("无法写入文件 C:\\报价单.html：拒绝访问。");
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].first, "Quillorn Pixtallo V2010.05.29");
+    EXPECT_EQ(user.boxes[0].second, "无法写入文件 C:\\报价单.html：拒绝访问。");
+    EXPECT_EQ(user.box_owners[0], backend.window());
+}
+
+// Keys arrive as the window's rules read them; C and P with the modifiers held at the time.
+TEST_F(Win32Window, LetterKeysArriveWithTheirModifiers) {
+    Recorder recorder;
+    backend.set_event_sink(recorder);
+    struct Case {
+        WPARAM key;
+        std::initializer_list<int> held;
+        std::string reported;
+    };
+    const Case cases[] = {
+        {'P', {VK_CONTROL}, "Ctrl+P"},
+        {'P', {}, "P"},
+        {'C', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+C"},
+        {'C', {VK_CONTROL}, "Ctrl+C"},
+        {'Q', {VK_CONTROL}, "Ctrl+Other"},
+        {VK_ESCAPE, {VK_SHIFT}, "Shift+Escape"},
+    };
+    SetFocus(hwnd("长"));
+    for (const Case& c : cases) {
+        recorder.keys.clear();
+        const HeldKeys held(c.held);
+        key(c.key);
+        EXPECT_EQ(recorder.keys, std::vector<std::string>{c.reported});
+    }
+}
+
+// The window takes Ctrl+P (it beeps with no preset clicked yet); a plain p is typed as ever.
+TEST_F(Win32Window, CtrlPIsTakenWhileAPlainPIsTyped) {
+    HWND width = hwnd("长");
+    SetFocus(width);
+    key('P');
+    {
+        const HeldKeys ctrl{VK_CONTROL};
+        key('P');
+    }
+    {
+        const HeldKeys shift{VK_SHIFT};
+        key('P');
+    }
+    EXPECT_EQ(text_of(width), "pP");
+}
+
+TEST_F(Win32Window, SettingsRoundTripThroughTheFileForAnotherBackend) {
+    const std::pair<std::string, std::string> settings[] = {
+        {"prices/card", "1500"},
+        {"prices/other", "安装费 500 元"},
+        {"note", "第一行\n第二行\r\n\\ 反斜杠 = 等号 ; 不是注释"},
+        {"a=b", " 前后空格 "},
+        {";key", ""},
+        {"[key]", "[value]"},
+    };
+    for (const auto& [key, value] : settings) {
+        ASSERT_TRUE(toolkit.write_setting(key, value)) << key;
+    }
+    ASSERT_TRUE(toolkit.write_setting("prices/card", "1600"));  // replaced in place
+    toolkit.remove_setting("[key]");
+    Win32Backend other(GetModuleHandleW(nullptr), settings_file);
+    EXPECT_EQ(other.read_setting("prices/card"), "1600");
+    for (std::size_t i = 1; i + 1 < std::size(settings); ++i) {
+        EXPECT_EQ(other.read_setting(settings[i].first), settings[i].second) << settings[i].first;
+    }
+    EXPECT_EQ(other.read_setting("[key]"), std::nullopt);
+    EXPECT_EQ(other.read_setting("prices"), std::nullopt);
+}
+
+// The settings folder is made at the first write; nothing is stored for an empty path.
+TEST(Win32Settings, TheFolderIsMadeAtTheFirstWrite) {
+    const std::wstring folder = temporary_path(L"pxd");
+    const std::wstring file = folder + L"\\设置.ini";
+    {
+        Win32Backend backend(GetModuleHandleW(nullptr), file);
+        EXPECT_EQ(backend.read_setting("k"), std::nullopt);
+        ASSERT_TRUE(backend.write_setting("k", "值"));
+        EXPECT_EQ(backend.read_setting("k"), "值");
+    }
+    DeleteFileW(file.c_str());
+    RemoveDirectoryW(folder.c_str());
+    Win32Backend nowhere(GetModuleHandleW(nullptr), L"");
+    EXPECT_FALSE(nowhere.write_setting("k", "v"));
+    EXPECT_EQ(nowhere.read_setting("k"), std::nullopt);
+}
+
+// A settings file that is there but cannot be read is never written over, and a write that
+// cannot be finished leaves the old file as it was.
+TEST(Win32Settings, AFailedWriteLeavesTheEarlierSettings) {
+    const std::wstring file = temporary_path(L"pxs");
+    Win32Backend backend(GetModuleHandleW(nullptr), file);
+    ASSERT_TRUE(backend.write_setting("prices/card", "1500"));
+    {
+        HANDLE locked = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+        EXPECT_FALSE(backend.write_setting("prices/card", "1600"));
+        CloseHandle(locked);
+    }
+    const std::wstring beside = file + L".new";
+    ASSERT_TRUE(CreateDirectoryW(beside.c_str(), nullptr));  // the new file cannot be made
+    EXPECT_FALSE(backend.write_setting("prices/other", "500"));
+    RemoveDirectoryW(beside.c_str());
+    EXPECT_EQ(backend.read_setting("prices/card"), "1500");
+    EXPECT_EQ(backend.read_setting("prices/other"), std::nullopt);
+    DeleteFileW(file.c_str());
+}
+
+// Process services as on Windows, with the documents folder in a temporary folder and the
+// opener only noted.
+class TemporaryDocuments final : public launch::ProcessServices {
+  public:
+    TemporaryDocuments() { CreateDirectoryW(folder_.c_str(), nullptr); }
+    ~TemporaryDocuments() override {
+        for (const std::string& path : opened) {
+            DeleteFileW(text::to_wide(path).c_str());
+        }
+        RemoveDirectoryW((folder_ + L"\\Pixtallo").c_str());
+        RemoveDirectoryW(folder_.c_str());
+    }
+    bool shell_open(std::string_view address) override {
+        opened.emplace_back(address);
+        return true;
+    }
+    bool open_in_web_browser(std::string_view) override { return false; }
+    bool open_web_page(std::string_view) override { return false; }
+    std::string system_calculator() override { return {}; }
+    std::optional<launch::StartedProgram> start_program(const std::string&) override {
+        return std::nullopt;
+    }
+    void wait_until_ready(const launch::StartedProgram&, std::chrono::milliseconds) override {}
+    void release(const launch::StartedProgram&) override {}
+    std::string documents_folder() override { return text::from_wide(folder_); }
+    std::string make_folder(const std::string& path) override { return real_.make_folder(path); }
+    launch::NewFileResult write_new_file(const std::string& path, std::string_view bytes) override {
+        return real_.write_new_file(path, bytes);
+    }
+    char path_separator() const override { return real_.path_separator(); }
+    launch::LocalTime local_time() override { return real_.local_time(); }
+    void report(std::string_view) override {}
+
+    std::vector<std::string> opened;
+
+  private:
+    launch::win32::Win32ProcessServices real_;
+    std::wstring folder_ = temporary_path(L"pxq") + L" 文档";
+};
+
+// The program's own window, handlers and Windows services, with its documents and settings in
+// temporary places.
+class Win32QuoteWindow : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { OleInitialize(nullptr); }
+
+    Win32QuoteWindow() { open(window); }
+    ~Win32QuoteWindow() override { DeleteFileW(settings_file.c_str()); }
+
+    void open(MainWindow& opened) {
+        opened.open();
+        backend.pump();
+    }
+    HWND hwnd(std::string_view name) { return backend.control_window(control_id(name)); }
+    std::string text_of(std::string_view name) {
+        wchar_t buffer[256] = {};
+        GetWindowTextW(hwnd(name), buffer, 256);
+        return text::from_wide(buffer);
+    }
+    void set_text(std::string_view name, const char* text) {
+        SendMessageW(hwnd(name), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(text::to_wide(text).c_str()));
+    }
+    // A right-click on a label, which lets the mouse through to the group box under it.
+    void right_click_label() {
+        RECT label{};
+        GetWindowRect(hwnd("标签1"), &label);
+        POINT at{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+        HWND under = WindowFromPoint(at);
+        ScreenToClient(under, &at);
+        PostMessageW(under, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+        PostMessageW(under, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        backend.pump();
+    }
+    void set_worked_example() {
+        const std::pair<const char*, const char*> inputs[] = {
+            {"长", "5.2"},    {"高", "2.1"},      {"控制卡", "1500"},  {"电源单价", "75"},
+            {"板单价", "95"}, {"边框单价", "30"}, {"其它费用", "500"}, {"报价", "2800"}};
+        for (const auto& [name, text] : inputs) {
+            set_text(name, text);
+        }
+    }
+
+    const std::wstring settings_file = temporary_path(L"pxs");
+    Win32Backend backend{GetModuleHandleW(nullptr), settings_file};
+    Toolkit toolkit{backend};
+    TemporaryDocuments documents;
+    app::window::WindowHandlers handlers{documents};
+    MainWindow window{toolkit, handlers};
+};
+
+TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering) {
+    ModalUser user;
+    right_click_label();
+    EXPECT_EQ(user.menus, (std::vector<std::vector<std::string>>{{
+                              "(off) 复制报价文字\tCtrl+Shift+C",
+                              "(off) 生成客户报价单…\tCtrl+P",
+                              "(off) 生成成本明细…",
+                              "-",
+                              "打开报价单文件夹",
+                              "-",
+                              "记住当前单价",
+                              "(off) 清除记住的单价",
+                          }}));
+}
+
+// The worked example quoted with 按钮1, then the menu's copy and Ctrl+P: the summary on the
+// clipboard, the customer sheet written into the documents' Pixtallo folder and handed to the
+// opener.
+TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
+    set_worked_example();
+    SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
+    backend.pump();
+    {
+        ModalUser user("复制报价文字");
+        right_click_label();
+        ASSERT_EQ(user.menus.size(), 1u);
+        EXPECT_EQ(user.menus[0][0], "复制报价文字\tCtrl+Shift+C");
+        EXPECT_EQ(user.boxes.size(), 0u);
+    }
+    const std::wstring copied = clipboard_text();
+    EXPECT_TRUE(copied.starts_with(L"P10 4090边框\r\n")) << text::from_wide(copied);
+    EXPECT_NE(copied.find(L"总价：31,449.60 元\r\n"), std::wstring::npos);
+
+    ModalUser user;  // a warning would be noted and closed
+    SetFocus(hwnd("长"));
+    {
+        const HeldKeys ctrl{VK_CONTROL};
+        const UINT scan = MapVirtualKeyW('P', MAPVK_VK_TO_VSC);
+        PostMessageW(GetFocus(), WM_KEYDOWN, 'P', static_cast<LPARAM>(1 | (scan << 16)));
+        backend.pump();
+    }
+    EXPECT_EQ(user.boxes.size(), 0u);
+    EXPECT_EQ(text_of("长"), "5.2");
+    ASSERT_EQ(documents.opened.size(), 1u);
+    const std::string& path = documents.opened[0];
+    const std::string folder = documents.documents_folder() + "\\Pixtallo\\";
+    EXPECT_TRUE(path.starts_with(
+        folder + std::string(engine::quote::sheet_file_prefix(engine::quote::SheetKind::Customer))))
+        << path;
+    EXPECT_TRUE(path.ends_with(".html")) << path;
+    std::string bytes;
+    if (FILE* file = _wfopen(text::to_wide(path).c_str(), L"rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+            bytes.append(buffer, n);
+        }
+        std::fclose(file);
+    }
+    EXPECT_NE(bytes.find("叁万壹仟肆佰肆拾玖元陆角整"), std::string::npos) << path;
+}
+
+// Remembered through the menu into the settings file; the next window opens with them.
+TEST_F(Win32QuoteWindow, RememberedPricesComeBackInTheNextWindow) {
+    set_text("控制卡", "1600");
+    set_text("其它费用", "安装 500");
+    {
+        ModalUser user("记住当前单价");
+        right_click_label();
+        EXPECT_EQ(user.boxes.size(), 0u);
+    }
+    Win32Backend next_backend(GetModuleHandleW(nullptr), settings_file);
+    Toolkit next_toolkit(next_backend);
+    MainWindow next(next_toolkit, handlers);
+    next.open();
+    next_backend.pump();
+    const auto next_text = [&](std::string_view name) {
+        return next_toolkit.text(control_id(name));
+    };
+    EXPECT_EQ(next_text("控制卡"), "1600");
+    EXPECT_EQ(next_text("其它费用"), "安装 500");
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+// The window's context menu and shortcuts on the fake toolkit: what the menu holds and when, the
+// re-run before a quote leaves the window, the clipboard text, remembered prices and failures.
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "engine/fields.hpp"
+#include "recording_handlers.hpp"
+#include "ui/fake/fake_backend.hpp"
+#include "ui/layout/main_window_layout.hpp"
+#include "ui/main_window/main_window.hpp"
+
+namespace pixtallo::ui {
+namespace {
+
+using engine::Field;
+
+const std::pair<Field, const char*> worked_example[] = {
+    {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
+    {Field::PsuPrice, "75"}, {Field::ModulePrice, "95"}, {Field::FramePrice, "30"},
+    {Field::Other, "500"},   {Field::Price, "2800"},
+};
+
+ControlId first_of_kind(Kind kind) {
+    for (const ControlLayout& layout : controls()) {
+        if (layout.kind == kind) {
+            return layout.id;
+        }
+    }
+    return -1;
+}
+
+ControlId field_box(Field field) {
+    return control_id(engine::field_name(field));
+}
+
+const std::vector<std::string> menu_before_any_preset = {
+    "复制报价文字 (disabled)",
+    "生成客户报价单… (disabled)",
+    "生成成本明细… (disabled)",
+    "---",
+    "打开报价单文件夹",
+    "---",
+    "记住当前单价",
+    "清除记住的单价 (disabled)",
+};
+
+class QuoteMenu : public testing::Test {
+  protected:
+    QuoteMenu() { window.open(); }
+
+    void type_worked_example() {
+        for (const auto& [field, text] : worked_example) {
+            fake.type(field_box(field), text);
+        }
+    }
+    std::string text(Field field) const { return fake.text(field_box(field)); }
+    // Chooses a menu item from a right-click on a label.
+    void choose(const char* item) {
+        fake.menu_choice = item;
+        ASSERT_TRUE(fake.right_press(first_of_kind(Kind::Label)));
+    }
+    std::vector<std::string> handler_calls() const {
+        std::vector<std::string> calls;
+        for (const std::string& line : fake.log()) {
+            if (line.starts_with("handler ")) {
+                calls.push_back(line);
+            }
+        }
+        return calls;
+    }
+
+    fake::FakeBackend fake;
+    RecordingHandlers handlers{fake};
+    Toolkit toolkit{fake};
+    MainWindow window{toolkit, handlers};
+};
+
+TEST_F(QuoteMenu, OpensOnTheBackgroundLabelsGroupBoxesPresetButtonsAndTheBanner) {
+    for (const ControlId target :
+         {window_id, first_of_kind(Kind::Label), first_of_kind(Kind::GroupBox), control_id("按钮1"),
+          control_id("按钮16"), first_of_kind(Kind::PicBox)}) {
+        SCOPED_TRACE(target == window_id ? "window" : std::string(control(target).name));
+        EXPECT_TRUE(fake.right_press(target));
+        EXPECT_EQ(fake.last_menu(), menu_before_any_preset);
+    }
+}
+
+TEST_F(QuoteMenu, LeavesEditBoxesHypertextAndTheCalculatorButtonTheirOwn) {
+    for (const ControlId target : {field_box(Field::Width), field_box(Field::Total),
+                                   first_of_kind(Kind::SimpleHtml), control_id("按钮10")}) {
+        SCOPED_TRACE(std::string(control(target).name));
+        EXPECT_FALSE(fake.right_press(target));
+    }
+    EXPECT_TRUE(fake.last_menu().empty());
+}
+
+TEST_F(QuoteMenu, QuoteItemsCanBeChosenOnceAPresetHasBeenClicked) {
+    type_worked_example();
+    fake.click(control_id("按钮1"));
+    fake.right_press(window_id);
+    EXPECT_EQ(fake.last_menu(),
+              (std::vector<std::string>{"复制报价文字", "生成客户报价单…", "生成成本明细…", "---",
+                                        "打开报价单文件夹", "---", "记住当前单价",
+                                        "清除记住的单价 (disabled)"}));
+}
+
+TEST_F(QuoteMenu, ADisabledItemDoesNothing) {
+    type_worked_example();
+    choose("生成客户报价单…");
+    EXPECT_TRUE(handler_calls().empty());
+    EXPECT_TRUE(fake.warnings().empty());
+    EXPECT_EQ(text(Field::Total), "");
+}
+
+TEST_F(QuoteMenu, SheetsRerunTheLastPresetOnTheFieldsAsTheyAreNow) {
+    type_worked_example();
+    fake.click(control_id("按钮2"));  // P10 3590边框
+    fake.click(control_id("按钮1"));  // P10 4090边框, the one the sheets use
+    fake.type(field_box(Field::Width), "4.9");
+    EXPECT_EQ(text(Field::ScreenWidth), "5.2");  // not yet re-run
+
+    choose("生成客户报价单…");
+    choose("生成成本明细…");
+    // 4.9 fits 15 modules across: 15 x 0.32 + 0.08 = 4.88 wide, 29514.24 in all.
+    EXPECT_EQ(handler_calls(), (std::vector<std::string>{
+                                   "handler keep_and_open_sheet 客户报价单 4.88 2951424",
+                                   "handler keep_and_open_sheet 成本明细 4.88 2951424",
+                               }));
+    EXPECT_EQ(text(Field::ScreenWidth), "4.88");
+    EXPECT_EQ(text(Field::Total), "29514.24");
+}
+
+TEST_F(QuoteMenu, CopiesASummaryWithTheTotalInFiguresAndCapitals) {
+    type_worked_example();
+    fake.click(control_id("按钮1"));
+    choose("复制报价文字");
+    const std::string& copied = fake.clipboard();
+    for (const char* part : {"P10 4090边框", "5.2", "2.16", "11.232", "208", "512", "31,449.60",
+                             "叁万壹仟肆佰肆拾玖元陆角整"}) {
+        EXPECT_NE(copied.find(part), std::string::npos) << part << " in\n" << copied;
+    }
+}
+
+TEST_F(QuoteMenu, ShortcutsBeepUntilAPresetHasBeenClicked) {
+    type_worked_example();
+    EXPECT_TRUE(fake.press_key(Key::P, false, true));
+    EXPECT_TRUE(fake.press_key(Key::C, true, true));
+    EXPECT_EQ(fake.beeps(), 2);
+    EXPECT_TRUE(handler_calls().empty());
+    EXPECT_TRUE(fake.clipboard().empty());
+
+    fake.click(control_id("按钮1"));
+    EXPECT_TRUE(fake.press_key(Key::P, false, true));
+    EXPECT_TRUE(fake.press_key(Key::C, true, true));
+    EXPECT_EQ(fake.beeps(), 2);
+    EXPECT_EQ(handler_calls(),
+              std::vector<std::string>{"handler keep_and_open_sheet 客户报价单 5.2 3144960"});
+    EXPECT_FALSE(fake.clipboard().empty());
+}
+
+TEST_F(QuoteMenu, OtherLetterKeysReachTheControls) {
+    fake.click(control_id("按钮1"));
+    const KeyPress passed[] = {
+        {Key::P, false, false}, {Key::C, false, false}, {Key::C, false, true},  // Ctrl+C copies
+        {Key::P, true, true},   {Key::C, true, false},
+    };
+    for (const KeyPress& key : passed) {
+        EXPECT_FALSE(fake.press_key(key.key, key.shift, key.ctrl));
+    }
+    EXPECT_TRUE(handler_calls().empty());
+    EXPECT_EQ(fake.beeps(), 0);
+}
+
+TEST_F(QuoteMenu, NoQuoteIsExplainedAndNothingIsHandedOn) {
+    type_worked_example();
+    fake.type(field_box(Field::Width), "0.1");  // less than one module across
+    fake.click(control_id("按钮1"));
+    choose("生成客户报价单…");
+    choose("复制报价文字");
+    EXPECT_TRUE(handler_calls().empty());
+    EXPECT_TRUE(fake.clipboard().empty());
+    EXPECT_EQ(fake.warnings(), (std::vector<std::string>(2, "无法生成报价：不足一块单元板")));
+}
+
+TEST_F(QuoteMenu, AFailureIsShownAndTheWindowGoesOn) {
+    type_worked_example();
+    fake.click(control_id("按钮1"));
+    handlers.sheet_problem = "无法写入文件 /home/user/Documents/Pixtallo/x.html：Permission denied";
+    fake.press_key(Key::P, false, true);
+    EXPECT_EQ(fake.warnings(), std::vector<std::string>{handlers.sheet_problem});
+
+    fake.clipboard_available = false;
+    choose("复制报价文字");
+    ASSERT_EQ(fake.warnings().size(), 2u);
+
+    fake.settings_writable = false;
+    choose("记住当前单价");
+    ASSERT_EQ(fake.warnings().size(), 3u);
+    EXPECT_EQ(fake.warnings().back(), "无法保存单价设置。");
+
+    EXPECT_FALSE(fake.closed());
+    EXPECT_EQ(text(Field::Width), "5.2");
+}
+
+TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
+    std::map<std::string, std::string, std::less<>> store;
+    const std::pair<Field, const char*> typed[] = {
+        {Field::Card, "1,500"},    {Field::ModulePrice, "95元"}, {Field::PsuPrice, "７５"},
+        {Field::FramePrice, "30"}, {Field::Other, ""},           {Field::Price, "2800"},
+    };
+    {
+        fake::FakeBackend fake;
+        RecordingHandlers handlers{fake};
+        Toolkit toolkit{fake};
+        MainWindow window{toolkit, handlers};
+        window.open();
+        for (const auto& [field, text] : typed) {
+            EXPECT_EQ(fake.text(field_box(field)), "");
+            fake.type(field_box(field), text);
+        }
+        fake.type(field_box(Field::Width), "5.2");
+        fake.menu_choice = "记住当前单价";
+        fake.right_press(window_id);
+        store = fake.settings;
+    }
+    fake::FakeBackend fake;
+    fake.settings = store;
+    RecordingHandlers handlers{fake};
+    Toolkit toolkit{fake};
+    MainWindow window{toolkit, handlers};
+    window.open();
+    for (const auto& [field, text] : typed) {
+        EXPECT_EQ(fake.text(field_box(field)), text) << engine::field_name(field);
+    }
+    EXPECT_EQ(fake.text(field_box(Field::Width)), "");  // sizes are not prices
+
+    fake.menu_choice = "清除记住的单价";
+    fake.right_press(window_id);
+    EXPECT_EQ(fake.last_menu().back(), "清除记住的单价");
+    EXPECT_TRUE(fake.settings.empty());
+}
+
+}  // namespace
+}  // namespace pixtallo::ui
