@@ -1,5 +1,5 @@
 // Side-by-side costs of the engine's conversions and the standard library's, on the same inputs,
-// and of one whole quotation run.
+// and of one whole quotation run, and of making a quote and writing both its sheets.
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -8,11 +8,14 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/convert.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
+#include "engine/quote/quote.hpp"
+#include "engine/quote/sheets.hpp"
 
 namespace {
 
@@ -117,6 +120,32 @@ void quotation_run(benchmark::State& state) {
     }
 }
 BENCHMARK(quotation_run)->Name("QuotationProcedure run");
+
+// What the window does for Ctrl+P, but for writing the files: the quote from the fields of the
+// worked example, then the customer sheet and the costing sheet. Well under 50 ms is the aim.
+void quote_and_sheets(benchmark::State& state) {
+    FieldTexts fields;
+    const std::pair<Field, const char*> inputs[] = {
+        {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
+        {Field::PsuPrice, "75"}, {Field::ModulePrice, "95"}, {Field::FramePrice, "30"},
+        {Field::Other, "500"},   {Field::Price, "2800"},
+    };
+    for (const auto& [field, text] : inputs) {
+        fields.write(field, text);
+    }
+    const PresetEntry& preset = *find_preset("P10-4090");
+    QuotationProcedure(preset.preset).run(fields);
+    const quote::SheetHeading heading{"20261212-154938", "2026年12月12日"};
+    for (auto _ : state) {
+        const auto made = quote::make_quote(preset, fields);
+        const quote::Quote& q = std::get<quote::Quote>(made);
+        const std::string customer = quote::customer_sheet_html(q, heading);
+        const std::string costing = quote::costing_sheet_html(q, heading);
+        benchmark::DoNotOptimize(customer.data());
+        benchmark::DoNotOptimize(costing.data());
+    }
+}
+BENCHMARK(quote_and_sheets)->Name("make_quote + both sheets")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
