@@ -23,8 +23,8 @@ inline constexpr std::int64_t modules_per_supply = 8;
 // One part of the cost, in the order the procedure forms them.
 struct CostingLine {
     std::string_view item;  // "单元板", "电源", "控制卡", "边框（长）", "边框（高）", "其它费用"
-    std::string quantity;   // as shown: "208", "24.375", "1", "2 × 5.12"
-    std::string_view unit;  // "块", "个", "套", "米", "米", "项"
+    std::string quantity;    // as shown: "208", "24.375", "1", "2 × 5.12"
+    std::string_view unit;   // "块", "个", "套", "米", "米", "项"
     std::string unit_price;  // the price as the procedure read it, in number_to_text's form
     Fen amount;              // quantity x unit price, rounded at the fen (see make_quote)
 };
@@ -56,7 +56,7 @@ struct Quote {
     Fen total;                           // 总价 rounded at the fen
     Fen cost;                            // 成本 rounded at the fen
     Fen margin;                          // total - cost, exact
-    std::string margin_rate;             // margin / total in per cent, one decimal: "23.2%"; "—" at 0
+    std::string margin_rate;             // margin / total in %, one decimal: "23.2%"; "—" at 0
     std::string total_in_capitals;       // capital_numerals(total)
 
     std::array<CostingLine, costing_line_count> costing;  // amounts add up to cost
@@ -68,9 +68,11 @@ struct NoQuote {
 };
 
 // The quote of `preset` from the fields as they are after its procedure has run. NoQuote when a
-// module count is below 1, or when a money figure (总价, 成本 or a costing line) is not a finite
-// amount below 10^12 yuan. The costing lines are each rounded at the fen; the fen that rounding
-// leaves between their sum and 成本 as shown are carried by the largest line, so they add up.
+// module count is below 1 ("不足一块单元板"), when a money figure (总价, 成本 or a costing line) is
+// not a finite amount below 10^12 yuan ("金额超出范围"), or when the caption names a module type
+// without known pixels (only a hand-made PresetEntry can). The costing lines are each rounded at
+// the fen; the fen that rounding leaves between their sum and 成本 as shown are carried by the
+// largest line, so they add up.
 std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields& fields);
 
 }  // namespace pixtallo::engine::quote

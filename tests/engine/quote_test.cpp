@@ -293,6 +293,13 @@ TEST(MakeQuote, NoQuoteFromTheProcedure) {
     }
 }
 
+TEST(MakeQuote, ModuleTypeWithoutKnownPixelsHasNoQuote) {
+    const PresetEntry made_up{"按钮99", "P6 4090边框", "P6-4090", preset("按钮1").preset};
+    const auto made = make_quote(made_up, worked_example_fields());
+    ASSERT_TRUE(std::holds_alternative<NoQuote>(made));
+    EXPECT_EQ(std::get<NoQuote>(made).reason, "未知的单元板类型");
+}
+
 TEST(QuoteSummary, WorkedExample) {
     const Quote q = quote_of(run_procedure(worked_example_inputs, "按钮1"), "按钮1");
     EXPECT_EQ(quote_summary(q),
