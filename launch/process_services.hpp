@@ -9,17 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/quote/sheet_heading.hpp"
+
 namespace pixtallo::launch {
 
-// A moment on the user's local clock.
-struct LocalTime {
-    int year;
-    int month;  // 1..12
-    int day;
-    int hour;
-    int minute;
-    int second;
-};
+// A moment on the user's local clock, in the form the sheets' numbers and dates are made from.
+using LocalTime = engine::quote::CalendarTime;
 
 // How writing a new file ended.
 enum class NewFileOutcome : std::uint8_t {

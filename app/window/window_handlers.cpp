@@ -22,9 +22,7 @@ void WindowHandlers::open_link(std::string_view address) {
 
 std::string WindowHandlers::keep_and_open_sheet(engine::quote::SheetKind kind,
                                                 const engine::quote::Quote& quote) {
-    const launch::LocalTime now = processes_.local_time();
-    const engine::quote::CalendarTime time{now.year, now.month,  now.day,
-                                           now.hour, now.minute, now.second};
+    const engine::quote::CalendarTime time = processes_.local_time();
     const launch::PathOrProblem kept =
         launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
             const std::string number = engine::quote::sheet_number(time, copy);

@@ -125,7 +125,7 @@ TEST_F(QuoteMenu, SheetsRerunTheLastPresetOnTheFieldsAsTheyAreNow) {
     choose("生成成本明细…");
     // 4.9 fits 15 modules across: 15 x 0.32 + 0.08 = 4.88 wide, 29514.24 in all.
     EXPECT_EQ(handler_calls(), (std::vector<std::string>{
-                                   "handler keep_and_open_sheet 客户报价单 4.88 2951424",
+                                   "handler keep_and_open_sheet 报价单 4.88 2951424",
                                    "handler keep_and_open_sheet 成本明细 4.88 2951424",
                                }));
     EXPECT_EQ(text(Field::ScreenWidth), "4.88");
@@ -156,7 +156,7 @@ TEST_F(QuoteMenu, ShortcutsBeepUntilAPresetHasBeenClicked) {
     EXPECT_TRUE(fake.press_key(Key::C, true, true));
     EXPECT_EQ(fake.beeps(), 2);
     EXPECT_EQ(handler_calls(),
-              std::vector<std::string>{"handler keep_and_open_sheet 客户报价单 5.2 3144960"});
+              std::vector<std::string>{"handler keep_and_open_sheet 报价单 5.2 3144960"});
     EXPECT_FALSE(fake.clipboard().empty());
 }
 
