@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,14 +82,22 @@ TEST(HtmlSheetProgram, NumberAndDateAreTheLocalTimeNow) {
     const ProgramResult result = run(with(worked_example, {"--format", "html"}));
     const std::string after = local_stamp_now();
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    std::smatch number;
-    ASSERT_TRUE(std::regex_search(result.out, number,
-                                  std::regex("报价单号：((\\d{4})(\\d\\d)(\\d\\d)-\\d{6})<")));
-    EXPECT_LE(before, number[1].str());
-    EXPECT_LE(number[1].str(), after);
+    const std::string label = "报价单号：";
+    const std::size_t at = result.out.find(label);
+    ASSERT_NE(at, std::string::npos);
+    // "YYYYMMDD-HHMMSS<"
+    const std::string number = result.out.substr(at + label.size(), 15);
+    ASSERT_EQ(number.size(), 15U);
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        EXPECT_TRUE(i == 8 ? number[i] == '-' : (number[i] >= '0' && number[i] <= '9')) << number;
+    }
+    EXPECT_EQ(result.out.compare(at + label.size() + 15, 1, "<"), 0);
+    EXPECT_LE(before, number);
+    EXPECT_LE(number, after);
     // The date is the number's day, without leading zeros.
-    const std::string date = number[2].str() + "年" + std::to_string(std::stoi(number[3])) + "月" +
-                             std::to_string(std::stoi(number[4])) + "日";
+    const std::string date = number.substr(0, 4) + "年" +
+                             std::to_string(std::stoi(number.substr(4, 2))) + "月" +
+                             std::to_string(std::stoi(number.substr(6, 2))) + "日";
     EXPECT_NE(result.out.find("日期：" + date + "<"), std::string::npos) << date;
 }
 

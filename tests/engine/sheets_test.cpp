@@ -1,7 +1,6 @@
 #include "engine/quote/sheets.hpp"
 
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,10 +93,23 @@ std::string visible_text(const std::string& html) {
 // The element names in `html`.
 std::set<std::string> element_names(const std::string& html) {
     std::set<std::string> names;
-    static const std::regex tag("<(/?)([A-Za-z!][A-Za-z0-9]*)");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), tag);
-         it != std::sregex_iterator(); ++it) {
-        names.insert((*it)[2].str());
+    const auto is_name_char = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    for (std::size_t open = html.find('<'); open != std::string::npos;
+         open = html.find('<', open + 1)) {
+        std::size_t begin = open + 1;
+        if (begin < html.size() && html[begin] == '/') {
+            ++begin;
+        }
+        if (begin >= html.size() || !(html[begin] == '!' || is_name_char(html[begin]))) {
+            continue;  // not a tag: a bare "<" in text
+        }
+        std::size_t end = begin + 1;
+        while (end < html.size() && is_name_char(html[end])) {
+            ++end;
+        }
+        names.insert(html.substr(begin, end - begin));
     }
     return names;
 }
@@ -155,13 +167,12 @@ TEST(Sheets, CustomerSheetReadsAsTheWorkedExample) {
 TEST(Sheets, CustomerSheetHasBlanksToTypeIntoAndAnEditableValidity) {
     const std::string html = customer_sheet_html(worked_example(), heading);
     for (const char* label : {"客户", "项目", "联系人", "报价人", "客户确认"}) {
-        const std::regex blank(
+        const std::string blank =
             std::string(label) +
-            R"(</span><span class="colon">：</span><span class="blank" contenteditable="true"></span>)");
-        EXPECT_TRUE(std::regex_search(html, blank)) << label;
+            R"(</span><span class="colon">：</span><span class="blank" contenteditable="true"></span>)";
+        EXPECT_NE(html.find(blank), std::string::npos) << label;
     }
-    EXPECT_TRUE(
-        std::regex_search(html, std::regex(R"(contenteditable="true">本报价有效期：30天<)")));
+    EXPECT_NE(html.find(R"(contenteditable="true">本报价有效期：30天<)"), std::string::npos);
 }
 
 TEST(Sheets, CostingSheetReadsAsTheWorkedExample) {
