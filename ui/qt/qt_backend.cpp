@@ -311,6 +311,16 @@ bool QtBackend::filter_key(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* key_event = static_cast<QKeyEvent*>(event);
+    if (key_event->key() == Qt::Key_F10 && key_event->modifiers() == Qt::ShiftModifier) {
+        // The keyboard's context-menu request, as the Menu key makes it: at the focused control's
+        // centre, through the same path as a right-click, so edit boxes keep their own menu.
+        auto* widget = static_cast<QWidget*>(watched);
+        const QPoint centre = widget->rect().center();
+        QCoreApplication::postEvent(widget,
+                                    new QContextMenuEvent(QContextMenuEvent::Keyboard, centre,
+                                                          widget->mapToGlobal(centre)));
+        return true;
+    }
     KeyPress key{Key::Other, (key_event->modifiers() & Qt::ShiftModifier) != 0,
                  (key_event->modifiers() & Qt::ControlModifier) != 0};
     switch (key_event->key()) {

@@ -400,6 +400,30 @@ class QtWindowTest : public QObject {
         QVERIFY(toolkit_->window()->isVisible());
     }
 
+    // Shift+F10 asks for the focused control's menu: the quote menu on a preset button, the edit
+    // menu on an edit box.
+    void shift_f10_opens_the_focused_controls_menu() {
+        for (QWidget* focused :
+             {widget("按钮1"), static_cast<QWidget*>(edit(engine::Field::Width))}) {
+            QStringList shown;
+            QTimer::singleShot(100, [&shown] {
+                QWidget* menu = QApplication::activePopupWidget();
+                QVERIFY(menu != nullptr);
+                for (const QAction* action : menu->actions()) {
+                    shown << action->text();
+                }
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
+            focused->setFocus();
+            QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_VERIFY(!shown.isEmpty());
+            QCOMPARE(shown.contains(QStringLiteral("生成客户报价单…\tCtrl+P")),
+                     focused == widget("按钮1"));
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+            QVERIFY(toolkit_->window()->isVisible());
+        }
+    }
+
     void ctrl_p_writes_a_sheet_and_hands_its_path_to_the_opener() {
         type_worked_example();
         QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
