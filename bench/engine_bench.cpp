@@ -1,12 +1,16 @@
 // Side-by-side costs of the engine's conversions and the standard library's, on the same inputs,
-// and of one whole quotation run, and of making a quote and writing both its sheets.
+// and of one whole quotation run, and of making a quote, its sheets, and keeping a sheet on disk.
 
 #include <array>
 #include <benchmark/benchmark.h>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +20,11 @@
 #include "engine/quotation.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/sheets.hpp"
+
+#if defined(__unix__)
+#include "launch/quote_history.hpp"
+#include "launch/xdg/xdg_process_services.hpp"
+#endif
 
 namespace {
 
@@ -121,9 +130,8 @@ void quotation_run(benchmark::State& state) {
 }
 BENCHMARK(quotation_run)->Name("QuotationProcedure run");
 
-// What the window does for Ctrl+P, but for writing the files: the quote from the fields of the
-// worked example, then the customer sheet and the costing sheet. Well under 50 ms is the aim.
-void quote_and_sheets(benchmark::State& state) {
+// The fields of the worked example after a click on P10 4090边框.
+FieldTexts worked_example_fields() {
     FieldTexts fields;
     const std::pair<Field, const char*> inputs[] = {
         {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
@@ -133,8 +141,15 @@ void quote_and_sheets(benchmark::State& state) {
     for (const auto& [field, text] : inputs) {
         fields.write(field, text);
     }
+    QuotationProcedure(find_preset("P10-4090")->preset).run(fields);
+    return fields;
+}
+
+// What the window does for Ctrl+P, but for writing the files: the quote from the fields of the
+// worked example, then the customer sheet and the costing sheet. Well under 50 ms is the aim.
+void quote_and_sheets(benchmark::State& state) {
+    const FieldTexts fields = worked_example_fields();
     const PresetEntry& preset = *find_preset("P10-4090");
-    QuotationProcedure(preset.preset).run(fields);
     const quote::SheetHeading heading{"20261212-154938", "2026年12月12日"};
     for (auto _ : state) {
         const auto made = quote::make_quote(preset, fields);
@@ -146,6 +161,47 @@ void quote_and_sheets(benchmark::State& state) {
     }
 }
 BENCHMARK(quote_and_sheets)->Name("make_quote + both sheets")->Unit(benchmark::kMicrosecond);
+
+#if defined(__unix__)
+// Ctrl+P up to the opener: the quote, the customer sheet, and the file kept in the history folder
+// of a scratch home, named from the clock as the window names it. Each file is removed untimed, so
+// every iteration writes under a free name.
+void sheet_kept_in_history(benchmark::State& state) {
+    char home[] = "/tmp/pixtallo-bench-XXXXXX";
+    if (::mkdtemp(home) == nullptr) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    ::setenv("HOME", home, 1);
+    ::setenv("XDG_CONFIG_HOME", (std::string(home) + "/.config").c_str(), 1);
+    std::ostringstream errors;
+    pixtallo::launch::xdg::XdgProcessServices services("", errors);
+    const FieldTexts fields = worked_example_fields();
+    const PresetEntry& preset = *find_preset("P10-4090");
+    for (auto _ : state) {
+        const auto made = quote::make_quote(preset, fields);
+        const quote::Quote& q = std::get<quote::Quote>(made);
+        const quote::CalendarTime now = services.local_time();
+        const pixtallo::launch::PathOrProblem kept =
+            pixtallo::launch::keep_new_file(services, [&](int copy) {
+                const std::string number = quote::sheet_number(now, copy);
+                return std::pair{quote::sheet_file_name("报价单", number),
+                                 quote::customer_sheet_html(q, {number, quote::sheet_date(now)})};
+            });
+        if (!kept.problem.empty()) {
+            state.SkipWithError(kept.problem.c_str());
+            break;
+        }
+        state.PauseTiming();
+        std::remove(kept.path.c_str());
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(home);
+}
+BENCHMARK(sheet_kept_in_history)
+    ->Name("make_quote + customer sheet written to the history")
+    ->Unit(benchmark::kMicrosecond);
+#endif
 
 }  // namespace
 
