@@ -405,15 +405,21 @@ class QtWindowTest : public QObject {
     void shift_f10_opens_the_focused_controls_menu() {
         for (QWidget* focused :
              {widget("按钮1"), static_cast<QWidget*>(edit(engine::Field::Width))}) {
+            // The request is posted, so the menu opens some time later: wait for it.
             QStringList shown;
-            QTimer::singleShot(100, [&shown] {
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&shown, &poll] {
                 QWidget* menu = QApplication::activePopupWidget();
-                QVERIFY(menu != nullptr);
+                if (menu == nullptr) {
+                    return;
+                }
+                poll.stop();
                 for (const QAction* action : menu->actions()) {
                     shown << action->text();
                 }
                 QTest::keyClick(menu, Qt::Key_Escape);
             });
+            poll.start(10);
             focused->setFocus();
             QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
             QTRY_VERIFY(!shown.isEmpty());
