@@ -112,7 +112,8 @@ void from_chars_bench(benchmark::State& state) {
 }
 BENCHMARK(from_chars_bench)->Name("std::from_chars x1000");
 
-void quotation_run(benchmark::State& state) {
+// The inputs of the worked example, as typed.
+FieldTexts worked_example_inputs() {
     FieldTexts fields;
     const std::pair<Field, const char*> inputs[] = {
         {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
@@ -122,6 +123,11 @@ void quotation_run(benchmark::State& state) {
     for (const auto& [field, text] : inputs) {
         fields.write(field, text);
     }
+    return fields;
+}
+
+void quotation_run(benchmark::State& state) {
+    FieldTexts fields = worked_example_inputs();
     const QuotationProcedure procedure(find_preset("P10-4090")->preset);
     for (auto _ : state) {
         procedure.run(fields);
@@ -132,15 +138,7 @@ BENCHMARK(quotation_run)->Name("QuotationProcedure run");
 
 // The fields of the worked example after a click on P10 4090边框.
 FieldTexts worked_example_fields() {
-    FieldTexts fields;
-    const std::pair<Field, const char*> inputs[] = {
-        {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
-        {Field::PsuPrice, "75"}, {Field::ModulePrice, "95"}, {Field::FramePrice, "30"},
-        {Field::Other, "500"},   {Field::Price, "2800"},
-    };
-    for (const auto& [field, text] : inputs) {
-        fields.write(field, text);
-    }
+    FieldTexts fields = worked_example_inputs();
     QuotationProcedure(find_preset("P10-4090")->preset).run(fields);
     return fields;
 }

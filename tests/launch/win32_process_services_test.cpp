@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/scratch_files.hpp"
 #include "text/wide.hpp"
 
 namespace pixtallo::launch::win32 {
 namespace {
+
+using pixtallo::tests::win32::file_bytes;
+using pixtallo::tests::win32::temporary_path;
 
 using namespace std::string_literals;
 
@@ -24,15 +28,6 @@ std::wstring program_folder() {
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring folder(path, length);
     return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
-
-std::wstring temporary_file(const wchar_t* prefix) {
-    wchar_t folder[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, folder);
-    wchar_t path[MAX_PATH] = {};
-    GetTempFileNameW(folder, prefix, 0, path);
-    DeleteFileW(path);
-    return path;
 }
 
 std::vector<std::wstring> arguments_of(const std::wstring& command_line) {
@@ -103,14 +98,7 @@ class RegisteredWebBrowser : public testing::Test {
     // The arguments the stub browser was started with, once it has written them.
     std::vector<std::string> recorded_arguments() {
         for (int tries = 0; tries < 100; ++tries) {
-            std::string bytes;
-            if (FILE* file = _wfopen(record_.c_str(), L"rb")) {
-                char buffer[4096];
-                for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-                    bytes.append(buffer, n);
-                }
-                std::fclose(file);
-            }
+            const std::string bytes = file_bytes(record_);
             if (!bytes.empty() && bytes.back() == '\0') {
                 std::vector<std::string> arguments;
                 for (std::size_t start = 0; start < bytes.size();) {
@@ -126,7 +114,7 @@ class RegisteredWebBrowser : public testing::Test {
     }
 
     const std::wstring stub_ = program_folder() + L"pixtallo_stub_record_arguments.exe";
-    const std::wstring record_ = temporary_file(L"pxa");
+    const std::wstring record_ = temporary_path(L"pxa");
 
   private:
     static void set_default(const wchar_t* key, DWORD type, const std::wstring& value) {
@@ -170,7 +158,7 @@ bool handle_is_open(std::uintptr_t handle) {
 // The stub takes most of a second before its window is up and it waits for input; the wait
 // returns only then, and releasing closes both handles while the program runs on.
 TEST(Win32ProcessServices, WaitsUntilAGuiProgramIsReadyThenReleasesItsHandles) {
-    const std::wstring ready = temporary_file(L"pxr");
+    const std::wstring ready = temporary_path(L"pxr");
     Win32ProcessServices services;
     const auto started = services.start_program(text::from_wide(
         L"\"" + program_folder() + L"pixtallo_stub_slow_gui_program.exe\" \"" + ready + L"\""));
@@ -210,17 +198,7 @@ class ScratchFolder : public testing::Test {
         return text::from_wide(made_.front());
     }
 
-    static std::string contents(const std::string& path) {
-        std::string bytes;
-        if (FILE* file = _wfopen(text::to_wide(path).c_str(), L"rb")) {
-            char buffer[4096];
-            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-                bytes.append(buffer, n);
-            }
-            std::fclose(file);
-        }
-        return bytes;
-    }
+    static std::string contents(const std::string& path) { return file_bytes(text::to_wide(path)); }
     static bool is_folder(const std::string& path) {
         const DWORD attributes = GetFileAttributesW(text::to_wide(path).c_str());
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -232,7 +210,7 @@ class ScratchFolder : public testing::Test {
     Win32ProcessServices services;
 
   private:
-    std::wstring root_ = temporary_file(L"pxf");
+    std::wstring root_ = temporary_path(L"pxf");
     std::vector<std::wstring> made_;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/presets.hpp"
 #include "engine/quote/sheets.hpp"
 #include "launch/win32/win32_process_services.hpp"
+#include "tests/win32/scratch_files.hpp"
 #include "text/wide.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
@@ -28,6 +29,9 @@
 
 namespace pixtallo::ui::win32 {
 namespace {
+
+using pixtallo::tests::win32::file_bytes;
+using pixtallo::tests::win32::temporary_path;
 
 class CountingHandlers final : public BoundHandlers {
   public:
@@ -212,16 +216,6 @@ class ModalUser {
     UINT_PTR timer_ = 0;
     HWND answered_ = nullptr;
 };
-
-// A file name in the temporary folder that nothing has yet.
-std::wstring temporary_path(const wchar_t* prefix) {
-    wchar_t folder[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, folder);
-    wchar_t path[MAX_PATH] = {};
-    GetTempFileNameW(folder, prefix, 0, path);
-    DeleteFileW(path);
-    return path;
-}
 
 std::wstring clipboard_text() {
     std::wstring text;
@@ -849,14 +843,7 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
         folder + std::string(engine::quote::sheet_file_prefix(engine::quote::SheetKind::Customer))))
         << path;
     EXPECT_TRUE(path.ends_with(".html")) << path;
-    std::string bytes;
-    if (FILE* file = _wfopen(text::to_wide(path).c_str(), L"rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-            bytes.append(buffer, n);
-        }
-        std::fclose(file);
-    }
+    const std::string bytes = file_bytes(text::to_wide(path));
     EXPECT_NE(bytes.find("叁万壹仟肆佰肆拾玖元陆角整"), std::string::npos) << path;
 }
 
