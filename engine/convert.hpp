@@ -1,6 +1,6 @@
 #pragma once
 // The only ways in which a field's text becomes a number and a number becomes a field's text.
-// All four are pure: no state, no failure, no report. Texts are UTF-8.
+// All are pure: no state, no failure, no report. Texts are UTF-8.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +15,17 @@ namespace pixtallo::engine {
 // (halves to even); beyond the double range it is an infinity of the number's sign, below it a
 // zero of that sign. Never a NaN. Invalid UTF-8 is an ordinary non-number character.
 double text_to_number(std::string_view text) noexcept;
+
+// How many bytes of `text` text_to_number reads: the leading white space, the sign and the longest
+// leading number, found by the same scanner; 0 when the text has no leading number (white space
+// or a sign alone is not read). Always at a character boundary, and
+// text_to_number(text.substr(0, n)) is text_to_number(text), bit for bit.
+std::size_t number_prefix_length(std::string_view text) noexcept;
+
+// Whether text_to_number reads `text` whole: nothing but white space (ASCII or the ideographic
+// space) follows the prefix it reads. Trailing blanks count as whole, since they change nothing;
+// so does an empty or all-blank text, which gives no number (0) rather than a misread one.
+bool is_read_whole(std::string_view text) noexcept;
 
 // Drops the fraction, except that a value less than about 1e-12 short of the next whole number
 // away from zero counts as that number. Infinities, NaN and magnitudes of 2^63 or more give 0;

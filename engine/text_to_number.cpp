@@ -24,6 +24,18 @@ bool is_exponent_letter(char c) noexcept {
     return c == 'e' || c == 'E' || c == 'd' || c == 'D';
 }
 
+// Skips white space, ASCII or folded (the ideographic space), from pos; gives where it ends.
+std::size_t skip_spaces(std::string_view text, std::size_t pos) noexcept {
+    while (pos < text.size()) {
+        const FoldedChar c = fold_at(text, pos);
+        if (!is_space(c.ascii)) {
+            break;
+        }
+        pos += c.length;
+    }
+    return pos;
+}
+
 // Where the leading number lies in the original bytes.
 struct NumberSpan {
     std::size_t begin = 0;  // first byte of the mantissa, after any sign
@@ -63,11 +75,8 @@ NumberSpan find_number(std::string_view text) noexcept {
         }
     };
 
+    pos = skip_spaces(text, pos);
     FoldedChar c = at(pos);
-    while (c.length != 0 && is_space(c.ascii)) {
-        pos += c.length;
-        c = at(pos);
-    }
     if (c.ascii == '+' || c.ascii == '-') {
         span.negative = c.ascii == '-';
         pos += c.length;
@@ -189,6 +198,16 @@ double read_general(std::string_view text) noexcept {
 }
 
 }  // namespace
+
+std::size_t number_prefix_length(std::string_view text) noexcept {
+    const NumberSpan span = find_number(text);
+    return span.found ? span.end : 0;
+}
+
+bool is_read_whole(std::string_view text) noexcept {
+    // Without a number the prefix is empty, so leading blanks are skipped here as trailing ones.
+    return skip_spaces(text, number_prefix_length(text)) == text.size();
+}
 
 double text_to_number(std::string_view text) noexcept {
     // Fast path for plain ASCII numbers, by far the most common: from_chars reads the same

@@ -1,5 +1,6 @@
 // text_to_number on arbitrary bytes: never a NaN, and the same number as a plain reference that
-// folds the text on its own and reads the number with strtod.
+// folds the text on its own and reads the number with strtod; number_prefix_length and
+// is_read_whole end the number where that reference does.
 
 #include <cmath>
 #include <cstdint>
@@ -63,8 +64,10 @@ bool digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The longest leading number as strtod's plain form ("-12.5e-3"), or "" when there is none.
-std::string leading_number(const std::string& s) {
+// The longest leading number as strtod's plain form ("-12.5e-3"), or "" when there is none;
+// `end` is where it ends in `s`, 0 when there is none.
+std::string leading_number(const std::string& s, std::size_t& end) {
+    end = 0;
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
         ++i;
@@ -80,6 +83,7 @@ std::string leading_number(const std::string& s) {
     }
     if (digits == 0)
         return "";
+    end = i;
     if (i < s.size() && std::strchr("eEdD", s[i]) != nullptr && s[i] != '\0') {
         std::size_t j = i + 1;
         std::string exponent = "e";
@@ -89,6 +93,7 @@ std::string leading_number(const std::string& s) {
             while (j < s.size() && digit(s[j]))
                 exponent += s[j++];
             out += exponent;
+            end = j;
         }
     }
     return out;
@@ -100,8 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double got = pixtallo::engine::text_to_number(text);
     PIXTALLO_FUZZ_CHECK(!std::isnan(got));
-    const std::string number = leading_number(fold(text));
+    const std::string folded = fold(text);
+    std::size_t end = 0;
+    const std::string number = leading_number(folded, end);
     const double want = number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
     PIXTALLO_FUZZ_CHECK(std::memcmp(&got, &want, sizeof got) == 0);
+
+    // The prefix ends at the same character as the reference's number, and the text is read whole
+    // when only white space follows it there.
+    const std::size_t length = pixtallo::engine::number_prefix_length(text);
+    PIXTALLO_FUZZ_CHECK(length <= text.size());
+    PIXTALLO_FUZZ_CHECK(fold(text.substr(0, length)).size() == end);
+    const bool blank_rest = folded.find_first_not_of(" \t\n\v\f\r", end) == std::string::npos;
+    PIXTALLO_FUZZ_CHECK(pixtallo::engine::is_read_whole(text) == blank_rest);
     return 0;
 }

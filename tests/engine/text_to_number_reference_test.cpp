@@ -1,13 +1,17 @@
 // Checks text_to_number against glibc's strtod over seeded random number texts, written with a
 // random mix of ASCII and full-width characters, "d" exponents, leading white space and trailing
-// text. strtod reads the ASCII spelling of the same number.
+// text. strtod reads the ASCII spelling of the same number. number_prefix_length and
+// is_read_whole are checked on the same texts, and against text_to_number on texts of random
+// pieces.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "engine/convert.hpp"
 
@@ -22,8 +26,9 @@ std::string full_width(char c) {
 }
 
 struct RandomNumberText {
-    std::string text;   // what a user might type
-    std::string ascii;  // the same number for strtod
+    std::string text;               // what a user might type
+    std::string ascii;              // the same number for strtod
+    std::size_t number_length = 0;  // bytes of `text` up to the end of the number
 };
 
 RandomNumberText random_number_text(std::mt19937_64& random) {
@@ -65,8 +70,11 @@ RandomNumberText random_number_text(std::mt19937_64& random) {
             put(d, d);
         }
     }
+    out.number_length = out.text.size();
     if (chance(30)) {
         out.text += chance(50) ? "米" : "e+x";
+    } else if (chance(20)) {
+        out.text += chance(50) ? " " : "\u3000";
     }
     return out;
 }
@@ -81,6 +89,52 @@ TEST(TextToNumberReference, AgreesWithStrtodOnRandomTexts) {
         if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want) &&
             ++failures <= 20) {
             ADD_FAILURE() << number.text << ": got " << got << ", strtod " << want;
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(TextToNumberReference, PrefixEndsWhereTheNumberEnds) {
+    std::mt19937_64 random(1212);
+    int failures = 0;
+    for (int i = 0; i < 200'000; ++i) {
+        const RandomNumberText number = random_number_text(random);
+        const std::string_view rest = std::string_view(number.text).substr(number.number_length);
+        const bool whole = rest.empty() || rest == " " || rest == "\u3000";
+        if ((number_prefix_length(number.text) != number.number_length ||
+             is_read_whole(number.text) != whole) &&
+            ++failures <= 20) {
+            ADD_FAILURE() << number.text << ": prefix " << number_prefix_length(number.text)
+                          << ", want " << number.number_length;
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// Texts strung from pieces that start, end or break numbers, in both widths, so that the prefix is
+// checked against text_to_number's own reading, fast path included.
+TEST(TextToNumberReference, PrefixReadsAsTheWholeText) {
+    static constexpr std::string_view pieces[] = {
+        "0",  "7",  "12", ".",      "e",    "D",        "+",
+        "-",  " ",  "\t", "\u3000", "x",    ",",        "米",
+        "１", "．", "ｅ", "－",     "\xff", "\xef\xbc", std::string_view("\0", 1)};
+    std::mt19937_64 random(1213);
+    int failures = 0;
+    for (int i = 0; i < 200'000; ++i) {
+        std::string text;
+        const auto count = random() % 8;
+        for (std::uint64_t k = 0; k < count; ++k) {
+            text += pieces[random() % std::size(pieces)];
+        }
+        const std::size_t length = number_prefix_length(text);
+        const std::string prefix = text.substr(0, std::min(length, text.size()));
+        const double whole = text_to_number(text);
+        const double read = text_to_number(prefix);
+        if ((length > text.size() ||
+             std::bit_cast<std::uint64_t>(read) != std::bit_cast<std::uint64_t>(whole)) &&
+            ++failures <= 20) {
+            ADD_FAILURE() << text << ": prefix of " << length << " reads " << read << ", not "
+                          << whole;
         }
     }
     EXPECT_EQ(failures, 0);
