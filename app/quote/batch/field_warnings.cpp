@@ -1,0 +1,111 @@
+#include "app/quote/batch/field_warnings.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "app/quote/quoted_text.hpp"
+#include "engine/convert.hpp"
+
+namespace pixtallo::app::quote::batch {
+namespace {
+
+// engine::truncate_to_integer keeps a count only while its whole part fits 32 bits, that is for
+// quotients strictly between these two (both exact doubles). Near them no double lies close
+// enough below a whole number for its rounding up to move the count across.
+constexpr double first_count_below = -2147483649.0;  // INT32_MIN - 1
+constexpr double first_count_above = 2147483648.0;   // INT32_MAX + 1
+// Beyond this the count is not wrapped but 0, as for an infinity.
+constexpr double count_zero_from = 0x1p63;
+// No screen is a kilometre across; such a size is millimetres typed in the metres field.
+constexpr double largest_plausible_metres = 1000.0;
+
+std::string column_label(std::size_t column, engine::Field field) {
+    std::string label = "column ";
+    label += std::to_string(column + 1);
+    label += " (";
+    label += engine::field_name(field);
+    label += "): ";
+    return label;
+}
+
+}  // namespace
+
+FieldWarnings::FieldWarnings(Diagnostics& diagnostics, std::string_view source_name,
+                             bool quiet) noexcept
+    : diagnostics_(diagnostics), source_name_(source_name), quiet_(quiet) {}
+
+void FieldWarnings::check_row(std::size_t line, const ColumnMap& map,
+                              const engine::PanelPreset& preset, const engine::FieldTexts& fields) {
+    if (quiet_) {
+        return;
+    }
+    for (std::size_t i = 0; i < inputs; ++i) {
+        if (!map.inputs[i]) {
+            continue;
+        }
+        const std::size_t column = *map.inputs[i];
+        const engine::Field field = engine::input_fields[i];
+        const std::string& text = fields.text(field);
+        if (!engine::is_read_whole(text) && count(i, column)) {
+            report(line, i,
+                   quoted_text(text) + " read as " +
+                       engine::number_to_text(engine::text_to_number(text)));
+        }
+        // The same quotient the procedure truncates to a count.
+        if (field == engine::Field::Width) {
+            check_size(line, i, column, engine::text_to_number(text), preset.module_width);
+        } else if (field == engine::Field::Height) {
+            check_size(line, i, column, engine::text_to_number(text), preset.module_height);
+        }
+    }
+}
+
+void FieldWarnings::check_size(std::size_t line, std::size_t input, std::size_t column, double size,
+                               double module_size) {
+    const double modules = size / module_size;
+    const bool counted = modules > first_count_below && modules < first_count_above;
+    if (counted && !(size > largest_plausible_metres)) {
+        return;  // the common case: nothing to build
+    }
+    if (!count(input, column)) {
+        return;
+    }
+    std::string message = engine::number_to_text(size) + " m ";
+    if (counted) {
+        message += "is probably millimetres typed as metres";
+    } else {
+        message += "gives more modules ";
+        message += engine::input_fields[input] == engine::Field::Width ? "across" : "down";
+        message += " than the quote can count; ";
+        // An infinity fails this test as 2^63 and beyond do: the engine counts 0 for all of them.
+        message += std::fabs(std::trunc(modules)) < count_zero_from ? "its figures wrap"
+                                                                    : "the count falls to 0";
+    }
+    report(line, input, message);
+}
+
+void FieldWarnings::finish() {
+    for (std::size_t i = 0; i < inputs; ++i) {
+        if (!quiet_ && warnings_[i] > max_shown_per_column) {
+            const std::size_t unsaid = warnings_[i] - max_shown_per_column;
+            diagnostics_.report(
+                source_name_,
+                column_label(columns_[i], engine::input_fields[i]) + std::to_string(unsaid) +
+                    (unsaid == 1 ? " more warning not shown" : " more warnings not shown"));
+        }
+        warnings_[i] = 0;
+    }
+}
+
+bool FieldWarnings::count(std::size_t input, std::size_t column) noexcept {
+    columns_[input] = column;
+    return ++warnings_[input] <= max_shown_per_column;
+}
+
+void FieldWarnings::report(std::size_t line, std::size_t input, std::string_view message) {
+    diagnostics_.report(
+        source_name_, line,
+        column_label(columns_[input], engine::input_fields[input]) + std::string(message));
+}
+
+}  // namespace pixtallo::app::quote::batch

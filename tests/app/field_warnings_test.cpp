@@ -1,0 +1,250 @@
+#include "app/quote/batch/field_warnings.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+#include "engine/convert.hpp"
+#include "engine/quotation.hpp"
+
+namespace pixtallo::app::quote::batch {
+namespace {
+
+using engine::Field;
+
+// The preset in column 1 and the inputs in engine::input_fields order from column 2, so 长 is
+// "column 2" and 控制卡 "column 4".
+ColumnMap every_input_mapped() {
+    ColumnMap map;
+    for (std::size_t i = 0; i < map.inputs.size(); ++i) {
+        map.inputs[i] = i + 1;
+    }
+    return map;
+}
+
+std::size_t input_position(Field field) {
+    for (std::size_t i = 0; i < engine::input_fields.size(); ++i) {
+        if (engine::input_fields[i] == field) {
+            return i;
+        }
+    }
+    return engine::input_fields.size();
+}
+
+class FieldWarningsTest : public testing::Test {
+  protected:
+    // A row as the batch handles it: every mapped input written, the procedure run, then checked.
+    void quote_row(std::size_t line, Field field, std::string_view text) {
+        for (const Field input : engine::input_fields) {
+            fields.write(input, input == field ? text : "1");
+        }
+        engine::QuotationProcedure(preset).run(fields);
+        warnings.check_row(line, map, preset, fields);
+    }
+
+    std::ostringstream err;
+    Diagnostics diagnostics{err};
+    FieldWarnings warnings{diagnostics, "in.csv", false};
+    ColumnMap map = every_input_mapped();
+    // Modules of 1 m by 0.5 m put the count limits on sizes that are exact decimals.
+    engine::PanelPreset preset{1.0, 0.5, 0.1};
+    engine::FieldTexts fields;
+};
+
+struct CellCase {
+    Field field;
+    std::string text;
+    std::string warnings;  // what goes to standard error for the row, "" for nothing
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << engine::field_name(c.field) << " \"" << c.text << '"';
+}
+
+class CellWarnings : public FieldWarningsTest, public testing::WithParamInterface<CellCase> {};
+
+TEST_P(CellWarnings, WarnsAsExpected) {
+    const CellCase& c = GetParam();
+    quote_row(7, c.field, c.text);
+    EXPECT_EQ(err.str(), c.warnings);
+}
+
+// The read value is written as the engine writes numbers; the cell is quoted, controls escaped.
+INSTANTIATE_TEST_SUITE_P(
+    TextAfterTheNumber, CellWarnings,
+    testing::Values(
+        CellCase{Field::Card, "1,500",
+                 "pixtallo-quote: in.csv:7: column 4 (控制卡): '1,500' read as 1\n"},
+        CellCase{Field::Card, "5.2m",
+                 "pixtallo-quote: in.csv:7: column 4 (控制卡): '5.2m' read as 5.2\n"},
+        CellCase{Field::Card, "abc",
+                 "pixtallo-quote: in.csv:7: column 4 (控制卡): 'abc' read as 0\n"},
+        CellCase{Field::Other, "-",
+                 "pixtallo-quote: in.csv:7: column 8 (其它费用): '-' read as 0\n"},
+        CellCase{Field::Price, "５米",
+                 "pixtallo-quote: in.csv:7: column 9 (报价): '５米' read as 5\n"},
+        CellCase{Field::ModulePrice, "1\t2",
+                 "pixtallo-quote: in.csv:7: column 5 (板单价): '1\\x092' read as 1\n"},
+        CellCase{Field::PsuPrice, "1e400x",
+                 "pixtallo-quote: in.csv:7: column 6 (电源单价): '1e400x' read as 1.#INF\n"},
+        CellCase{Field::FramePrice, "2.5e1e",
+                 "pixtallo-quote: in.csv:7: column 7 (边框单价): '2.5e1e' read as 25\n"}));
+
+INSTANTIATE_TEST_SUITE_P(ReadWholeIsQuiet, CellWarnings,
+                         testing::Values(CellCase{Field::Card, "", ""},
+                                         CellCase{Field::Card, "   ", ""},
+                                         CellCase{Field::Card, "5.2 ", ""},
+                                         CellCase{Field::Card, "\u3000１２\u3000", ""},
+                                         CellCase{Field::Card, "-1e3", ""},
+                                         CellCase{Field::Width, "1000", ""},
+                                         CellCase{Field::Height, "-5200", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Millimetres, CellWarnings,
+    testing::Values(
+        CellCase{Field::Width, "5200",
+                 "pixtallo-quote: in.csv:7: column 2 (长): 5200 m is probably millimetres typed as "
+                 "metres\n"},
+        CellCase{
+            Field::Height, "1000.001",
+            "pixtallo-quote: in.csv:7: column 3 (高): 1000.001 m is probably millimetres typed "
+            "as metres\n"},
+        // Both warnings, the reading first.
+        CellCase{Field::Height, "5200mm",
+                 "pixtallo-quote: in.csv:7: column 3 (高): '5200mm' read as 5200\n"
+                 "pixtallo-quote: in.csv:7: column 3 (高): 5200 m is probably millimetres typed as "
+                 "metres\n"}));
+
+// With modules of 1 m by 0.5 m the counts leave INT32_MIN..INT32_MAX at these sizes; a count out
+// of range says so instead of the millimetres.
+INSTANTIATE_TEST_SUITE_P(
+    CountOutOfRange, CellWarnings,
+    testing::Values(
+        CellCase{Field::Width, "2147483647.9",
+                 "pixtallo-quote: in.csv:7: column 2 (长): 2147483647.9 m is probably millimetres "
+                 "typed as metres\n"},
+        CellCase{Field::Width, "2147483648",
+                 "pixtallo-quote: in.csv:7: column 2 (长): 2147483648 m gives more modules across "
+                 "than the quote can count; its figures wrap\n"},
+        CellCase{Field::Width, "-2147483648.9", ""},
+        CellCase{Field::Width, "-2147483649",
+                 "pixtallo-quote: in.csv:7: column 2 (长): -2147483649 m gives more modules across "
+                 "than the quote can count; its figures wrap\n"},
+        CellCase{Field::Height, "1073741823.9",
+                 "pixtallo-quote: in.csv:7: column 3 (高): 1073741823.9 m is probably millimetres "
+                 "typed as metres\n"},
+        CellCase{Field::Height, "1073741824",
+                 "pixtallo-quote: in.csv:7: column 3 (高): 1073741824 m gives more modules down "
+                 "than the quote can count; its figures wrap\n"},
+        CellCase{Field::Width, "1e12",
+                 "pixtallo-quote: in.csv:7: column 2 (长): 1000000000000 m gives more modules "
+                 "across than the quote can count; its figures wrap\n"},
+        CellCase{Field::Width, "9.2e18",
+                 "pixtallo-quote: in.csv:7: column 2 (长): 9.2e+018 m gives more modules across "
+                 "than the quote can count; its figures wrap\n"},
+        CellCase{Field::Width, "9.3e18",
+                 "pixtallo-quote: in.csv:7: column 2 (长): 9.3e+018 m gives more modules across "
+                 "than the quote can count; the count falls to 0\n"},
+        CellCase{Field::Height, "-1e400",
+                 "pixtallo-quote: in.csv:7: column 3 (高): -1.#INF m gives more modules down than "
+                 "the quote can count; the count falls to 0\n"}));
+
+// The warning follows the engine: around both ends of a real preset's range, it is given exactly
+// when the module count the procedure writes is not the whole part of size / module width.
+TEST_F(FieldWarningsTest, CountWarningMatchesWhatTheProcedureWrites) {
+    preset = {0.32, 0.16, 0.1};
+    for (const double end : {2147483648.0, -2147483649.0}) {
+        double size = end * 0.32;
+        for (int i = 0; i < 4; ++i) {
+            size = std::nextafter(size, 0.0);
+        }
+        int warned = 0;
+        for (int step = 0; step < 8; ++step, size = std::nextafter(size, 2.0 * size)) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", size);
+            err.str("");
+            quote_row(1, Field::Width, text);
+            const double whole = std::trunc(size / 0.32);
+            const bool miscounted =
+                fields.text(Field::ModulesAcross) != engine::number_to_text(whole);
+            const bool warns = err.str().find("more modules across") != std::string::npos;
+            EXPECT_EQ(warns, miscounted)
+                << text << " m gives " << fields.text(Field::ModulesAcross);
+            warned += warns ? 1 : 0;
+        }
+        // The steps cross the end of the range.
+        EXPECT_GT(warned, 0);
+        EXPECT_LT(warned, 8);
+    }
+}
+
+// 25 bad cells in 控制卡, 21 in 长 and 20 in 报价: 20 lines each, then a count for the first two.
+TEST_F(FieldWarningsTest, ShowsTwentyPerColumnThenCountsTheRest) {
+    for (std::size_t row = 0; row < 25; ++row) {
+        for (const Field input : engine::input_fields) {
+            fields.write(input, "1");
+        }
+        fields.write(Field::Card, "x");
+        if (row < 21) {
+            fields.write(Field::Width, "5200");
+        }
+        if (row < 20) {
+            fields.write(Field::Price, "1 元");
+        }
+        warnings.check_row(row + 2, map, preset, fields);
+    }
+    const std::string shown = err.str();
+    auto lines_with = [&](std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = shown.find(part); at != std::string::npos;
+             at = shown.find(part, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(lines_with("(控制卡)"), 20u);
+    EXPECT_EQ(lines_with("(长)"), 20u);
+    EXPECT_EQ(lines_with("(报价)"), 20u);
+    EXPECT_NE(shown.find("in.csv:21: column 4"), std::string::npos);
+    EXPECT_EQ(shown.find("in.csv:22: column 4"), std::string::npos);
+
+    err.str("");
+    warnings.finish();
+    EXPECT_EQ(err.str(),
+              "pixtallo-quote: in.csv: column 2 (长): 1 more warning not shown\n"
+              "pixtallo-quote: in.csv: column 4 (控制卡): 5 more warnings not shown\n");
+    err.str("");
+    warnings.finish();
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(FieldWarningsTest, NamesTheColumnTheMapGives) {
+    map = ColumnMap{};
+    map.preset = 3;
+    map.inputs[input_position(Field::Card)] = 0;
+    map.inputs[input_position(Field::Height)] = 11;
+    quote_row(4, Field::Card, "1,5");
+    quote_row(5, Field::Height, "2000");
+    quote_row(6, Field::Width, "abc");  // 长 has no column: not checked
+    EXPECT_EQ(err.str(),
+              "pixtallo-quote: in.csv:4: column 1 (控制卡): '1,5' read as 1\n"
+              "pixtallo-quote: in.csv:5: column 12 (高): 2000 m is probably millimetres typed as "
+              "metres\n");
+}
+
+TEST_F(FieldWarningsTest, QuietWritesNothing) {
+    FieldWarnings quiet(diagnostics, "in.csv", true);
+    for (std::size_t row = 0; row < 30; ++row) {
+        for (const Field input : engine::input_fields) {
+            fields.write(input, "1e12 x");
+        }
+        quiet.check_row(row + 2, map, preset, fields);
+    }
+    quiet.finish();
+    EXPECT_EQ(err.str(), "");
+}
+
+}  // namespace
+}  // namespace pixtallo::app::quote::batch
