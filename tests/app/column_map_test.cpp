@@ -40,15 +40,24 @@ TEST(ColumnMap, NamesEveryProblemOfABadHeader) {
         {{"preset", "price", "preset", "报价"},
          {"duplicate column 'preset' (the preset, already column 1)",
           "duplicate column '报价' (field 报价, already column 2)"}},
-        // Exact names only: no trimming, no case folding, results are not inputs.
-        {{"preset", " width", "Width", "总价", ""},
-         {"unknown column ' width' (see --help for the column names)",
-          "unknown column 'Width' (see --help for the column names)",
-          "unknown column '总价' (see --help for the column names)",
-          "unknown column '' (see --help for the column names)"}},
+        {{"客户", "width"}, {"no 'preset' column"}},
     };
     for (const BadHeader& c : cases) {
         EXPECT_EQ(map_columns(c.header).problems, c.problems);
+    }
+}
+
+// Exact names only: no trimming, no case folding, results are not inputs; anything else is
+// passed through, in every position, and never stands for a field.
+TEST(ColumnMap, OtherColumnsArePassedThroughInHeaderOrder) {
+    const HeaderCheck check =
+        map_columns({"客户", "preset", " width", "长", "Width", "总价", "", "备注"});
+    EXPECT_EQ(check.problems, std::vector<std::string>{});
+    EXPECT_EQ(check.map.preset, 1u);
+    EXPECT_EQ(check.map.passed_through, (std::vector<std::size_t>{0, 2, 4, 5, 6, 7}));
+    EXPECT_EQ(check.map.inputs[0], 3u);
+    for (std::size_t i = 1; i < 8; ++i) {
+        EXPECT_FALSE(check.map.inputs[i]) << i;
     }
 }
 

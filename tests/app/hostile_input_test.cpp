@@ -91,12 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HostileBatch, ThousandsOfBadHeaderColumnsGiveAFewLines) {
     std::string header = "preset";
     for (int i = 0; i < 5000; ++i) {
-        header += ",bad" + std::to_string(i);
+        header += ",长";
     }
     const ProgramResult result = run_program(PIXTALLO_QUOTE_PROGRAM, {"--batch"}, header + "\n");
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 21);
-    EXPECT_NE(result.err.find("and 4980 more problems with the header"), std::string::npos);
+    EXPECT_NE(result.err.find("and 4979 more problems with the header"), std::string::npos);
+}
+
+TEST(HostileBatch, ThousandsOfPassedThroughColumnsAreNamedInAFewLines) {
+    std::string header = "preset";
+    std::string row = "P10-4090";
+    for (int i = 0; i < 5000; ++i) {
+        header += ",note" + std::to_string(i);
+        row += ",x";
+    }
+    const ProgramResult result =
+        run_program(PIXTALLO_QUOTE_PROGRAM, {"--batch"}, header + "\n" + row + "\n");
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 21);
+    EXPECT_NE(result.err.find("and 4980 more columns passed through"), std::string::npos);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2);
 }
 
 }  // namespace

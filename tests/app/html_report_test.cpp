@@ -37,7 +37,7 @@ TEST(HtmlOptions, UsageErrorsNameTheProblem) {
         {{"--format", "html"}, "--format html writes the sheet of one quote: give --preset"},
         {{"--width", "5", "--format", "html", "--sheet", "costing"},
          "--format html writes the sheet of one quote: give --preset"},
-        {{"--batch", "--format", "html"}, "--batch writes csv only"},
+        {{"--batch", "--format", "html"}, "--batch writes csv or json (JSON Lines)"},
         {{"--preset", "P10-4090", "--sheet", "costing"}, "--sheet goes with --format html"},
         {{"--preset", "P10-4090", "--format", "json", "--sheet", "customer"},
          "--sheet goes with --format html"},

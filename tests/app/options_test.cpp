@@ -81,7 +81,7 @@ TEST(Options, UsageErrorsNameTheProblem) {
         {{"--batch", "--preset", "P10-4090"},
          "--batch takes the preset and the fields from its file"},
         {{"--price", "1", "--batch"}, "--batch takes the preset and the fields from its file"},
-        {{"--batch", "--format", "json"}, "--batch writes csv only"},
+        {{"--batch", "--format", "text"}, "--batch writes csv or json (JSON Lines)"},
     };
     for (const auto& [args, message] : cases) {
         try {

@@ -339,9 +339,9 @@ TEST(QuoteProgram, BatchWritesGoodRowsAndNamesBadOnesByLine) {
         ":11: quoted cell not closed before the end of input\n";
     const std::string path = write_temp_file("rows.csv", input);
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--batch", path}, path},
-        {{"--batch"}, "<stdin>"},
-        {{"--format", "csv", "--batch", "-"}, "<stdin>"},
+        {{"--batch", path, "--classic"}, path},
+        {{"--batch", "--classic"}, "<stdin>"},
+        {{"--format", "csv", "--classic", "--batch", "-"}, "<stdin>"},
     };
     for (const auto& [args, name] : cases) {
         const ProgramResult result = run(args, input);
@@ -359,7 +359,7 @@ TEST(QuoteProgram, BatchWritesGoodRowsAndNamesBadOnesByLine) {
 TEST(QuoteProgram, BatchSkipsAnOverlongRowWithoutLosingItsPlace) {
     const std::string input =
         "preset,width\nP10-4090," + std::string(3 << 20, '7') + "\n\"P10-4090\",\"5.2\"\n";
-    const ProgramResult result = run({"--batch"}, input);
+    const ProgramResult result = run({"--batch", "--classic"}, input);
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.err, "pixtallo-quote: <stdin>:2: row is longer than 1 MiB\n");
     EXPECT_EQ(result.out, "preset,width," + result_columns + "\r\n" +
@@ -383,11 +383,9 @@ TEST(QuoteProgram, BatchHeaderDecidesAlone) {
         {"width,长\nP10-4090,1,2\n", 1, "",
          "pixtallo-quote: <stdin>:1: duplicate column '长' (field 长, already column 1)\n"
          "pixtallo-quote: <stdin>:1: no 'preset' column\n"},
-        {"preset,note\nP10-4090,x\n", 1, "",
-         "pixtallo-quote: <stdin>:1: unknown column 'note' (see --help for the column names)\n"},
     };
     for (const Case& c : cases) {
-        const ProgramResult result = run({"--batch"}, c.input);
+        const ProgramResult result = run({"--batch", "--classic"}, c.input);
         EXPECT_EQ(result.exit_code, c.exit_code) << c.input;
         EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.err, c.err);
@@ -413,7 +411,7 @@ TEST(QuoteProgram, UsageErrorsExitTwoWithAHint) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--preset", "P99"}, "unknown preset 'P99'"},
         {{"--batch", "--width", "5"}, "--batch takes the preset and the fields from its file"},
-        {{"--batch", "--format", "json"}, "--batch writes csv only"},
+        {{"--batch", "--format", "text"}, "--batch writes csv or json (JSON Lines)"},
         {{"--height", "\xE4\xB8"}, "the value of --height is not valid UTF-8"},
     };
     for (const auto& [args, message] : cases) {
@@ -477,7 +475,7 @@ TEST(QuoteProgram, SurvivesGarbageAndWritesOnlyValidUtf8) {
             input += "\nP10-4090,\"5,2\"\n";  // a good row, unless an open quote swallows it
         }
     }
-    const ProgramResult result = run({"--batch"}, input);
+    const ProgramResult result = run({"--batch", "--classic"}, input);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_TRUE(text::is_valid_utf8(result.out));

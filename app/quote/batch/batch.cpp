@@ -1,22 +1,67 @@
 #include "app/quote/batch/batch.hpp"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/quote/batch/column_map.hpp"
+#include "app/quote/batch/field_warnings.hpp"
 #include "app/quote/csv/csv_reader.hpp"
 #include "app/quote/csv/csv_writer.hpp"
 #include "app/quote/csv/field_columns.hpp"
 #include "app/quote/quoted_text.hpp"
+#include "app/quote/reports/quote_figures.hpp"
+#include "app/quote/reports/reports.hpp"
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
+#include "engine/quote/quote.hpp"
 
 namespace pixtallo::app::quote::batch {
 namespace {
 
 constexpr std::size_t max_header_problems_shown = 20;
+constexpr std::size_t max_passed_through_shown = 20;
+
+// The keys a JSON Lines object has of its own; a passed-through column never takes one.
+constexpr std::string_view json_own_keys[] = {"line",    "preset", "inputs",
+                                              "results", "quote",  "quote_problem"};
+
+// The passed-through columns' JSON keys: the header's name, or, where that is empty, one of the
+// object's own keys or an earlier column's key, the name with its column number.
+std::vector<std::string> json_keys(const csv::CsvRow& header,
+                                   const std::vector<std::size_t>& columns) {
+    std::vector<std::string> keys;
+    for (const std::size_t column : columns) {
+        const std::string_view name = header[column];
+        const bool taken = name.empty() ||
+                           std::ranges::find(json_own_keys, name) != std::end(json_own_keys) ||
+                           std::ranges::find(keys, name) != keys.end();
+        keys.push_back(taken ? std::string(name) + "#" + std::to_string(column + 1)
+                             : std::string(name));
+    }
+    return keys;
+}
+
+// The quote figures a batch CSV adds, after a comma; empty cells when there is no quote.
+void append_csv_figures(std::string& out, const engine::PresetEntry& preset,
+                        const engine::FieldTexts& fields) {
+    using reports::quote_figure_names;
+    const auto made = engine::quote::make_quote(preset, fields);
+    const auto* quote = std::get_if<engine::quote::Quote>(&made);
+    const auto texts = quote != nullptr ? reports::quote_figure_texts(*quote)
+                                        : std::array<std::string, quote_figure_names.size()>{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (quote_figure_names[i].in_csv) {
+            out += ',';
+            csv::append_csv_cell(out, texts[i]);
+        }
+    }
+}
 
 // The input row's cells as they came, comma-separated; a mapped row has at least one.
 void append_cells(std::string& out, const csv::CsvRow& row) {
@@ -31,8 +76,13 @@ void append_cells(std::string& out, const csv::CsvRow& row) {
 class Batch {
   public:
     Batch(io::ByteSource& source, std::string_view source_name, io::OutputBuffer& out,
-          Diagnostics& diagnostics)
-        : reader_(source), source_name_(source_name), out_(out), diagnostics_(diagnostics) {}
+          Diagnostics& diagnostics, const BatchOptions& options)
+        : reader_(source),
+          source_name_(source_name),
+          out_(out),
+          diagnostics_(diagnostics),
+          options_(options),
+          warnings_(diagnostics, source_name, options.quiet) {}
 
     ExitStatus run() {
         if (!reader_.next()) {
@@ -46,6 +96,7 @@ class Batch {
             quote(reader_.row());
             out_.flush_if_full();
         }
+        warnings_.finish();
         return status_;
     }
 
@@ -75,13 +126,49 @@ class Batch {
         }
         map_ = check.map;
         columns_ = header.size();
+        name_passed_through(header);
 
+        if (options_.output == BatchOutput::JsonLines) {
+            json_keys_ = json_keys(header, map_.passed_through);
+            json_columns_.resize(json_keys_.size());
+            return true;
+        }
         std::string& text = out_.text();
+        if (options_.bom) {
+            text += csv::utf8_bom;
+        }
         append_cells(text, header);
         text += ',';
         csv::append_field_names(text, engine::result_fields);
+        if (options_.output == BatchOutput::Csv) {
+            for (const auto& figure : reports::quote_figure_names) {
+                if (figure.in_csv) {
+                    text += ',';
+                    text += figure.name;
+                }
+            }
+        }
         text += csv::csv_line_end;
         return true;
+    }
+
+    // Each passed-through column once, so a misspelt field is seen; a few lines for thousands.
+    void name_passed_through(const csv::CsvRow& header) {
+        if (options_.quiet) {
+            return;
+        }
+        const auto& columns = map_.passed_through;
+        const std::size_t shown = std::min(columns.size(), max_passed_through_shown);
+        for (std::size_t i = 0; i < shown; ++i) {
+            diagnostics_.report(source_name_, header.line(),
+                                "column " + quoted_text(header[columns[i]]) +
+                                    " is not an input field; passed through");
+        }
+        if (columns.size() > shown) {
+            diagnostics_.report(
+                source_name_, header.line(),
+                "and " + std::to_string(columns.size() - shown) + " more columns passed through");
+        }
     }
 
     void quote(const csv::CsvRow& row) {
@@ -107,11 +194,22 @@ class Batch {
             }
         }
         engine::QuotationProcedure(preset->preset).run(fields_);
+        warnings_.check_row(row.line(), map_, preset->preset, fields_);
 
         std::string& text = out_.text();
+        if (options_.output == BatchOutput::JsonLines) {
+            for (std::size_t i = 0; i < json_columns_.size(); ++i) {
+                json_columns_[i] = {json_keys_[i], row[map_.passed_through[i]]};
+            }
+            reports::append_json_line(text, row.line(), json_columns_, *preset, fields_);
+            return;
+        }
         append_cells(text, row);
         text += ',';
         csv::append_field_texts(text, fields_, engine::result_fields);
+        if (options_.output == BatchOutput::Csv) {
+            append_csv_figures(text, *preset, fields_);
+        }
         text += csv::csv_line_end;
     }
 
@@ -124,7 +222,11 @@ class Batch {
     std::string_view source_name_;
     io::OutputBuffer& out_;
     Diagnostics& diagnostics_;
+    BatchOptions options_;
+    FieldWarnings warnings_;
     ColumnMap map_;
+    std::vector<std::string> json_keys_;  // for each passed-through column
+    std::vector<std::pair<std::string_view, std::string_view>> json_columns_;  // reused per row
     std::size_t columns_ = 0;
     engine::FieldTexts fields_;  // reused from row to row: no allocation once warm
     ExitStatus status_ = ExitStatus::Ok;
@@ -133,9 +235,9 @@ class Batch {
 }  // namespace
 
 ExitStatus run_batch(io::ByteSource& source, std::string_view source_name, io::OutputBuffer& out,
-                     Diagnostics& diagnostics) {
+                     Diagnostics& diagnostics, const BatchOptions& options) {
     try {
-        return Batch(source, source_name, out, diagnostics).run();
+        return Batch(source, source_name, out, diagnostics, options).run();
     } catch (const io::InputError& error) {
         diagnostics.report(source_name, error.what());
         return ExitStatus::Failure;

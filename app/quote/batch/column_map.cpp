@@ -36,8 +36,7 @@ HeaderCheck map_columns(const std::vector<std::string_view>& header) {
                 slot = column;
             }
         } else {
-            check.problems.push_back("unknown column " + quoted_text(name) +
-                                     " (see --help for the column names)");
+            check.map.passed_through.push_back(column);
         }
     }
     if (preset) {

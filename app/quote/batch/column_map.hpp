@@ -16,6 +16,9 @@ struct ColumnMap {
     std::size_t preset = 0;
     // By position in engine::input_fields; an input without a column stays empty.
     std::array<std::optional<std::size_t>, engine::input_fields.size()> inputs{};
+    // Columns that name no input field (客户, 备注, a misspelt field, ...), in header order. They
+    // go to the output unchanged.
+    std::vector<std::size_t> passed_through;
 };
 
 struct HeaderCheck {
@@ -24,8 +27,8 @@ struct HeaderCheck {
     std::vector<std::string> problems;
 };
 
-// Columns are named `preset` or by an input field's field name or ASCII name, in any order, each
-// at most once. Names are matched exactly, never trimmed.
+// One column is named `preset`; the input fields are named by field name or ASCII name, each at
+// most once; any other name is passed through. Names are matched exactly, never trimmed.
 HeaderCheck map_columns(const std::vector<std::string_view>& header);
 
 }  // namespace pixtallo::app::quote::batch

@@ -6,6 +6,7 @@
 #include "app/quote/cli/help_text.hpp"
 #include "app/quote/cli/local_time.hpp"
 #include "app/quote/cli/options.hpp"
+#include "app/quote/csv/csv_writer.hpp"
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/reports/html_report.hpp"
 #include "app/quote/reports/reports.hpp"
@@ -14,14 +15,22 @@
 namespace pixtallo::app::quote::cli {
 namespace {
 
-ExitStatus run_batch_on(const std::string& file, io::OutputBuffer& out, Diagnostics& diagnostics) {
+batch::BatchOptions batch_options(const Options& options) {
+    return {options.format == Format::Json ? batch::BatchOutput::JsonLines
+            : options.classic              ? batch::BatchOutput::ClassicCsv
+                                           : batch::BatchOutput::Csv,
+            options.bom, options.quiet};
+}
+
+ExitStatus run_batch_on(const Options& options, io::OutputBuffer& out, Diagnostics& diagnostics) {
+    const std::string& file = options.batch_file;
     if (file == "-") {
         io::FdSource source(io::standard_input);
-        return batch::run_batch(source, "<stdin>", out, diagnostics);
+        return batch::run_batch(source, "<stdin>", out, diagnostics, batch_options(options));
     }
     try {
         io::FdSource source(file);
-        return batch::run_batch(source, file, out, diagnostics);
+        return batch::run_batch(source, file, out, diagnostics, batch_options(options));
     } catch (const io::InputError& error) {
         diagnostics.report(file, error.what());
         return ExitStatus::Failure;
@@ -90,10 +99,13 @@ ExitStatus run_cli(std::span<const std::string_view> args, std::ostream& errors)
                 out.text() = "pixtallo-quote " + std::string(version) + "\n";
                 break;
             case Mode::Batch:
-                status = run_batch_on(options.batch_file, out, diagnostics);
+                status = run_batch_on(options, out, diagnostics);
                 break;
             case Mode::Quote:
             case Mode::Compare:
+                if (options.bom) {
+                    out.text() += csv::utf8_bom;
+                }
                 status = append_quotes(out.text(), options, diagnostics);
                 break;
         }

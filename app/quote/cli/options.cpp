@@ -1,6 +1,7 @@
 #include "app/quote/cli/options.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "app/quote/input_names.hpp"
@@ -35,6 +36,17 @@ engine::quote::SheetKind parse_sheet(std::string_view text) {
     }
     throw UsageError("unknown sheet " + quoted_text(text) + " (customer or costing)");
 }
+
+// Options without a value, each setting its member.
+struct Flag {
+    std::string_view name;
+    bool Options::*member;
+};
+constexpr Flag flags[] = {
+    {"bom", &Options::bom},
+    {"classic", &Options::classic},
+    {"quiet", &Options::quiet},
+};
 
 void once(bool& seen, std::string_view option) {
     if (seen) {
@@ -104,6 +116,12 @@ Options parse_options(std::span<const std::string_view> args) {
                 }
                 operand = attached;
             }
+        } else if (const auto flag = std::ranges::find(flags, name, &Flag::name);
+                   flag != std::end(flags)) {
+            if (attached) {
+                throw UsageError("option --" + std::string(name) + " takes no value");
+            }
+            once(options.*flag->member, name);
         } else if (name == "preset") {
             once(preset_seen, name);
             const std::string_view key = value();
@@ -132,12 +150,22 @@ Options parse_options(std::span<const std::string_view> args) {
     if (sheet_seen && options.format != Format::Html) {
         throw UsageError("--sheet goes with --format html");
     }
+    const bool csv_out =
+        batch_seen ? !format_seen || options.format == Format::Csv : options.format == Format::Csv;
+    if (options.bom && !csv_out) {
+        throw UsageError("--bom goes with CSV output (--batch, or --format csv)");
+    }
+    if (options.classic && !(batch_seen && csv_out)) {
+        throw UsageError("--classic goes with --batch and CSV output");
+    }
     if (batch_seen) {
         if (preset_seen || std::ranges::find(input_seen, true) != input_seen.end()) {
             throw UsageError("--batch takes the preset and the fields from its file");
         }
-        if (options.format != Format::Csv && format_seen) {
-            throw UsageError("--batch writes csv only");
+        if (!format_seen) {
+            options.format = Format::Csv;
+        } else if (options.format != Format::Csv && options.format != Format::Json) {
+            throw UsageError("--batch writes csv or json (JSON Lines)");
         }
         options.mode = Mode::Batch;
         options.batch_file = operand.value_or("-");

@@ -28,6 +28,9 @@ struct Options {
     Format format = Format::Text;
     engine::quote::SheetKind sheet = engine::quote::SheetKind::Customer;  // for Format::Html
     std::string batch_file = "-";                                         // "-" is standard input
+    bool bom = false;      // CSV output starts with a UTF-8 byte-order mark, for Excel
+    bool classic = false;  // batch CSV without the quote figures' columns
+    bool quiet = false;    // no warnings on standard error; errors are still reported
 };
 
 // `args` without the program's name. Throws UsageError.

@@ -3,11 +3,58 @@
 #include <variant>
 
 #include "app/quote/reports/json_string.hpp"
+#include "app/quote/reports/quote_figures.hpp"
 #include "app/quote/reports/reports.hpp"
 #include "engine/quote/quote.hpp"
 
 namespace pixtallo::app::quote::reports {
 namespace {
+
+// Writes one object's members: pretty, each on its own line at `indent` spaces, or compact, on
+// one line, for JSON Lines.
+class ObjectWriter {
+  public:
+    ObjectWriter(std::string& out, std::size_t indent, bool pretty)
+        : out_(out), indent_(indent), pretty_(pretty) {
+        out_ += '{';
+    }
+
+    // Starts a member: the separator, the name and the colon; the caller writes the value.
+    std::string& key(std::string_view name) {
+        if (pretty_) {
+            out_ += first_ ? "\n" : ",\n";
+            out_.append(indent_, ' ');
+        } else if (!first_) {
+            out_ += ", ";
+        }
+        first_ = false;
+        append_json_string(out_, name);
+        out_ += ": ";
+        return out_;
+    }
+
+    void text(std::string_view name, std::string_view value) {
+        append_json_string(key(name), value);
+    }
+
+    // A nested object's indent.
+    std::size_t inner() const { return indent_ + 2; }
+    bool pretty() const { return pretty_; }
+
+    void close() {
+        if (pretty_) {
+            out_ += '\n';
+            out_.append(indent_ - 2, ' ');
+        }
+        out_ += '}';
+    }
+
+  private:
+    std::string& out_;
+    std::size_t indent_;
+    bool pretty_;
+    bool first_ = true;
+};
 
 void append_preset(std::string& out, const engine::PresetEntry& preset) {
     out += "{\"key\": ";
@@ -19,88 +66,82 @@ void append_preset(std::string& out, const engine::PresetEntry& preset) {
     out += '}';
 }
 
-// An object with one member per field, keyed by field name, each on its own line at `indent`.
+// An object with one member per field, keyed by field name.
 template <std::size_t N>
-void append_fields(std::string& out, const engine::FieldTexts& fields,
-                   const std::array<engine::Field, N>& which, std::size_t indent) {
-    out += '{';
-    for (std::size_t i = 0; i < N; ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        out.append(indent + 2, ' ');
-        append_json_string(out, engine::field_name(which[i]));
-        out += ": ";
-        append_json_string(out, fields.text(which[i]));
+void append_fields(ObjectWriter& parent, std::string_view name, const engine::FieldTexts& fields,
+                   const std::array<engine::Field, N>& which) {
+    ObjectWriter object(parent.key(name), parent.inner(), parent.pretty());
+    for (const engine::Field field : which) {
+        object.text(engine::field_name(field), fields.text(field));
     }
-    out += '\n';
-    out.append(indent, ' ');
-    out += '}';
+    object.close();
 }
 
-// The customer-quote figures as member texts; or, with no quote, null and the reason beside it.
-// Starts with the member's own line break, so it follows "results" directly.
-void append_quote(std::string& out, const PresetQuote& quote, std::size_t indent) {
+// "quote" with the customer-quote figures as texts; or, with no quote, null and "quote_problem".
+void append_quote(ObjectWriter& parent, const engine::PresetEntry& preset,
+                  const engine::FieldTexts& fields) {
     namespace eq = engine::quote;
-    const std::variant<eq::Quote, eq::NoQuote> made = eq::make_quote(*quote.preset, quote.fields);
-    out += ",\n";
-    out.append(indent, ' ');
+    const std::variant<eq::Quote, eq::NoQuote> made = eq::make_quote(preset, fields);
     if (const auto* none = std::get_if<eq::NoQuote>(&made)) {
-        out += "\"quote\": null,\n";
-        out.append(indent, ' ');
-        out += "\"quote_problem\": ";
-        append_json_string(out, none->reason);
+        parent.key("quote") += "null";
+        parent.text("quote_problem", none->reason);
         return;
     }
-    const eq::Quote& q = std::get<eq::Quote>(made);
-    const std::pair<std::string_view, std::string> members[] = {
-        {"分辨率", std::to_string(q.pixels_across) + "×" + std::to_string(q.pixels_down)},
-        {"最大功率瓦", q.max_power_watts},
-        {"电源订货数", std::to_string(q.supplies_to_order)},
-        {"总价分", std::to_string(q.total)},
-        {"成本分", std::to_string(q.cost)},
-        {"毛利", eq::fen_to_text(q.margin)},
-        {"毛利率", q.margin_rate},
-        {"总价大写", q.total_in_capitals},
-    };
-    out += "\"quote\": {";
-    for (std::size_t i = 0; i < std::size(members); ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        out.append(indent + 2, ' ');
-        append_json_string(out, members[i].first);
-        out += ": ";
-        append_json_string(out, members[i].second);
+    const auto texts = quote_figure_texts(std::get<eq::Quote>(made));
+    ObjectWriter object(parent.key("quote"), parent.inner(), parent.pretty());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        object.text(quote_figure_names[i].name, texts[i]);
     }
-    out += '\n';
-    out.append(indent, ' ');
-    out += '}';
+    object.close();
+}
+
+// The members of one quote: "preset", "inputs", "results" and "quote".
+void append_quote_members(ObjectWriter& object, const engine::PresetEntry& preset,
+                          const engine::FieldTexts& fields) {
+    append_preset(object.key("preset"), preset);
+    append_fields(object, "inputs", fields, engine::input_fields);
+    append_fields(object, "results", fields, engine::result_fields);
+    append_quote(object, preset, fields);
 }
 
 }  // namespace
 
 void append_json_quote(std::string& out, const PresetQuote& quote) {
-    out += "{\n  \"preset\": ";
-    append_preset(out, *quote.preset);
-    out += ",\n  \"inputs\": ";
-    append_fields(out, quote.fields, engine::input_fields, 2);
-    out += ",\n  \"results\": ";
-    append_fields(out, quote.fields, engine::result_fields, 2);
-    append_quote(out, quote, 2);
-    out += "\n}\n";
+    ObjectWriter object(out, 2, true);
+    append_quote_members(object, *quote.preset, quote.fields);
+    object.close();
+    out += '\n';
 }
 
 void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes) {
-    out += "{\n  \"inputs\": ";
-    append_fields(out, quotes.front().fields, engine::input_fields, 2);
-    out += ",\n  \"quotes\": [";
+    ObjectWriter object(out, 2, true);
+    append_fields(object, "inputs", quotes.front().fields, engine::input_fields);
+    std::string& list = object.key("quotes");
+    list += '[';
     for (std::size_t i = 0; i < quotes.size(); ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        out += "    {\n      \"preset\": ";
-        append_preset(out, *quotes[i].preset);
-        out += ",\n      \"results\": ";
-        append_fields(out, quotes[i].fields, engine::result_fields, 6);
-        append_quote(out, quotes[i], 6);
-        out += "\n    }";
+        list += i == 0 ? "\n    " : ",\n    ";
+        ObjectWriter entry(list, 6, true);
+        append_preset(entry.key("preset"), *quotes[i].preset);
+        append_fields(entry, "results", quotes[i].fields, engine::result_fields);
+        append_quote(entry, *quotes[i].preset, quotes[i].fields);
+        entry.close();
     }
-    out += "\n  ]\n}\n";
+    list += "\n  ]";
+    object.close();
+    out += '\n';
+}
+
+void append_json_line(std::string& out, std::size_t line,
+                      std::span<const std::pair<std::string_view, std::string_view>> columns,
+                      const engine::PresetEntry& preset, const engine::FieldTexts& fields) {
+    ObjectWriter object(out, 2, false);
+    object.key("line") += std::to_string(line);
+    for (const auto& [name, text] : columns) {
+        object.text(name, text);
+    }
+    append_quote_members(object, preset, fields);
+    object.close();
+    out += '\n';
 }
 
 }  // namespace pixtallo::app::quote::reports

@@ -3,6 +3,8 @@
 
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/quote/preset_quote.hpp"
 
@@ -22,5 +24,11 @@ void append_json_quote(std::string& out, const PresetQuote& quote);
 // JSON: {"inputs": {...}, "quotes": [{"preset": {...}, "results": {...}, "quote": ...}, ...]},
 // each entry's "quote" (or null and "quote_problem") as for one quote.
 void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes);
+
+// One JSON Lines line for a batch row: {"line": N, the passed-through columns by their header
+// names, then the members of one quote's JSON}, on one line.
+void append_json_line(std::string& out, std::size_t line,
+                      std::span<const std::pair<std::string_view, std::string_view>> columns,
+                      const engine::PresetEntry& preset, const engine::FieldTexts& fields);
 
 }  // namespace pixtallo::app::quote::reports
