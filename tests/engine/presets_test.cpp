@@ -1,8 +1,10 @@
 #include "engine/presets.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace pixtallo::engine {
 namespace {
@@ -40,7 +42,156 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"5.0-3590", "按钮6"}, LookupCase{"P12.5-4590", "按钮12"},
                     LookupCase{"P12.5 4590 边框", "按钮12"}, LookupCase{"3.75-4590", "按钮8"},
                     LookupCase{"按钮10", ""}, LookupCase{"P12.5 4590边框", ""},
-                    LookupCase{"P10", ""}, LookupCase{"", ""}, LookupCase{"P10-4090 ", ""}));
+                    LookupCase{"P10", ""}, LookupCase{"", ""}, LookupCase{" 按钮1\t", "按钮1"},
+                    LookupCase{"  P12.5 4590 边框 ", "按钮12"}));
+
+// A case's name in a test's name: printable ASCII as it is, other bytes as \xNN, so the name
+// stays one line that ctest can filter on.
+std::string printable(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else {
+            out += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+        }
+    }
+    return out + "'";
+}
+
+struct TypedCase {
+    std::string name;
+    std::string_view key;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << printable(c.name) << " -> " << c.key;
+}
+
+class TypedPresetName : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedPresetName, FindsTheKeyMeant) {
+    const PresetEntry* entry = find_preset(GetParam().name);
+    ASSERT_NE(entry, nullptr) << "'" << GetParam().name << "'";
+    EXPECT_EQ(entry->key, GetParam().key) << "'" << GetParam().name << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TypedPresetName,
+    testing::Values(
+        // Blanks, "-" or "_" between module and frame, letters in either case.
+        TypedCase{"P10 4090", "P10-4090"}, TypedCase{"p10 4090", "P10-4090"},
+        TypedCase{"P10   4090", "P10-4090"}, TypedCase{"P10\t 4090", "P10-4090"},
+        TypedCase{"p12.5_3590", "P12.5-3590"}, TypedCase{"P12.5_3590", "P12.5-3590"},
+        TypedCase{"p16-4590", "P16-4590"}, TypedCase{"P16_3590", "P16-3590"},
+        TypedCase{"3.75 4090", "3.75-4090"}, TypedCase{"3.75_3590", "3.75-3590"},
+        // The "P" left off where the module type has one.
+        TypedCase{"10-4090", "P10-4090"}, TypedCase{"12.5 4590", "P12.5-4590"},
+        TypedCase{"16_4090", "P16-4090"}, TypedCase{"12.5-3590", "P12.5-3590"},
+        // "5" and "5.0" are one module.
+        TypedCase{"5-4090", "5.0-4090"}, TypedCase{"5.0_4090", "5.0-4090"},
+        TypedCase{"5 4590", "5.0-4590"}, TypedCase{"5_3590", "5.0-3590"},
+        TypedCase{"5.0 3590", "5.0-3590"},
+        // Blanks around the whole name are trimmed, whatever its form.
+        TypedCase{" P10-4090 ", "P10-4090"}, TypedCase{"\tp10 4090  ", "P10-4090"},
+        TypedCase{"  5_4590", "5.0-4590"}, TypedCase{" P16 4090边框 ", "P16-4090"}));
+
+TEST(Presets, NamesOutsideTheAcceptedFormsMatchNothing) {
+    const std::string_view names[] = {
+        // Not a frame or not a module.
+        "P10-40900", "P1-4090", "P10-409", "P10-4095", "P100-4090", "P12-4090", "P13.75-4090",
+        "5.00-4090", "05-4090", "P10.0-4090", "12.50-4590", "3.7-4090", "5.-4090", "p10-4O90",
+        // A "P" where the module type has none, or doubled.
+        "P5-4090", "P5.0-4090", "p3.75-3590", "PP10-4090",
+        // Separators other than one "-", one "_" or a run of blanks.
+        "P104090", "P10--4090", "P10__4090", "P10 - 4090", "P10-_4090", "P10.4090", "P10/4090",
+        "P10\n4090", "P 10-4090", "P10-4090-3590", "P10-4090x",
+        // Module or frame alone, or missing.
+        "P10", "4090", "-4090", "P10-", "p", "-", "_", " ", "",
+        // Captions are exact: a blank moved, added or dropped is another name.
+        "P12.5 4590边框", "P10 4090 边框", "P10-4090边框", "p10 4090边框",
+        // 按钮10 is the calculator button.
+        "按钮10", "按钮 1"};
+    for (const std::string_view name : names) {
+        EXPECT_EQ(find_preset(name), nullptr) << "'" << name << "'";
+    }
+}
+
+// Every spelling of every key finds that very entry: were two presets to share a spelling, the
+// later one would be shadowed by the earlier here.
+TEST(Presets, EveryTypedFormOfAKeyFindsThatPresetAlone) {
+    const std::string_view separators[] = {"-", "_", " ", "   ", "\t", " \t "};
+    for (const PresetEntry& entry : preset_table()) {
+        const std::string_view key = entry.key;
+        const std::string_view module = key.substr(0, key.find('-'));
+        const std::string_view frame = key.substr(key.find('-') + 1);
+        std::vector<std::string> modules = {std::string(module)};
+        if (module.front() == 'P') {
+            modules.push_back("p" + std::string(module.substr(1)));
+            modules.emplace_back(module.substr(1));
+        }
+        if (module == "5.0") {
+            modules.emplace_back("5");
+        }
+        for (const std::string& typed_module : modules) {
+            for (const std::string_view separator : separators) {
+                const std::string name = typed_module + std::string(separator) + std::string(frame);
+                EXPECT_EQ(find_preset(name), &entry) << "'" << name << "'";
+                EXPECT_EQ(closest_preset_keys(name), std::vector<std::string_view>{key})
+                    << "'" << name << "'";
+            }
+        }
+    }
+}
+
+struct SuggestionCase {
+    std::string name;
+    std::vector<std::string_view> keys;
+};
+
+void PrintTo(const SuggestionCase& c, std::ostream* os) {
+    *os << printable(c.name.substr(0, 20)) << " -> " << c.keys.size() << " keys";
+}
+
+class PresetSuggestions : public testing::TestWithParam<SuggestionCase> {};
+
+TEST_P(PresetSuggestions, AreTheNearestKeysInGridOrder) {
+    EXPECT_EQ(closest_preset_keys(GetParam().name), GetParam().keys)
+        << "'" << GetParam().name << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PresetSuggestions,
+    testing::Values(
+        // One edit, a swap included, from one key.
+        SuggestionCase{"P10-40900", {"P10-4090"}}, SuggestionCase{"5.0-4900", {"5.0-4090"}},
+        SuggestionCase{"5-409", {"5.0-4090"}}, SuggestionCase{"3.57-3590", {"3.75-3590"}},
+        SuggestionCase{"P5-4090", {"5.0-4090"}}, SuggestionCase{"P10 - 4090", {"P10-4090"}},
+        SuggestionCase{"P 10 4090", {"P10-4090"}}, SuggestionCase{"P10.4090", {"P10-4090"}},
+        // Two edits reach a long form but not the short "5-4090" ones.
+        SuggestionCase{"3.7-459", {"3.75-4590"}}, SuggestionCase{"P104090", {"P10-4090"}},
+        SuggestionCase{"p10-4o9o", {"P10-4090", "P10-4590"}},
+        SuggestionCase{"P12-4090", {"P16-4090", "P10-4090"}},
+        // A caption with a blank moved finds its key.
+        SuggestionCase{"P12.5 4590边框", {"P12.5-4590"}},
+        SuggestionCase{"p10 4090 边框", {"P10-4090"}},
+        // Ties, in grid order.
+        SuggestionCase{"P1-4090", {"P16-4090", "P10-4090"}},
+        SuggestionCase{"P10-4190", {"P10-4090", "P10-4590"}},
+        SuggestionCase{"P10-90", {"P10-4090", "P10-4590", "P10-3590"}},
+        // Only keys whose module begins with the name's first digit: not 5.0-4090 here.
+        SuggestionCase{"1-4090", {"P16-4090", "P10-4090"}},
+        // A bare module gives its three frames.
+        SuggestionCase{"P10", {"P10-4090", "P10-4590", "P10-3590"}},
+        SuggestionCase{"12.5", {"P12.5-4090", "P12.5-4590", "P12.5-3590"}},
+        SuggestionCase{" 5 ", {"5.0-4090", "5.0-4590", "5.0-3590"}},
+        // Nothing near, too many tied, or no module at all.
+        SuggestionCase{"1-4190", {}}, SuggestionCase{"4090", {}}, SuggestionCase{"-4090", {}},
+        SuggestionCase{"p_4090", {}}, SuggestionCase{"x-4090", {}}, SuggestionCase{"P99", {}},
+        SuggestionCase{"按钮99", {}}, SuggestionCase{"", {}}, SuggestionCase{"  ", {}},
+        SuggestionCase{std::string(100000, '1'), {}}));
 
 struct ValuesCase {
     std::string key;
