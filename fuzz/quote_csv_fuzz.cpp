@@ -1,14 +1,20 @@
-// pixtallo-quote's batch on arbitrary bytes: nothing is thrown, every row is either quoted into
-// exactly one output row or reported, and the output is CSV that reads back with the input's
-// columns plus the eleven results.
+// pixtallo-quote's batch on arbitrary bytes, in each output form: nothing is thrown, every row is
+// either quoted into exactly one output row or reported, the CSV reads back with the input's
+// columns (passed-through ones included) plus the results and the quote figures, --classic gives
+// the same rows without the figures, JSON Lines gives one valid object per quoted row with one
+// member per passed-through column, and warnings change neither output nor exit status.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/quote/batch/batch.hpp"
+#include "app/quote/batch/column_map.hpp"
 #include "app/quote/csv/csv_reader.hpp"
 #include "app/quote/diagnostics.hpp"
 #include "app/quote/io/byte_source.hpp"
@@ -43,6 +49,123 @@ RowCount count_rows(std::string_view bytes) {
     return count;
 }
 
+// A JSON value's syntax, from `at`; false when it is not one. Strings are taken as the writer
+// escapes them.
+class JsonChecker {
+  public:
+    explicit JsonChecker(std::string_view text) : text_(text) {}
+
+    // The number of members of the object that is the whole text, or -1 when it is not one.
+    long top_level_members() {
+        long members = 0;
+        if (!object(&members) || at_ != text_.size()) {
+            return -1;
+        }
+        return members;
+    }
+
+  private:
+    bool eat(std::string_view token) {
+        if (text_.substr(at_, token.size()) != token) {
+            return false;
+        }
+        at_ += token.size();
+        return true;
+    }
+    void blanks() {
+        while (at_ < text_.size() && text_[at_] == ' ') {
+            ++at_;
+        }
+    }
+    bool string() {
+        if (!eat("\"")) {
+            return false;
+        }
+        while (at_ < text_.size() && text_[at_] != '"') {
+            const auto c = static_cast<unsigned char>(text_[at_]);
+            if (c < 0x20) {
+                return false;  // control characters must be escaped
+            }
+            at_ += c == '\\' ? 2 : 1;
+        }
+        return eat("\"");
+    }
+    bool value() {
+        blanks();
+        if (at_ < text_.size() && text_[at_] == '{') {
+            return object(nullptr);
+        }
+        if (eat("null")) {
+            return true;
+        }
+        if (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
+            while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
+                ++at_;
+            }
+            return true;
+        }
+        return string();
+    }
+    bool object(long* members) {
+        if (!eat("{")) {
+            return false;
+        }
+        for (bool first = true;; first = false) {
+            blanks();
+            if (eat("}")) {
+                return true;
+            }
+            if (!first && !eat(",")) {
+                return false;
+            }
+            blanks();
+            if (!string() || !eat(":") || !value()) {
+                return false;
+            }
+            if (members != nullptr) {
+                ++*members;
+            }
+        }
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+struct Run {
+    pixtallo::app::quote::ExitStatus status;
+    std::string output;
+    std::string messages;
+};
+
+Run run(std::string_view input, const pixtallo::app::quote::batch::BatchOptions& options) {
+    std::ostringstream messages;
+    Diagnostics diagnostics(messages);
+    // Through a scratch file, as through standard output: JSON Lines repeat the header's names on
+    // every row, so no buffer size fits every input.
+    std::FILE* file = std::tmpfile();
+    PIXTALLO_FUZZ_CHECK(file != nullptr);
+    io::OutputBuffer out(fileno(file));
+    io::MemorySource source(input);
+    ExitStatus status = ExitStatus::Ok;
+    bool thrown = false;
+    try {
+        status = batch::run_batch(source, "fuzz", out, diagnostics, options);
+        out.flush();
+    } catch (...) {
+        thrown = true;
+    }
+    PIXTALLO_FUZZ_CHECK(!thrown);
+    std::string output;
+    std::rewind(file);
+    char block[65536];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) {
+        output.append(block, n);
+    }
+    std::fclose(file);
+    return {status, std::move(output), messages.str()};
+}
+
 std::size_t lines(const std::string& text) {
     std::size_t n = 0;
     for (const char c : text) {
@@ -54,31 +177,51 @@ std::size_t lines(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using batch::BatchOutput;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::ostringstream messages;
-    Diagnostics diagnostics(messages);
-    // Never flushed: a quoted row is at most its own bytes and about 250 more, and a row that is
-    // quoted holds at least a preset's name.
-    io::OutputBuffer out(-1, 2 * (64 * size + 4096));
-    io::MemorySource source(input);
-    ExitStatus status = ExitStatus::Ok;
-    bool thrown = false;
-    try {
-        status = batch::run_batch(source, "fuzz", out, diagnostics);
-    } catch (...) {
-        thrown = true;
+    const Run full = run(input, {BatchOutput::Csv, false, true});
+    const Run classic = run(input, {BatchOutput::ClassicCsv, false, true});
+    const Run json = run(input, {BatchOutput::JsonLines, false, true});
+    const Run warned = run(input, {BatchOutput::Csv, false, false});
+
+    // Quiet, only errors are reported, and any error fails the batch.
+    PIXTALLO_FUZZ_CHECK((full.status == ExitStatus::Ok) == full.messages.empty());
+    for (const Run* other : {&classic, &json, &warned}) {
+        PIXTALLO_FUZZ_CHECK(other->status == full.status);
     }
-    PIXTALLO_FUZZ_CHECK(!thrown);
-    const std::string& output = out.text();
-    PIXTALLO_FUZZ_CHECK((status == ExitStatus::Ok) == messages.str().empty());
-    if (output.empty()) {
+    PIXTALLO_FUZZ_CHECK(classic.messages == full.messages && json.messages == full.messages);
+    PIXTALLO_FUZZ_CHECK(warned.output == full.output);
+    if (full.output.empty()) {
+        PIXTALLO_FUZZ_CHECK(classic.output.empty() && json.output.empty());
         return 0;  // a bad header or an empty input: reported, nothing quoted
     }
     // Each bad row is one message line; each good row one output row.
     const RowCount in = count_rows(input);
-    const RowCount quoted = count_rows(output);
-    PIXTALLO_FUZZ_CHECK(quoted.rows + lines(messages.str()) == in.rows);
-    PIXTALLO_FUZZ_CHECK(quoted.same_cells_everywhere);
-    PIXTALLO_FUZZ_CHECK(quoted.first_row_cells == in.first_row_cells + 11);
+    const RowCount quoted = count_rows(full.output);
+    const RowCount quoted_classic = count_rows(classic.output);
+    PIXTALLO_FUZZ_CHECK(quoted.rows + lines(full.messages) == in.rows);
+    PIXTALLO_FUZZ_CHECK(quoted.same_cells_everywhere && quoted_classic.same_cells_everywhere);
+    PIXTALLO_FUZZ_CHECK(quoted.first_row_cells == in.first_row_cells + 11 + 6);
+    PIXTALLO_FUZZ_CHECK(quoted_classic.rows == quoted.rows);
+    PIXTALLO_FUZZ_CHECK(quoted_classic.first_row_cells == in.first_row_cells + 11);
+
+    // One object a line, with "line", each passed-through column, and the quote's four or five.
+    io::MemorySource header_source(input);
+    csv::CsvReader header_reader(header_source);
+    PIXTALLO_FUZZ_CHECK(header_reader.next());
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < header_reader.row().size(); ++i) {
+        names.push_back(header_reader.row()[i]);
+    }
+    const long passed = static_cast<long>(batch::map_columns(names).map.passed_through.size());
+    PIXTALLO_FUZZ_CHECK(lines(json.output) == quoted.rows);
+    std::size_t begin = 0;
+    for (std::size_t end; (end = json.output.find('\n', begin)) != std::string::npos;
+         begin = end + 1) {
+        const long members = JsonChecker(std::string_view(json.output).substr(begin, end - begin))
+                                 .top_level_members();
+        PIXTALLO_FUZZ_CHECK(members == 1 + passed + 4 || members == 1 + passed + 5);
+    }
+    PIXTALLO_FUZZ_CHECK(begin == json.output.size());
     return 0;
 }

@@ -339,9 +339,9 @@ TEST(QuoteProgram, BatchWritesGoodRowsAndNamesBadOnesByLine) {
         ":11: quoted cell not closed before the end of input\n";
     const std::string path = write_temp_file("rows.csv", input);
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--batch", path, "--classic"}, path},
-        {{"--batch", "--classic"}, "<stdin>"},
-        {{"--format", "csv", "--classic", "--batch", "-"}, "<stdin>"},
+        {{"--batch", path, "--classic", "--quiet"}, path},
+        {{"--batch", "--classic", "--quiet"}, "<stdin>"},
+        {{"--format", "csv", "--classic", "--quiet", "--batch", "-"}, "<stdin>"},
     };
     for (const auto& [args, name] : cases) {
         const ProgramResult result = run(args, input);

@@ -13,6 +13,7 @@
 #include "app/quote/csv/csv_reader.hpp"
 #include "app/quote/csv/csv_writer.hpp"
 #include "app/quote/csv/field_columns.hpp"
+#include "app/quote/preset_names.hpp"
 #include "app/quote/quoted_text.hpp"
 #include "app/quote/reports/quote_figures.hpp"
 #include "app/quote/reports/reports.hpp"
@@ -184,7 +185,7 @@ class Batch {
         }
         const engine::PresetEntry* preset = engine::find_preset(row[map_.preset]);
         if (preset == nullptr) {
-            report(row, "unknown preset " + quoted_text(row[map_.preset]));
+            report(row, unknown_preset_message(row[map_.preset]));
             return;
         }
         // Every input column is written on every row, so no text carries over from the last row.

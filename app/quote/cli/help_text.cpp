@@ -15,7 +15,7 @@ constexpr std::string_view usage = R"(Usage:
   pixtallo-quote --preset KEY [FIELD OPTIONS] [--format text|csv|json]
   pixtallo-quote --preset KEY [FIELD OPTIONS] --format html [--sheet SHEET]
   pixtallo-quote [FIELD OPTIONS] [--format text|csv|json]
-  pixtallo-quote --batch [FILE] [--format csv]
+  pixtallo-quote --batch [FILE] [--format csv|json] [--classic] [--bom] [--quiet]
   pixtallo-quote --help
   pixtallo-quote --version
 
@@ -26,13 +26,22 @@ of one preset, ready to open in a browser and print.
 
 Options:
   --preset KEY      the preset: its button (按钮1), its caption ("P10 4090边框")
-                    or its key (P10-4090, letters in either case)
+                    or its key (P10-4090) as a person types it: letters in
+                    either case, a blank, "-" or "_" between module and frame,
+                    the P optional, 5 for 5.0 (p10 4090, 10_4090, 5-3590)
   --format FORMAT   text (the default), csv, json or html (one preset only)
   --sheet SHEET     with --format html: customer (the default), the customer's
                     quote sheet (客户报价单); or costing, the internal costing
                     sheet (成本明细)
   --batch [FILE]    quote every row of the CSV FILE, or of standard input when
-                    FILE is missing or "-"
+                    FILE is missing or "-"; --format json writes JSON Lines
+  --classic         with --batch: the CSV without the quote figures' columns,
+                    exactly as earlier versions wrote it
+  --bom             start CSV output with a UTF-8 byte-order mark: use it when
+                    the file is to be opened in Excel, which otherwise shows
+                    Chinese text as garbage; leave it out for scripts
+  --quiet           with --batch: no warnings about misread fields or passed
+                    columns; errors are still reported
   -h, --help        show this help and exit
   --version         show the version and exit
   --                the next argument is FILE, even if it starts with "-"
@@ -62,16 +71,29 @@ constexpr std::string_view batch_notes = R"(
 Batch input: CSV as RFC 4180 has it, UTF-8 with or without a byte-order mark,
 LF or CRLF line ends. The first row names the columns, in any order: preset,
 and any of the input fields by its field name or the option's name (长 or
-width, ...). A field without a column is empty. Cells are field texts exactly
-as written; a quote inside an unquoted cell is kept as text. Empty lines are
-skipped.
+width, ...). Any other column (客户, 项目, 备注, ...) is passed through to the
+output unchanged, in its place, and named once on standard error, so that a
+misspelt field is seen. A field without a column is empty. Cells are field
+texts exactly as written; a quote inside an unquoted cell is kept as text.
+Empty lines are skipped.
+
+A field whose text is not read whole is named on standard error with its line
+and column ("1,500" is read as 1, "5.2m" as 5.2, "abc" as 0), and so is a 长 or
+高 above 1000 (millimetres typed as metres?) or one that gives more modules than
+the quote can count. The quote is still made; warnings change neither the
+output nor the exit status. At most 20 lines per column, then a count.
 
 Batch output, on standard output: a header repeating the input columns as
 given, then the result columns
 )";
 
 constexpr std::string_view output_notes = R"(
-then one row per good input row, in the input's order. A cell is quoted only
+then the quote figures 分辨率,最大功率瓦,电源订货数,毛利,毛利率,总价大写 (empty
+when the row gives no quote; not with --classic), then one row per good input
+row, in the input's order. With --format json, one JSON object per line and
+per good row instead: "line" (the row's line), each passed-through column by
+its header name, then "preset", "inputs", "results" and "quote" as for one
+quote. A cell is quoted only
 when it holds a comma, a quote, a CR or an LF. Lines end in CRLF, with --batch
 and with --format csv alike.
 
@@ -79,8 +101,8 @@ A bad row is reported on standard error as "pixtallo-quote: FILE:LINE: problem"
 (FILE is <stdin> for standard input, LINE the line the row starts on) and
 skipped: a wrong number of cells, an unknown preset, text after a closing
 quote, a NUL byte, invalid UTF-8, a row over 1 MiB, a quoted cell still open at
-the end of input. An empty input, or a header without a preset column, with an
-unknown column or with a field named twice, stops the batch before any output.
+the end of input. An empty input, or a header without a preset column or with
+a field named twice, stops the batch before any output.
 
 Exit status:
   0  every quote was written
@@ -95,6 +117,8 @@ Examples:
   pixtallo-quote --preset P10-4090 --width 5.2 --height 2.1 --price 2800 \
       --format html > 报价单.html
   printf 'preset,width,height\nP10-4090,5.2,2.1\n' | pixtallo-quote --batch
+  pixtallo-quote --batch 报价.csv --bom > 报价结果.csv
+  pixtallo-quote --batch 报价.csv --format json --quiet > quotes.jsonl
 )";
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/quote/input_names.hpp"
+#include "app/quote/preset_names.hpp"
 #include "app/quote/quoted_text.hpp"
 #include "text/utf8.hpp"
 
@@ -127,7 +128,7 @@ Options parse_options(std::span<const std::string_view> args) {
             const std::string_view key = value();
             options.preset = engine::find_preset(key);
             if (options.preset == nullptr) {
-                throw UsageError("unknown preset " + quoted_text(key));
+                throw UsageError(unknown_preset_message(key));
             }
         } else if (name == "format") {
             once(format_seen, name);
