@@ -2,9 +2,12 @@
 // writing per row, with no quotation in between. bench/batch_throughput.sh divides the batch's time
 // by this program's time.
 //
-// Per data row: 8 std::from_chars (the numeric cells) and 11 std::to_chars (values derived from
-// them, so that nothing is optimised away); the row goes out as the input line, a comma and the 11
-// cells, with CRLF as the batch writes. Input is read and output written in 1 MiB blocks.
+// Per data row, the conversions the quotation makes: 24 std::from_chars and 11 std::to_chars. The
+// procedure reads a field afresh each time it names it: 长 and 高 four times each, 边框单价 twice,
+// the other five prices once (15 reads of input cells), and nine reads of result texts it has just
+// written. So: the 8 numeric cells once, 7 of them again, 11 results written, and 9 of those read
+// back. The row goes out as the input line, a comma and the 11 cells, with CRLF as the batch
+// writes. Input is read and output written in 1 MiB blocks.
 // Usage: pixtallo-bench-batch-floor FILE.csv > out.csv
 
 #include <array>
@@ -62,6 +65,11 @@ class Output {
     std::size_t used_ = 0;
 };
 
+// The second reads' values, summed and stored where the compiler must keep them, so that no
+// conversion can be left out.
+double checksum = 0;
+volatile double checksum_sink = 0;
+
 // Rounds to 4 decimals so the texts have the lengths of the batch's money and metre figures.
 double round4(double x) {
     return std::round(x * 1e4) / 1e4;
@@ -71,6 +79,7 @@ double round4(double x) {
 // False on a malformed row or a failed write.
 bool quote_row(std::string_view line, Output& out) {
     std::array<double, input_cells> in{};
+    std::array<std::string_view, input_cells> cells;
     std::size_t cell = 0;
     std::size_t start = 0;
     while (cell < input_cells) {
@@ -78,6 +87,7 @@ bool quote_row(std::string_view line, Output& out) {
         if (comma == std::string_view::npos) {
             comma = line.size();
         }
+        cells[cell] = line.substr(start, comma - start);
         if (cell > 0) {
             const char* first = line.data() + start;
             const char* last = line.data() + comma;
@@ -117,13 +127,33 @@ bool quote_row(std::string_view line, Output& out) {
     }
     out.append(line);
     char* p = out.cursor();
-    for (double value : results) {
+    std::array<std::string_view, result_cells> texts;
+    for (std::size_t i = 0; i < result_cells; ++i) {
         *p++ = ',';
-        p = std::to_chars(p, out.end(), value).ptr;
+        char* const begin = p;
+        p = std::to_chars(p, out.end(), results[i]).ptr;
+        texts[i] = std::string_view(begin, static_cast<std::size_t>(p - begin));
     }
     *p++ = '\r';
     *p++ = '\n';
     out.advance_to(p);
+
+    // The second reads: 长 and 高 three more times each and 边框单价 once more, then nine result
+    // texts (the counts twice each, and five others once).
+    constexpr std::size_t reread_cells[] = {1, 1, 1, 2, 2, 2, 6};
+    constexpr std::size_t reread_results[] = {0, 1, 0, 1, 6, 5, 7, 8, 4};
+    double check = 0;
+    for (const std::size_t again : reread_cells) {
+        double value = 0;
+        std::from_chars(cells[again].data(), cells[again].data() + cells[again].size(), value);
+        check += value;
+    }
+    for (const std::size_t result : reread_results) {
+        double value = 0;
+        std::from_chars(texts[result].data(), texts[result].data() + texts[result].size(), value);
+        check += value;
+    }
+    checksum += check;
     return true;
 }
 
@@ -200,5 +230,6 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
+    checksum_sink = checksum;
     return out.flush() ? 0 : 1;
 }

@@ -205,6 +205,22 @@ std::size_t number_prefix_length(std::string_view text) noexcept {
 }
 
 bool is_read_whole(std::string_view text) noexcept {
+    // ASCII digits with at most one point, by far the most common, are a number to the end.
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.') {
+            ++points;
+        } else {
+            digits = 0;
+            break;
+        }
+    }
+    if (digits > 0 && points <= 1) {
+        return true;
+    }
     // Without a number the prefix is empty, so leading blanks are skipped here as trailing ones.
     return skip_spaces(text, number_prefix_length(text)) == text.size();
 }

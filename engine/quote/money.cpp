@@ -170,9 +170,93 @@ std::string fen_text(Fen amount, bool grouped) {
     return text;
 }
 
+// The common case, done without allocating: at most 19 digit characters, leading zeros included,
+// so the digits fit 64 bits and a product of two (times 2) fits 128. Anything longer takes the
+// general path above, which gives the same results.
+__extension__ typedef unsigned __int128 Wide;
+
+struct SmallDecimal {
+    bool negative = false;
+    Wide digits = 0;
+    std::int64_t exponent = 0;
+};
+
+constexpr std::size_t small_digit_limit = 19;
+
+std::optional<SmallDecimal> parse_small(std::string_view text) {
+    SmallDecimal d;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    std::size_t digit_count = 0;
+    bool seen_point = false;
+    std::int64_t fraction_digits = 0;
+    std::uint64_t digits = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (is_digit(c)) {
+            if (++digit_count > small_digit_limit) {
+                return std::nullopt;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            fraction_digits += seen_point ? 1 : 0;
+        } else if (c == '.' && !seen_point) {
+            seen_point = true;
+        } else {
+            break;
+        }
+    }
+    // No digit, or an exponent: the general path decides (and rejects what it must).
+    if (digit_count == 0 || i != text.size()) {
+        return std::nullopt;
+    }
+    d.digits = digits;
+    d.exponent = -fraction_digits;
+    return d;
+}
+
+Wide power_of_ten(std::int64_t n) {
+    Wide p = 1;
+    for (std::int64_t i = 0; i < n; ++i) {
+        p *= 10;
+    }
+    return p;
+}
+
+// As to_fen: half away from zero at the fen, none from fen_limit on.
+std::optional<Fen> small_to_fen(const SmallDecimal& d) {
+    if (d.digits == 0) {
+        return Fen{0};
+    }
+    const std::int64_t shift = d.exponent + 2;
+    Wide magnitude = 0;
+    if (shift >= 0) {
+        // Nonzero digits times 10^15 or more are beyond fen_limit (10^14) already.
+        if (shift >= 15) {
+            return std::nullopt;
+        }
+        magnitude = d.digits * power_of_ten(shift);
+    } else if (shift > -39) {
+        const Wide divisor = power_of_ten(-shift);
+        magnitude = d.digits / divisor;
+        if (d.digits % divisor * 2 >= divisor) {
+            ++magnitude;
+        }
+    }
+    if (magnitude >= static_cast<Wide>(fen_limit)) {
+        return std::nullopt;
+    }
+    const auto fen = static_cast<Fen>(magnitude);
+    return d.negative ? -fen : fen;
+}
 }  // namespace
 
 std::optional<Fen> text_to_fen(std::string_view text) noexcept {
+    if (const std::optional<SmallDecimal> d = parse_small(text)) {
+        return small_to_fen(*d);
+    }
     try {
         const std::optional<Decimal> d = parse_decimal(text);
         return d ? to_fen(*d) : std::nullopt;
@@ -182,6 +266,13 @@ std::optional<Fen> text_to_fen(std::string_view text) noexcept {
 }
 
 std::optional<Fen> product_to_fen(int factor, std::string_view a, std::string_view b) noexcept {
+    const std::optional<SmallDecimal> sa = parse_small(a);
+    const std::optional<SmallDecimal> sb = parse_small(b);
+    if (sa && sb && (factor == 1 || factor == 2)) {
+        return small_to_fen({sa->negative != sb->negative,
+                             sa->digits * sb->digits * static_cast<unsigned>(factor),
+                             sa->exponent + sb->exponent});
+    }
     try {
         const std::optional<Decimal> da = parse_decimal(a);
         const std::optional<Decimal> db = parse_decimal(b);

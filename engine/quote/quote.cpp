@@ -1,5 +1,6 @@
 #include "engine/quote/quote.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <tuple>
@@ -35,9 +36,22 @@ std::pair<std::string, std::string> split_caption(std::string_view caption) {
     return {std::string(trim_blanks(type)), std::string(trim_blanks(profile))};
 }
 
+// A whole number of up to 13 digits without leading zeros: the real form writes it back as it
+// is, so reading and writing it can be skipped.
+bool is_plain_whole_number(std::string_view text) {
+    if (text.empty() || text.size() > 13 || (text.front() == '0' && text.size() > 1)) {
+        return false;
+    }
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A price as the procedure read it: leniently, then in the field's own number form.
 std::string as_read(const Fields& fields, Field field) {
-    return number_to_text(text_to_number(fields.read(field)));
+    std::string text = fields.read(field);
+    if (is_plain_whole_number(text)) {
+        return text;
+    }
+    return number_to_text(text_to_number(text));
 }
 
 std::int32_t count_of(const Fields& fields, Field field) {

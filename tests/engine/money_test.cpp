@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace pixtallo::engine::quote {
@@ -91,6 +92,42 @@ INSTANTIATE_TEST_SUITE_P(
                     ProductCase{2, "5e+011", "1", std::nullopt},
                     ProductCase{1, "1.#INF", "2", std::nullopt},
                     ProductCase{1, "2", "", std::nullopt}));
+
+// Short amounts take a path of their own; twenty leading zeros send the same value down the
+// general one. Both must agree everywhere, at the rounding edges and the range limit included.
+std::string random_amount(std::mt19937_64& random) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const std::size_t digits = 1 + random() % 19;
+    const std::size_t point = random() % (digits + 1);
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i == point && i > 0) {
+            text += '.';
+        }
+        // Mostly 9s, 0s and 5s, so that halves and carries across the fen come up often.
+        const char* const pool = "9905512345678";
+        text += pool[random() % 13];
+    }
+    return text;
+}
+
+std::string with_leading_zeros(const std::string& amount) {
+    const std::size_t sign = amount.starts_with('-') ? 1 : 0;
+    return amount.substr(0, sign) + std::string(20, '0') + amount.substr(sign);
+}
+
+TEST(MoneyPaths, ShortAndLongFormsOfOneAmountAgree) {
+    std::mt19937_64 random(2026);
+    for (int i = 0; i < 200000; ++i) {
+        const std::string a = random_amount(random);
+        const std::string b = random_amount(random);
+        ASSERT_EQ(text_to_fen(a), text_to_fen(with_leading_zeros(a))) << a;
+        for (const int factor : {1, 2}) {
+            ASSERT_EQ(product_to_fen(factor, a, b),
+                      product_to_fen(factor, with_leading_zeros(a), b))
+                << factor << " x " << a << " x " << b;
+        }
+    }
+}
 
 TEST(FenToText, TwoDecimalsWithAndWithoutGrouping) {
     const struct {

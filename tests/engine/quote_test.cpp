@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "engine/convert.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/quote_summary.hpp"
 
@@ -255,6 +258,23 @@ TEST(MakeQuote, UnitPricesAsTheProcedureReadThem) {
     EXPECT_EQ(q.costing[0].unit_price, "95");
     EXPECT_EQ(q.costing[2].unit_price, "1500");
     EXPECT_EQ(q.cost, 2414200);
+}
+
+// Whole numbers as typed are taken as they are; every other form is read and written again. Both
+// must give the procedure's reading. (A price of 12 digits or more puts the cost out of range.)
+TEST(MakeQuote, UnitPricesOfEveryFormAreTheProcedureReading) {
+    std::vector<std::string> prices = {"0",   "00",  "007",   "1",        "99999999999",  "10",
+                                       "1.0", "1.5", "1e3",   "-5",       "+5",           " 7",
+                                       "7 ",  "７",  "1,500", "0.000001", "12345678901.5"};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 2000; ++i) {
+        prices.push_back(std::to_string(random() % 100'000'000'000ULL));
+    }
+    for (const std::string& price : prices) {
+        const Quote q = quote_of(
+            run_procedure(with(worked_example_inputs, Field::Card, price), "按钮1"), "按钮1");
+        EXPECT_EQ(q.costing[2].unit_price, number_to_text(text_to_number(price))) << price;
+    }
 }
 
 TEST(MakeQuote, NoQuoteAndWhy) {

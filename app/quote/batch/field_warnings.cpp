@@ -28,6 +28,25 @@ std::string column_label(std::size_t column, engine::Field field) {
     return label;
 }
 
+// Digits with at most one point and at most three before it: below 1000 m, and far fewer
+// modules than a count can hold, whatever the preset.
+bool is_plainly_below_a_thousand(std::string_view text) noexcept {
+    std::size_t whole_digits = 0;
+    bool point = false;
+    bool any_digit = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            any_digit = true;
+            whole_digits += point ? 0 : 1;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return any_digit && whole_digits <= 3;
+}
+
 }  // namespace
 
 FieldWarnings::FieldWarnings(Diagnostics& diagnostics, std::string_view source_name,
@@ -50,6 +69,9 @@ void FieldWarnings::check_row(std::size_t line, const ColumnMap& map,
             report(line, i,
                    quoted_text(text) + " read as " +
                        engine::number_to_text(engine::text_to_number(text)));
+        }
+        if (is_plainly_below_a_thousand(text)) {
+            continue;  // no size check can fire, and none need read the text again
         }
         // The same quotient the procedure truncates to a count.
         if (field == engine::Field::Width) {
