@@ -70,6 +70,12 @@ RoundedDigits round_to_kept_digits(double magnitude) noexcept {
     return result;
 }
 
+std::string number_to_text_of_whole(std::int64_t value) {
+    std::array<char, 24> buffer{};
+    const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), printed.ptr};
+}
+
 }  // namespace
 
 std::string number_to_text(std::int32_t value) {
@@ -86,6 +92,11 @@ std::string number_to_text(double value) {
     // Both zeros are "0".
     if (value == 0.0) {
         return "0";
+    }
+    // A whole number of at most 13 digits is exact at 17 digits and at 13: its own digits, in
+    // fixed notation. Counts and many amounts are such numbers.
+    if (std::fabs(value) < 1e13 && std::trunc(value) == value) {
+        return number_to_text_of_whole(static_cast<std::int64_t>(value));
     }
     const RoundedDigits rounded = round_to_kept_digits(std::fabs(value));
     int significant = kept_digits;
