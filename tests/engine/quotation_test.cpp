@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "engine/presets.hpp"
+#include "tests/engine/worked_example.hpp"
 
 namespace pixtallo::engine {
 namespace {
 
-using Texts = std::map<Field, std::string>;
-
-const Texts worked_example_inputs = {
-    {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
-    {Field::PsuPrice, "75"}, {Field::ModulePrice, "95"}, {Field::FramePrice, "30"},
-    {Field::Other, "500"},   {Field::Price, "2800"},
-};
+using test::Texts;
+using test::worked_example_inputs;
 
 // The eleven result texts in write order, for the given inputs and preset.
 std::vector<std::string> quote(const Texts& inputs, std::string_view preset,

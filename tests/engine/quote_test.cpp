@@ -10,17 +10,13 @@
 #include "engine/convert.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/quote_summary.hpp"
+#include "tests/engine/worked_example.hpp"
 
 namespace pixtallo::engine::quote {
 namespace {
 
-using Texts = std::map<Field, std::string>;
-
-const Texts worked_example_inputs = {
-    {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
-    {Field::PsuPrice, "75"}, {Field::ModulePrice, "95"}, {Field::FramePrice, "30"},
-    {Field::Other, "500"},   {Field::Price, "2800"},
-};
+using test::Texts;
+using test::worked_example_inputs;
 
 Texts with(Texts texts, Field field, std::string text) {
     texts[field] = std::move(text);
