@@ -7,6 +7,10 @@
 
 namespace pixtallo::text {
 
+// The UTF-8 byte-order mark: skipped where files are read, written where a reader needs it
+// (Excel, Notepad) to tell UTF-8 from the local code page.
+inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+
 struct DecodedChar {
     char32_t code_point;  // meaningful only when valid
     std::size_t length;   // 1 for an invalid byte, so a scan always moves on

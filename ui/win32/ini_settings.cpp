@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/utf8.hpp"
+
 namespace pixtallo::ui::win32 {
 namespace {
 
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr std::string_view section_line = "[Pixtallo]";
 
 std::string escaped(std::string_view text, bool key) {
@@ -45,8 +46,8 @@ std::string unescaped(std::string_view text) {
 
 // The file's lines without their line ends; a final line end makes no empty last line.
 std::vector<std::string_view> lines_of(std::string_view file) {
-    if (file.starts_with(byte_order_mark)) {
-        file.remove_prefix(byte_order_mark.size());
+    if (file.starts_with(text::utf8_byte_order_mark)) {
+        file.remove_prefix(text::utf8_byte_order_mark.size());
     }
     std::vector<std::string_view> lines;
     while (!file.empty()) {
@@ -157,7 +158,7 @@ std::string ini_with_value(std::string_view file, std::string_view key,
         }
         kept.push_back(entry);
     }
-    std::string out(byte_order_mark);
+    std::string out(text::utf8_byte_order_mark);
     for (const std::string_view line : kept) {
         out.append(line).append("\r\n");
     }

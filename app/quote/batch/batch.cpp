@@ -21,6 +21,7 @@
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/quote.hpp"
+#include "text/utf8.hpp"
 
 namespace pixtallo::app::quote::batch {
 namespace {
@@ -136,7 +137,7 @@ class Batch {
         }
         std::string& text = out_.text();
         if (options_.bom) {
-            text += csv::utf8_bom;
+            text += text::utf8_byte_order_mark;
         }
         append_cells(text, header);
         text += ',';

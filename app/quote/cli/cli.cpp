@@ -11,6 +11,7 @@
 #include "app/quote/reports/html_report.hpp"
 #include "app/quote/reports/reports.hpp"
 #include "app/quote/version.hpp"
+#include "text/utf8.hpp"
 
 namespace pixtallo::app::quote::cli {
 namespace {
@@ -104,7 +105,7 @@ ExitStatus run_cli(std::span<const std::string_view> args, std::ostream& errors)
             case Mode::Quote:
             case Mode::Compare:
                 if (options.bom) {
-                    out.text() += csv::utf8_bom;
+                    out.text() += text::utf8_byte_order_mark;
                 }
                 status = append_quotes(out.text(), options, diagnostics);
                 break;

@@ -93,7 +93,7 @@ bool CsvReader::refill() {
 }
 
 void CsvReader::skip_byte_order_mark() {
-    static constexpr std::string_view bom = "\xEF\xBB\xBF";
+    constexpr std::string_view bom = text::utf8_byte_order_mark;
     while (end_ < bom.size()) {
         const std::size_t n = source_.read(chunk_.data() + end_, chunk_.size() - end_);
         if (n == 0) {
