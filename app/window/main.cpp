@@ -7,6 +7,7 @@
 #include "ui/main_window/main_window.hpp"
 #include "ui/qt/qt_backend.hpp"
 #include "ui/qt/qt_looks.hpp"
+#include "ui/qt/qt_translations.hpp"
 
 // The window takes no command line; whatever is given is ignored.
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     pixtallo::ui::qt::apply_application_look();
+    const auto translations = pixtallo::ui::qt::install_chinese_translations();
     pixtallo::ui::qt::QtBackend backend;
     pixtallo::ui::Toolkit toolkit(backend);
     pixtallo::launch::xdg::XdgProcessServices processes(pixtallo::launch::xdg::user_search_path(),

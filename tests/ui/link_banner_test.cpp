@@ -82,6 +82,7 @@ class LinkBanner : public testing::Test {
             }
         }
         void link_pressed(ControlId, std::string_view) override {}
+        void text_edited(ControlId) override {}
         bool context_menu_requested(ControlId, Point) override { return false; }
         Toolkit& toolkit;
         int scrolls = 0;

@@ -50,6 +50,7 @@ class TimerRules : public testing::Test {
         void clicked(ControlId) override {}
         void timer_ticked(ControlId) override { ++ticks; }
         void link_pressed(ControlId, std::string_view) override {}
+        void text_edited(ControlId) override {}
         bool context_menu_requested(ControlId, Point) override { return false; }
         int ticks = 0;
     };

@@ -22,7 +22,13 @@ void FakeBackend::create_window(const WindowLayout& layout) {
 }
 
 void FakeBackend::create_control(const ControlLayout& layout) {
-    controls_[layout.id] = {&layout, window_id, layout.rect, std::string(layout.text), false, 0};
+    controls_[layout.id] = {&layout,
+                            window_id,
+                            layout.rect,
+                            std::string(layout.text),
+                            false,
+                            0,
+                            {layout.font.value_or(default_font_style), false, {}}};
     record("create", layout.id);
 }
 
@@ -70,6 +76,31 @@ void FakeBackend::set_geometry(ControlId id, const Rect& rect) {
 void FakeBackend::set_text(ControlId id, std::string_view text) {
     controls_.at(id).text = text;
     record("text", id);
+}
+
+int FakeBackend::text_width(std::string_view text, const FontStyle& font) const {
+    int width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            width += font.pixel_size * 3 / 5;
+        } else if (byte >= 0xC0) {  // the lead byte of a character beyond ASCII
+            width += font.pixel_size;
+        }
+    }
+    return width;
+}
+
+int FakeBackend::text_room(ControlId edit_box) const {
+    return controls_.at(edit_box).rect.width - text_margins;
+}
+
+void FakeBackend::set_text_fit(ControlId edit_box, const TextFit& fit) {
+    controls_.at(edit_box).fit = fit;
+}
+
+void FakeBackend::set_text_dimmed(ControlId edit_box, bool dimmed) {
+    controls_.at(edit_box).dimmed = dimmed;
 }
 
 void FakeBackend::start_timer(ControlId id, int period_ms) {
@@ -155,6 +186,13 @@ PressOutcome FakeBackend::left_press(ControlId target, Point at, int modifiers) 
 void FakeBackend::click(ControlId button) {
     if (left_press(button) == PressOutcome::Deliver) {
         sink_->clicked(button);
+    }
+}
+
+void FakeBackend::type(ControlId edit_box, std::string_view text) {
+    controls_.at(edit_box).text = text;
+    if (sink_ != nullptr) {
+        sink_->text_edited(edit_box);
     }
 }
 

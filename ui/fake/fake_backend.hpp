@@ -20,6 +20,8 @@ class FakeBackend final : public ToolkitBackend {
     // The fixed dialog frame and narrow title bar around the client area.
     static constexpr int frame_width = 3;
     static constexpr int title_bar_height = 16;
+    // An edit box's border and inner margins, both sides together.
+    static constexpr int text_margins = 6;
 
     // --- ToolkitBackend
     void set_event_sink(EventSink& sink) override { sink_ = &sink; }
@@ -37,6 +39,12 @@ class FakeBackend final : public ToolkitBackend {
     void set_geometry(ControlId id, const Rect& rect) override;
     std::string text(ControlId id) const override { return controls_.at(id).text; }
     void set_text(ControlId id, std::string_view text) override;
+    // Fake metrics: an ASCII character is 3/5 of the em wide, any other a full em; a box leaves
+    // its width less text_margins for its text.
+    int text_width(std::string_view text, const FontStyle& font) const override;
+    int text_room(ControlId edit_box) const override;
+    void set_text_fit(ControlId edit_box, const TextFit& fit) override;
+    void set_text_dimmed(ControlId edit_box, bool dimmed) override;
     void start_timer(ControlId id, int period_ms) override;
     void stop_timer(ControlId id) override;
     Point pointer_position() const override { return pointer_; }
@@ -71,8 +79,8 @@ class FakeBackend final : public ToolkitBackend {
     PressOutcome left_press(ControlId target, Point at = {0, 0}, int modifiers = 0);
     // A mouse click: the press through the window's rules, then the click if it got through.
     void click(ControlId button);
-    // Types into an edit box, replacing its text.
-    void type(ControlId edit_box, std::string_view text) { controls_.at(edit_box).text = text; }
+    // Types into an edit box, replacing its text, as the user does.
+    void type(ControlId edit_box, std::string_view text);
     void move_pointer(Point screen) { pointer_ = screen; }
     // A press on link `index` of a hypertext box: through the window's rules, then the box opens
     // the link when its address is not empty. False when the box has no such link.
@@ -101,6 +109,9 @@ class FakeBackend final : public ToolkitBackend {
     bool closed() const { return closed_; }
     int drags() const { return drags_; }
     bool visible(ControlId id) const { return controls_.at(id).visible; }
+    // How an edit box shows its text: its own font, whole, until the window logic says otherwise.
+    const TextFit& fit(ControlId id) const { return controls_.at(id).fit; }
+    bool dimmed(ControlId id) const { return controls_.at(id).dimmed; }
     ControlId parent(ControlId id) const { return controls_.at(id).parent; }
     bool timer_running(ControlId id) const { return timers_.contains(id); }
     // The children of `parent`, topmost first.
@@ -114,6 +125,8 @@ class FakeBackend final : public ToolkitBackend {
         std::string text;
         bool visible;
         std::uint64_t raised;  // a later raise is higher up
+        TextFit fit;
+        bool dimmed = false;
     };
     struct Timer {
         int period;

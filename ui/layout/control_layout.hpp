@@ -59,6 +59,10 @@ struct FontStyle {
     friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
+// The default user-interface font the layout was designed with: 宋体 at 12 px, which is what the
+// system's default is on a Chinese Windows.
+inline constexpr FontStyle default_font_style{12, false};
+
 struct ControlLayout {
     ControlId id;  // the place in the layout's list
     std::string_view name;
@@ -84,6 +88,8 @@ struct WindowLayout {
     Size outer_size;   // frame and title bar included
     Size client_size;  // what the fixed dialog frame and narrow tool title bar leave inside
     std::string_view tag_text;
+    // The title of the window's message boxes: short, so a small box shows it whole.
+    std::string_view message_title;
 };
 
 }  // namespace pixtallo::ui

@@ -128,6 +128,7 @@ constexpr WindowLayout window_settings = {
     {916, 491},
     {910, 469},
     link_list_text,
+    "Pixtallo",
 };
 
 const std::string_view style_sheet = style_sheet_text;

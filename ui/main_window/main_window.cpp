@@ -14,7 +14,8 @@ MainWindow::MainWindow(Toolkit& toolkit, BoundHandlers& handlers)
     : toolkit_(toolkit),
       handlers_(handlers),
       fields_(toolkit_),
-      quote_actions_(toolkit_, handlers_, fields_) {
+      results_(toolkit_),
+      quote_actions_(toolkit_, handlers_, fields_, results_) {
     toolkit_.set_event_sink(*this);
 }
 
@@ -99,6 +100,10 @@ void MainWindow::link_pressed(ControlId, std::string_view address) {
     handlers_.open_link(address);
 }
 
+void MainWindow::text_edited(ControlId edit_box) {
+    results_.edited(edit_box);
+}
+
 bool MainWindow::context_menu_requested(ControlId target, Point screen) {
     // Edit boxes keep their own edit menu, and the hypertext boxes their links; of the buttons
     // only the presets carry a quote.
@@ -125,6 +130,7 @@ void MainWindow::fire(std::string_view control_name, int event, const LeftPress&
         case Handler::QuotationProcedure: {
             const engine::PresetEntry& preset = *engine::preset_by_button(control_name);
             engine::QuotationProcedure(preset.preset).run(fields_);
+            results_.refreshed();
             quote_actions_.preset_clicked(preset);
             break;
         }

@@ -7,6 +7,7 @@
 #include "ui/main_window/bound_handlers.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_actions.hpp"
+#include "ui/main_window/result_boxes.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
@@ -32,6 +33,7 @@ class MainWindow final : private EventSink {
     void clicked(ControlId button) override;
     void timer_ticked(ControlId timer) override;
     void link_pressed(ControlId view, std::string_view address) override;
+    void text_edited(ControlId edit_box) override;
     bool context_menu_requested(ControlId target, Point screen) override;
 
     // Runs the handler that the binding table gives the control's event, if any, with a left
@@ -41,6 +43,7 @@ class MainWindow final : private EventSink {
     Toolkit& toolkit_;
     BoundHandlers& handlers_;
     EditBoxFields fields_;
+    ResultBoxes results_;
     QuoteActions quote_actions_;
 };
 

@@ -78,6 +78,7 @@ void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
 
 std::optional<engine::quote::Quote> QuoteActions::fresh_quote() {
     engine::QuotationProcedure(last_preset_->preset).run(fields_);
+    results_.refreshed();  // the results shown are those of the inputs now
     auto made = engine::quote::make_quote(*last_preset_, fields_);
     if (auto* quote = std::get_if<engine::quote::Quote>(&made)) {
         return std::move(*quote);

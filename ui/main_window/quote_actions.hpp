@@ -7,14 +7,16 @@
 #include "engine/presets.hpp"
 #include "ui/main_window/bound_handlers.hpp"
 #include "ui/main_window/quote_menu.hpp"
+#include "ui/main_window/result_boxes.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
 
 class QuoteActions {
   public:
-    QuoteActions(Toolkit& toolkit, BoundHandlers& handlers, engine::Fields& fields)
-        : toolkit_(toolkit), handlers_(handlers), fields_(fields) {}
+    QuoteActions(Toolkit& toolkit, BoundHandlers& handlers, engine::Fields& fields,
+                 ResultBoxes& results)
+        : toolkit_(toolkit), handlers_(handlers), fields_(fields), results_(results) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
     void preset_clicked(const engine::PresetEntry& preset) { last_preset_ = &preset; }
@@ -36,6 +38,7 @@ class QuoteActions {
     Toolkit& toolkit_;
     BoundHandlers& handlers_;
     engine::Fields& fields_;
+    ResultBoxes& results_;
     const engine::PresetEntry* last_preset_ = nullptr;
 };
 

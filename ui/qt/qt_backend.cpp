@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QWindow>
 
 #include "ui/layout/pictures.hpp"
+#include "ui/qt/edit_box.hpp"
 #include "ui/qt/hypertext_view.hpp"
 #include "ui/qt/picture_box.hpp"
 #include "ui/qt/qt_looks.hpp"
@@ -48,7 +50,7 @@ QWidget* make_widget(const ControlLayout& layout, QWidget* parent) {
             return label;
         }
         case Kind::EditBox: {
-            auto* edit = new QLineEdit(parent);
+            auto* edit = new EditBox(text_colour(layout.text_colour), parent);
             edit->setFrame(true);
             edit->setAlignment(layout.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
             edit->setText(from_utf8(layout.text));
@@ -78,7 +80,7 @@ QWidget* make_widget(const ControlLayout& layout, QWidget* parent) {
 // Text colour goes in the palette role the widget draws its text with.
 void apply_looks(QWidget* widget, const ControlLayout& layout) {
     // Set on every control, so none inherits a group box's font or colour.
-    widget->setFont(layout.font ? song_font(*layout.font) : default_font());
+    widget->setFont(song_font(layout.font.value_or(default_font_style)));
     QPalette palette = widget->palette();
     const QColor colour = text_colour(layout.text_colour);
     palette.setColor(QPalette::WindowText, colour);
@@ -110,6 +112,7 @@ QWidget* QtBackend::window() const {
 void QtBackend::create_window(const WindowLayout& layout) {
     window_ = std::make_unique<TopLevelWindow>();
     window_->setWindowTitle(from_utf8(layout.title));
+    message_title_ = from_utf8(layout.message_title);
     window_->setWindowIcon(window_icon());
     window_->setFont(default_font());
     window_->setFixedSize(layout.client_size.width, layout.client_size.height);
@@ -140,6 +143,11 @@ void QtBackend::create_control(const ControlLayout& layout) {
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QObject::connect(button, &QPushButton::clicked, this,
                          [this, id = layout.id] { sink_->clicked(id); });
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // Only the user's edits: textEdited is not emitted for a text the program sets.
+        QObject::connect(edit, &QLineEdit::textEdited, this,
+                         [this, id = layout.id] { sink_->text_edited(id); });
     }
     if (auto* view = dynamic_cast<HypertextView*>(widget)) {
         view->on_link_pressed(
@@ -173,15 +181,41 @@ void QtBackend::close_window() {
     window_->close();
 }
 
+// Only armed here: the drag starts at the first motion with the button still held. A system
+// move asked for once the button is up (a quick click, a tap) waits for a release that already
+// happened, and the window would follow the pointer, and keep the keys, until the next click.
 void QtBackend::begin_window_drag() {
-    // Where the desktop moves windows itself, it does; elsewhere (no window manager) the window
-    // follows the pointer here until the button is released.
-    if (window_->windowHandle() != nullptr && window_->windowHandle()->startSystemMove()) {
-        return;
-    }
+    drag_ = Drag::Armed;
     // From the press itself: by the time it is handled the pointer may have moved on.
-    dragging_ = true;
     drag_offset_ = press_position_ - window_->pos();
+}
+
+bool QtBackend::filter_drag(QEvent* event) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const bool moving = drag_ == Drag::Moving;
+        drag_ = Drag::None;
+        return moving;
+    }
+    if (event->type() != QEvent::MouseMove) {
+        return false;
+    }
+    if ((mouse->buttons() & Qt::LeftButton) == 0) {
+        drag_ = Drag::None;  // the release went elsewhere
+        return false;
+    }
+    if (drag_ == Drag::Armed) {
+        // Where the desktop moves windows itself, it does; elsewhere (no window manager) the
+        // window follows the pointer here until the button is released.
+        const bool system = window_->windowHandle() != nullptr &&
+                            window_->windowHandle()->startSystemMove();
+        drag_ = system ? Drag::None : Drag::Moving;
+        if (system) {
+            return true;
+        }
+    }
+    window_->move(mouse->globalPosition().toPoint() - drag_offset_);
+    return true;
 }
 
 void QtBackend::set_focus(ControlId id) {
@@ -238,6 +272,25 @@ void QtBackend::set_text(ControlId id, std::string_view text) {
     } else if (auto* view = dynamic_cast<HypertextView*>(widget)) {
         view->set_content(text);
     }
+}
+
+int QtBackend::text_width(std::string_view text, const FontStyle& font) const {
+    return QFontMetrics(song_font(font)).horizontalAdvance(from_utf8(text));
+}
+
+int QtBackend::text_room(ControlId edit_box) const {
+    return static_cast<const EditBox*>(widgets_.at(edit_box))->text_room();
+}
+
+void QtBackend::set_text_fit(ControlId edit_box, const TextFit& fit) {
+    auto* edit = static_cast<EditBox*>(widgets_.at(edit_box));
+    edit->setFont(song_font(fit.font));
+    edit->set_elided(fit.elided);
+    edit->setToolTip(from_utf8(fit.tooltip));
+}
+
+void QtBackend::set_text_dimmed(ControlId edit_box, bool dimmed) {
+    static_cast<EditBox*>(widgets_.at(edit_box))->set_dimmed(dimmed);
 }
 
 void QtBackend::start_timer(ControlId id, int period_ms) {
@@ -368,17 +421,10 @@ bool QtBackend::filter_context_menu(QObject* watched, QEvent* event) {
 }
 
 bool QtBackend::filter_mouse(QObject* watched, QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (dragging_) {
-        if (event->type() == QEvent::MouseMove) {
-            window_->move(mouse->globalPosition().toPoint() - drag_offset_);
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            dragging_ = false;
-            return true;
-        }
+    if (drag_ != Drag::None && filter_drag(event)) {
+        return true;
     }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
     const ControlId target = control_of(watched);
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;

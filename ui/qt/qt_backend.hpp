@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <map>
 #include <memory>
 
@@ -36,6 +37,10 @@ class QtBackend final : public QObject, public ToolkitBackend {
     void set_geometry(ControlId id, const Rect& rect) override;
     std::string text(ControlId id) const override;
     void set_text(ControlId id, std::string_view text) override;
+    int text_width(std::string_view text, const FontStyle& font) const override;
+    int text_room(ControlId edit_box) const override;
+    void set_text_fit(ControlId edit_box, const TextFit& fit) override;
+    void set_text_dimmed(ControlId edit_box, bool dimmed) override;
     void start_timer(ControlId id, int period_ms) override;
     void stop_timer(ControlId id) override;
     Point pointer_position() const override;
@@ -65,14 +70,18 @@ class QtBackend final : public QObject, public ToolkitBackend {
     bool filter_key(QObject* watched, QEvent* event);
     bool filter_mouse(QObject* watched, QEvent* event);
     bool filter_context_menu(QObject* watched, QEvent* event);
+    // A drag's mouse messages; true when the drag took the message.
+    bool filter_drag(QEvent* event);
 
     EventSink* sink_ = nullptr;
     std::unique_ptr<TopLevelWindow> window_;
     std::map<ControlId, QWidget*> widgets_;  // owned by the window
     std::map<ControlId, QTimer*> timers_;    // owned by this
     QPoint press_position_;  // of the left press being handled, in screen co-ordinates
-    bool dragging_ = false;
+    enum class Drag : std::uint8_t { None, Armed, Moving };
+    Drag drag_ = Drag::None;
     QPoint drag_offset_;  // pointer minus the window's top-left while dragging
+    QString message_title_;
 };
 
 }  // namespace pixtallo::ui::qt

@@ -55,7 +55,7 @@ bool QtBackend::set_clipboard_text(std::string_view text) {
 }
 
 void QtBackend::show_warning(std::string_view message) {
-    QMessageBox::warning(window_.get(), window_->windowTitle(), from_utf8(message));
+    QMessageBox::warning(window_.get(), message_title_, from_utf8(message));
 }
 
 void QtBackend::beep() {

@@ -18,7 +18,7 @@ QFont song_font(const FontStyle& layout) {
 }
 
 QFont default_font() {
-    return song_font({12, false});
+    return song_font(default_font_style);
 }
 
 void apply_application_look() {

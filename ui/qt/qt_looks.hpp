@@ -15,7 +15,7 @@ namespace pixtallo::ui::qt {
 // Serif CJK SC; `pixel_size` is the em height.
 QFont song_font(const FontStyle& layout);
 
-// The default user-interface font of the window: 宋体 at 12 px, so the fixed layout fits.
+// The default user-interface font of the window, so the fixed layout fits.
 QFont default_font();
 
 // The application-wide look the layout was designed in: the classic style (captions set into

@@ -5,13 +5,14 @@
 
 namespace pixtallo::ui::qt {
 
-// A tool window: a narrow title bar with only a close box where the desktop allows it, and a
-// fixed frame that cannot be resized or maximised.
+// A normal window, so the desktop gives it a taskbar button and an Alt+Tab entry and the user
+// finds it again behind the browser a sheet opens; only a close box where the desktop allows it,
+// and a fixed frame that cannot be resized or maximised.
 TopLevelWindow::TopLevelWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {}
 
-// Tool windows do not count as the application's last window, so closing quits explicitly.
+// Closing ends the program even while a message box or menu of its own is open.
 void TopLevelWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();

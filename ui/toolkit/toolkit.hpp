@@ -57,6 +57,17 @@ class Toolkit {
     std::string text(ControlId id) const { return backend_.text(id); }
     void set_text(ControlId id, std::string_view text) { backend_.set_text(id, text); }
 
+    int text_width(std::string_view text, const FontStyle& font) const {
+        return backend_.text_width(text, font);
+    }
+    int text_room(ControlId edit_box) const { return backend_.text_room(edit_box); }
+    void set_text_fit(ControlId edit_box, const TextFit& fit) {
+        backend_.set_text_fit(edit_box, fit);
+    }
+    void set_text_dimmed(ControlId edit_box, bool dimmed) {
+        backend_.set_text_dimmed(edit_box, dimmed);
+    }
+
     // 0 means stopped. Writing the current interval does nothing (a running timer keeps its
     // phase); another value above 0 restarts the timer, its first tick a full period later;
     // 0 or less stops it.

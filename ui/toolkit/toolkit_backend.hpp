@@ -31,6 +31,16 @@ struct MenuItem {
     bool separator_before;
 };
 
+// How an edit box shows a text that may be wider than the box.
+struct TextFit {
+    FontStyle font;
+    // While the box has no focus, the visible part of its text ends in "…" where it is cut; with
+    // the focus, the whole text scrolls as usual.
+    bool elided = false;
+    std::string tooltip;  // empty for none
+    friend bool operator==(const TextFit&, const TextFit&) = default;
+};
+
 // Modifier keys held at a mouse press, summed.
 inline constexpr int modifier_ctrl = 1;
 inline constexpr int modifier_shift = 2;
@@ -57,6 +67,9 @@ class EventSink {
     // A left press on a link of a hypertext box, after the window's rules let the press through;
     // `address` is the link's address as the box's content gives it, never empty.
     virtual void link_pressed(ControlId view, std::string_view address) = 0;
+    // The user changed an edit box's text (typing, pasting, cutting, undoing); never called for
+    // a text the program set.
+    virtual void text_edited(ControlId edit_box) = 0;
     // A right press (or the menu key) on a control or on the client area (window_id), `screen`
     // where a menu would open. True when the window opened its menu; false leaves the control its
     // own (an edit box's edit menu).
@@ -101,6 +114,15 @@ class ToolkitBackend {
     virtual std::string text(ControlId id) const = 0;
     virtual void set_text(ControlId id, std::string_view text) = 0;
 
+    // The width in pixels that `text` takes in 宋体 of that style, as the adapter draws it.
+    virtual int text_width(std::string_view text, const FontStyle& font) const = 0;
+    // The width an edit box leaves for its text, inside its border and margins.
+    virtual int text_room(ControlId edit_box) const = 0;
+    // How the edit box shows its text from now on; its text itself is not changed.
+    virtual void set_text_fit(ControlId edit_box, const TextFit& fit) = 0;
+    // Greys an edit box's text, or gives it back its own colour.
+    virtual void set_text_dimmed(ControlId edit_box, bool dimmed) = 0;
+
     // Ticks every period, the first one a full period from now, until stopped.
     virtual void start_timer(ControlId id, int period_ms) = 0;
     virtual void stop_timer(ControlId id) = 0;
@@ -116,8 +138,8 @@ class ToolkitBackend {
                                                   std::span<const MenuItem> items) = 0;
     // Replaces the clipboard's content with the text; false when the clipboard could not be had.
     virtual bool set_clipboard_text(std::string_view text) = 0;
-    // A modal warning box over the window with the window's title and an OK button; returns when
-    // the user has closed it.
+    // A modal warning box over the window with the layout's message title and an OK button;
+    // returns when the user has closed it.
     virtual void show_warning(std::string_view message) = 0;
     // The desktop's default sound for a refused action.
     virtual void beep() = 0;

@@ -39,7 +39,7 @@ HFONT song_font(const FontStyle& layout, bool underline) {
 }
 
 HFONT default_gui_font() {
-    return song_font({12, false});
+    return song_font(default_font_style);
 }
 
 }  // namespace pixtallo::ui::win32

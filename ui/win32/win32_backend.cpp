@@ -48,8 +48,10 @@ HICON make_icon() {
 DWORD window_style() {
     return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 }
+// The narrow tool title bar, yet a taskbar button and an Alt+Tab entry: the user finds the
+// window again behind the browser a sheet opens.
 DWORD window_ex_style() {
-    return WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME;
+    return WS_EX_TOOLWINDOW | WS_EX_APPWINDOW | WS_EX_DLGMODALFRAME;
 }
 
 }  // namespace
@@ -79,6 +81,7 @@ void Win32Backend::create_window(const WindowLayout& layout) {
     window_ = CreateWindowExW(window_ex_style(), main_class, text::to_wide(layout.title).c_str(),
                               window_style(), left, top, layout.outer_size.width,
                               layout.outer_size.height, nullptr, nullptr, instance_, this);
+    message_title_ = text::to_wide(layout.message_title);
     icon_ = make_icon();
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
@@ -136,10 +139,9 @@ void Win32Backend::create_control(const ControlLayout& layout) {
     const Rgb colour = layout.text_colour.value_or(Rgb{0x000000});
     controls_[layout.id] = {control, layout.kind, RGB(colour.red(), colour.green(), colour.blue())};
     ids_[control] = layout.id;
-    SendMessageW(
-        control, WM_SETFONT,
-        reinterpret_cast<WPARAM>(layout.font ? song_font(*layout.font) : default_gui_font()),
-        FALSE);
+    SendMessageW(control, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(song_font(layout.font.value_or(default_font_style))),
+                 FALSE);
     MoveWindow(control, layout.rect.left, layout.rect.top, layout.rect.width, layout.rect.height,
                FALSE);
 }
@@ -227,7 +229,40 @@ void Win32Backend::set_text(ControlId id, std::string_view text) {
         object_of<HypertextWindow>(control)->set_content(text);
         return;
     }
+    setting_text_ = true;  // its EN_CHANGE is not the user's
     SetWindowTextW(control, text::to_wide(text).c_str());
+    setting_text_ = false;
+}
+
+int Win32Backend::text_width(std::string_view text, const FontStyle& font) const {
+    const std::wstring wide = text::to_wide(text);
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, song_font(font));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return size.cx;
+}
+
+int Win32Backend::text_room(ControlId edit_box) const {
+    RECT area{};
+    SendMessageW(control_window(edit_box), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return area.right - area.left - 1;  // less the caret
+}
+
+void Win32Backend::set_text_fit(ControlId edit_box, const TextFit& fit) {
+    NativeControl& control = controls_.at(edit_box);
+    control.elided = fit.elided;
+    SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(song_font(fit.font)), TRUE);
+    InvalidateRect(control.window, nullptr, TRUE);
+    tooltips_.set(window_, control.window, text::to_wide(fit.tooltip));
+}
+
+void Win32Backend::set_text_dimmed(ControlId edit_box, bool dimmed) {
+    NativeControl& control = controls_.at(edit_box);
+    control.dimmed = dimmed;
+    InvalidateRect(control.window, nullptr, TRUE);
 }
 
 void Win32Backend::start_timer(ControlId id, int period_ms) {
@@ -293,6 +328,14 @@ bool Win32Backend::pre_translate(const MSG& message) {
     const ControlId target = control_of(message.hwnd);
     if (target < 0) {
         return false;
+    }
+    // Ctrl+A selects an edit box's whole text, as it does on other desktops; the classic edit
+    // control would take it as a character.
+    if (message.message == WM_KEYDOWN && message.wParam == 'A' && GetKeyState(VK_CONTROL) < 0 &&
+        GetKeyState(VK_MENU) >= 0 && target > 0 && controls_.at(target).kind == Kind::EditBox &&
+        message.hwnd == control_window(target)) {
+        SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
+        return true;
     }
     if (message.message == WM_KEYDOWN) {
         KeyPress key{Key::Other, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0};
@@ -431,10 +474,8 @@ bool Win32Backend::set_clipboard_text(std::string_view text) {
 }
 
 void Win32Backend::show_warning(std::string_view message) {
-    std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
-    title.resize(static_cast<std::size_t>(
-        GetWindowTextW(window_, title.data(), static_cast<int>(title.size()))));
-    MessageBoxW(window_, text::to_wide(message).c_str(), title.c_str(), MB_ICONWARNING | MB_OK);
+    MessageBoxW(window_, text::to_wide(message).c_str(), message_title_.c_str(),
+                MB_ICONWARNING | MB_OK);
 }
 
 void Win32Backend::beep() {
@@ -455,7 +496,10 @@ void Win32Backend::remove_setting(std::string_view key) {
 
 HBRUSH Win32Backend::colour_control(HDC dc, HWND control, bool edit) {
     const ControlId id = control_of(control);
-    SetTextColor(dc, id > 0 ? controls_.at(id).text_colour : RGB(0, 0, 0));
+    const NativeControl* native = id > 0 ? &controls_.at(id) : nullptr;
+    SetTextColor(dc, native == nullptr  ? RGB(0, 0, 0)
+                     : native->dimmed ? GetSysColor(COLOR_GRAYTEXT)
+                                      : native->text_colour);
     if (edit) {
         SetBkColor(dc, RGB(255, 255, 255));
         return edit_background_;
@@ -472,6 +516,10 @@ LRESULT Win32Backend::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
         case WM_COMMAND:
             if (HIWORD(w) == BN_CLICKED && ids_.contains(reinterpret_cast<HWND>(l))) {
                 sink_->clicked(static_cast<ControlId>(LOWORD(w)));
+            }
+            if (HIWORD(w) == EN_CHANGE && !setting_text_ &&
+                ids_.contains(reinterpret_cast<HWND>(l))) {
+                sink_->text_edited(static_cast<ControlId>(LOWORD(w)));
             }
             return 0;
         case WM_TIMER:
@@ -535,6 +583,31 @@ LRESULT Win32Backend::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
     }
 }
 
+bool Win32Backend::paint_cut_text(HWND edit) {
+    const auto found = ids_.find(edit);
+    if (found == ids_.end() || !controls_.at(found->second).elided || GetFocus() == edit) {
+        return false;
+    }
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(edit, &paint);
+    RECT client{};
+    GetClientRect(edit, &client);
+    FillRect(dc, &client, colour_control(dc, edit, true));
+    RECT area{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+    const UINT alignment = (GetWindowLongW(edit, GWL_STYLE) & ES_CENTER) != 0 ? DT_CENTER : DT_LEFT;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+              DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | alignment);
+    SelectObject(dc, old);
+    EndPaint(edit, &paint);
+    return true;
+}
+
 LRESULT CALLBACK Win32Backend::subclass_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     HWND top = GetAncestor(window, GA_ROOT);
     auto* self = object_of<Win32Backend>(top);
@@ -545,6 +618,16 @@ LRESULT CALLBACK Win32Backend::subclass_procedure(HWND window, UINT message, WPA
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
             return SendMessageW(top, message, w, l);
+        // An elided edit box shows its whole text while it has the focus, cut text without it.
+        case WM_PAINT:
+            if (self->paint_cut_text(window)) {
+                return 0;
+            }
+            break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            InvalidateRect(window, nullptr, TRUE);
+            break;
         // An edit box's: its own edit menu only when the window did not open its menu.
         case WM_CONTEXTMENU:
             if (reinterpret_cast<HWND>(w) == window && self->request_context_menu(window, l)) {

@@ -10,6 +10,7 @@
 
 #include "ui/toolkit/toolkit_backend.hpp"
 #include "ui/win32/ini_settings.hpp"
+#include "ui/win32/tooltips.hpp"
 
 namespace pixtallo::ui::win32 {
 
@@ -36,6 +37,10 @@ class Win32Backend final : public ToolkitBackend {
     void set_geometry(ControlId id, const Rect& rect) override;
     std::string text(ControlId id) const override;
     void set_text(ControlId id, std::string_view text) override;
+    int text_width(std::string_view text, const FontStyle& font) const override;
+    int text_room(ControlId edit_box) const override;
+    void set_text_fit(ControlId edit_box, const TextFit& fit) override;
+    void set_text_dimmed(ControlId edit_box, bool dimmed) override;
     void start_timer(ControlId id, int period_ms) override;
     void stop_timer(ControlId id) override;
     Point pointer_position() const override;
@@ -59,6 +64,8 @@ class Win32Backend final : public ToolkitBackend {
 
     HWND window() const { return window_; }
     HWND control_window(ControlId id) const { return controls_.at(id).window; }
+    // The tooltip shown for a control; empty for none.
+    std::wstring tooltip(ControlId id) const { return tooltips_.text(control_window(id)); }
     bool closed() const { return window_ == nullptr; }
 
     // The main window's messages.
@@ -70,6 +77,8 @@ class Win32Backend final : public ToolkitBackend {
         HWND window;
         Kind kind;
         COLORREF text_colour;
+        bool elided = false;  // an edit box's text cut with "…" while it has no focus
+        bool dimmed = false;  // an edit box's text greyed
     };
 
     // Group boxes and edit boxes run through this before their class's own procedure.
@@ -84,6 +93,9 @@ class Win32Backend final : public ToolkitBackend {
     // menu was shown.
     bool request_context_menu(HWND source, LPARAM where);
     HBRUSH colour_control(HDC dc, HWND control, bool edit);
+    // Paints an elided edit box that has no focus: its text cut with "…" to fit. False when the
+    // box paints itself as usual.
+    bool paint_cut_text(HWND edit);
 
     HINSTANCE instance_;
     EventSink* sink_ = nullptr;
@@ -95,6 +107,9 @@ class Win32Backend final : public ToolkitBackend {
     std::unordered_map<HWND, WNDPROC> class_procedures_;  // of the subclassed controls
     HBRUSH edit_background_ = nullptr;
     HWND last_focus_ = nullptr;  // where the focus goes back to when the window is activated
+    bool setting_text_ = false;  // the program is writing an edit box: not the user's edit
+    std::wstring message_title_;
+    Tooltips tooltips_;
     IniSettings settings_;
 };
 

@@ -7,7 +7,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,10 +23,12 @@
 #include "launch/xdg/xdg_process_services.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
+#include "ui/main_window/result_boxes.hpp"
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/qt/hypertext_view.hpp"
 #include "ui/qt/qt_backend.hpp"
 #include "ui/qt/qt_looks.hpp"
+#include "ui/qt/qt_translations.hpp"
 
 namespace pixtallo::ui::qt {
 namespace {
@@ -96,6 +102,16 @@ class QtWindowTest : public QObject {
     QString stub(const char* name) const { return stubs_.filePath(QString::fromLatin1(name)); }
     std::unique_ptr<app::window::WindowHandlers> handlers_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<QTranslator> translations_;
+
+    bool results_greyed() {
+        for (const engine::Field field : engine::result_fields) {
+            if (edit(field)->palette().color(QPalette::Text) != QColor(Qt::gray)) {
+                return false;
+            }
+        }
+        return true;
+    }
 
   private slots:
     void initTestCase() {
@@ -104,6 +120,8 @@ class QtWindowTest : public QObject {
         qputenv("HOME", home_.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral(".config")).toUtf8());
         apply_application_look();
+        translations_ = install_chinese_translations();
+        QVERIFY2(translations_ != nullptr, "Qt's Chinese translations are not installed");
         toolkit_ = std::make_unique<QtBackend>();
         services_ = std::make_unique<Toolkit>(*toolkit_);
         // The opener and the calculator are stubs found on the services' own search path.
@@ -123,7 +141,10 @@ class QtWindowTest : public QObject {
         QCOMPARE(window->size(), QSize(910, 469));
         QCOMPARE(window->minimumSize(), window->maximumSize());  // cannot be resized
         QVERIFY(!window->windowIcon().isNull());
-        QVERIFY(window->windowFlags().testFlag(Qt::Tool));
+        // A normal window: a taskbar button and an Alt+Tab entry, so it is found behind a browser.
+        QCOMPARE(window->windowType(), Qt::Window);
+        QVERIFY(!window->windowFlags().testFlag(Qt::Tool));
+        QCOMPARE(window->windowHandle()->type(), Qt::Window);
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(QApplication::focusWidget(), widget("按钮1"));
     }
@@ -203,32 +224,121 @@ class QtWindowTest : public QObject {
         QCOMPARE(shown, expected);
     }
 
-    // Longer than the box: the program's write shows the first digits, as a native box does.
-    void a_long_result_shows_from_its_first_digit() {
-        const std::pair<engine::Field, const char*> long_quote[] = {
-            {engine::Field::Width, "40"},    {engine::Field::Height, "10.5"},
-            {engine::Field::Card, "1500"},   {engine::Field::ModulePrice, "95"},
-            {engine::Field::PsuPrice, "75"}, {engine::Field::FramePrice, "30"},
-            {engine::Field::Other, "500"},   {engine::Field::Price, "2800"},
+    // Longer than the box: shown whole in a smaller font, with the whole text in the tooltip;
+    // the results that fit look as before.
+    void a_long_result_is_shown_whole_in_a_smaller_font_data() {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("large_screen_P10_3590") << "50" << "20" << "P10-3590" << "2041507.7"
+                                               << "2809238.04";
+        QTest::newRow("long_total_3.75_3590") << "40" << "10.5" << "3.75-3590" << "948464.345"
+                                              << "1179362.3856";
+    }
+    void a_long_result_is_shown_whole_in_a_smaller_font() {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, preset);
+        QFETCH(QString, cost);
+        QFETCH(QString, total);
+        const std::pair<engine::Field, QString> inputs[] = {
+            {engine::Field::Width, width},    {engine::Field::Height, height},
+            {engine::Field::Card, "1500"},    {engine::Field::ModulePrice, "95"},
+            {engine::Field::PsuPrice, "75"},  {engine::Field::FramePrice, "30"},
+            {engine::Field::Other, "500"},    {engine::Field::Price, "2800"},
         };
-        for (const auto& [field, text] : long_quote) {
-            edit(field)->setText(QString::fromUtf8(text));
+        for (const auto& [field, text] : inputs) {
+            edit(field)->setText(text);
         }
-        QTest::mouseClick(widget(engine::find_preset("3.75-3590")->button), Qt::LeftButton);
-        for (const auto& [field, shown] : {std::pair{engine::Field::Total, "1179362.3856"},
-                                           std::pair{engine::Field::Cost, "948464.345"}}) {
+        const engine::PresetEntry* entry = engine::find_preset(preset.toStdString());
+        QTest::mouseClick(widget(entry->button), Qt::LeftButton);
+        for (const auto& [field, shown] :
+             {std::pair{engine::Field::Total, total}, std::pair{engine::Field::Cost, cost}}) {
             QLineEdit* box = edit(field);
-            QCOMPARE(box->text(), QString::fromUtf8(shown));
-            QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+            QCOMPARE(box->text(), shown);
+            const int own_size = control(control_id(engine::field_name(field)))
+                                     .font.value_or(default_font_style)
+                                     .pixel_size;
+            QVERIFY(box->font().pixelSize() < own_size);
+            QVERIFY(box->font().pixelSize() >= min_result_pixel_size);
+            const ControlId id = control_id(engine::field_name(field));
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= toolkit_->text_room(id),
+                     qPrintable(QStringLiteral("%1 px in %2 px")
+                                    .arg(box->fontMetrics().horizontalAdvance(box->text()))
+                                    .arg(toolkit_->text_room(id))));
+            QCOMPARE(box->toolTip(), shown);
             QCOMPARE(box->cursorPosition(), 0);
-            QVERIFY2(caret_x(box) < box->width() / 4, "the view is scrolled to the end");
         }
-        // Typing still scrolls with the caret.
+        QLineEdit* across = edit(engine::Field::ModulesAcross);
+        QCOMPARE(across->font().pixelSize(), default_font_style.pixel_size);
+        QVERIFY(across->toolTip().isEmpty());
+    }
+
+    // Too long even at the smallest size: cut with "…" while the box has no focus, whole with it.
+    void a_result_too_long_for_the_smallest_font_is_cut() {
         QLineEdit* total = edit(engine::Field::Total);
+        edit(engine::Field::Price)->setText(QStringLiteral("12345678901234"));
+        QTest::mouseClick(widget("按钮2"), Qt::LeftButton);
+        QCOMPARE(total->font().pixelSize(), min_result_pixel_size);
+        QCOMPARE(total->toolTip(), total->text());
+        const QImage cut = total->grab().toImage();
+        total->setFocus();
+        const QImage whole = total->grab().toImage();
+        QVERIFY(cut != whole);
+        widget("按钮2")->setFocus();
+        QCOMPARE(total->grab().toImage(), cut);
+        // Typing still scrolls with the caret.
         total->setFocus();
         total->end(false);
         QTest::keyClicks(total, QStringLiteral("999"));
         QVERIFY(caret_x(total) > total->width() / 2);
+        edit(engine::Field::Price)->setText(QStringLiteral("2800"));
+    }
+
+    // From the user's first change of an input until the next preset click; a text the program
+    // writes into an input greys nothing.
+    void results_are_greyed_while_an_input_has_changed() {
+        type_worked_example();
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        QVERIFY(!results_greyed());
+        toolkit_->set_text(control_id("报价"), "3000");
+        QVERIFY(!results_greyed());
+        QLineEdit* price = edit(engine::Field::Price);
+        QTest::mouseClick(price, Qt::LeftButton);
+        QTest::keyClicks(price, QStringLiteral("1"));
+        QVERIFY(results_greyed());
+        QCOMPARE(edit(engine::Field::Total)->text(), QStringLiteral("31449.6"));
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        QVERIFY(!results_greyed());
+        QCOMPARE(edit(engine::Field::Cost)->palette().color(QPalette::Text), QColor(Qt::red));
+    }
+
+    // Qt's own texts read Chinese, as the rest of the window does.
+    void edit_menu_and_message_box_buttons_are_chinese() {
+        const std::unique_ptr<QMenu> menu(edit(engine::Field::Width)->createStandardContextMenu());
+        QStringList items;
+        for (const QAction* action : menu->actions()) {
+            items << action->text().section(u'\t', 0, 0);
+        }
+        // Qt's own wording: 撤消(&U) … 全选.
+        QVERIFY2(items.first().startsWith(u'撤') && items.contains(QStringLiteral("全选")),
+                 qPrintable(items.join(u'|')));
+        QString title;
+        QString button;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            title = box->windowTitle();
+            button = box->button(QMessageBox::Ok)->text();
+            box->accept();
+        });
+        toolkit_->show_warning("无法保存单价设置。");
+        QCOMPARE(title, QStringLiteral("Pixtallo"));
+        QCOMPARE(button, QStringLiteral("确定"));
+        toolkit_->window()->activateWindow();  // offscreen, nothing gives the window back its focus
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }
 
     void every_preset_button_runs_its_own_preset_data() {
@@ -352,6 +462,61 @@ class QtWindowTest : public QObject {
             QTest::mouseRelease(target, Qt::LeftButton, {}, at + delta);
             QTRY_COMPARE(window->pos(), drags ? before + delta : before);
         }
+    }
+
+    // A press and its release in one turn of the event loop (a quick click, a tap) start no
+    // drag: the window stays, and the keys that follow reach the focused control.
+    void a_quick_click_on_a_label_leaves_the_window_where_it_was() {
+        QWidget* window = toolkit_->window();
+        QWidget* label = widget("标签21");
+        QCoreApplication::processEvents();  // earlier moves settled
+        const QPoint before = window->pos();
+        const QPointF at(4, 4);
+        const QPointF global(label->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::postEvent(label,
+                                    new QMouseEvent(QEvent::MouseButtonPress, at, at, global,
+                                                    Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(label,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, at, at, global,
+                                                    Qt::LeftButton, Qt::NoButton, {}));
+        QCoreApplication::processEvents();
+        const QPointF away = at + QPointF(40, 30);
+        QMouseEvent move(QEvent::MouseMove, away, away, global + QPointF(40, 30), Qt::NoButton,
+                         Qt::NoButton, {});
+        QApplication::sendEvent(label, &move);
+        QCOMPARE(window->pos(), before);
+        QLineEdit* width = edit(engine::Field::Width);
+        width->setFocus();
+        width->clear();
+        QTest::keyClicks(width, QStringLiteral("7"));
+        QCOMPARE(width->text(), QStringLiteral("7"));
+    }
+
+    // The same with the X server's own click, on a desktop with a window manager: the click
+    // that once left the window following the pointer, and the window manager holding the keys,
+    // until the next click. Runs where tests/ui/qt/run_on_desktop.sh starts it.
+    void a_real_quick_click_leaves_the_window_where_it_was() {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb") ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+            QSKIP("needs an X desktop with a window manager, and xdotool");
+        }
+        QWidget* window = toolkit_->window();
+        QLineEdit* width = edit(engine::Field::Width);
+        width->clear();
+        width->setFocus();
+        QTRY_VERIFY(window->isActiveWindow());
+        const QPoint before = window->frameGeometry().topLeft();
+        const QPoint label = widget("标签21")->mapToGlobal(QPoint(4, 4));
+        const auto xdotool = [](const QStringList& arguments) {
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+            QTest::qWait(300);  // the window manager has had its turn
+        };
+        xdotool({"mousemove", QString::number(label.x()), QString::number(label.y()), "click",
+                 "1"});
+        xdotool({"mousemove", QString::number(label.x() + 60), QString::number(label.y() + 40)});
+        QCOMPARE(window->frameGeometry().topLeft(), before);
+        xdotool({"key", "7"});
+        QTRY_COMPARE(width->text(), QStringLiteral("7"));
     }
 
     // Escape in a menu or a dialog the program opens closes that, not the window.
