@@ -174,8 +174,15 @@ void Win32Backend::close_window() {
     SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-// Moving by the client area as a caption drag: the system's own move loop, until release.
+// Moving by the client area as a caption drag: the system's own move loop, until release. Only
+// while the button is still down: after a quick click or a tap the release has already happened,
+// and a move loop started then (under Wine, the window manager's) would wait for another, the
+// window following the pointer until the next click.
 void Win32Backend::begin_window_drag() {
+    const int button = GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_RBUTTON : VK_LBUTTON;
+    if (GetAsyncKeyState(button) >= 0) {
+        return;
+    }
     ReleaseCapture();
     SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }

@@ -22,6 +22,7 @@
 #include "text/wide.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
+#include "ui/main_window/result_boxes.hpp"
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/win32/hypertext_window.hpp"
 #include "ui/win32/win32_backend.hpp"
@@ -78,11 +79,13 @@ class Recorder final : public EventSink {
     void clicked(ControlId) override {}
     void timer_ticked(ControlId) override {}
     void link_pressed(ControlId, std::string_view) override {}
+    void text_edited(ControlId edit_box) override { edits.push_back(edit_box); }
     bool context_menu_requested(ControlId target, Point screen) override {
         menu_requests.push_back({target, screen});
         return opens_menu;
     }
     std::vector<ControlId> presses;
+    std::vector<ControlId> edits;
     std::vector<std::string> keys;
     std::vector<MenuRequest> menu_requests;
     bool take_keys = false;
@@ -308,14 +311,15 @@ class Win32Window : public testing::Test {
     MainWindow window{toolkit, handlers};
 };
 
-TEST_F(Win32Window, HasItsTitleOuterSizeAndToolFrame) {
+TEST_F(Win32Window, HasItsTitleOuterSizeToolFrameAndTaskbarButton) {
     RECT outer{};
     GetWindowRect(backend.window(), &outer);
     EXPECT_EQ(outer.right - outer.left, 916);
     EXPECT_EQ(outer.bottom - outer.top, 491);
     EXPECT_EQ(text_of(backend.window()), "Quillorn Pixtallo V2010.05.29");
     const auto ex_style = GetWindowLongPtrW(backend.window(), GWL_EXSTYLE);
-    EXPECT_TRUE(ex_style & WS_EX_TOOLWINDOW);
+    EXPECT_TRUE(ex_style & WS_EX_TOOLWINDOW);  // the narrow title bar
+    EXPECT_TRUE(ex_style & WS_EX_APPWINDOW);   // yet on the taskbar and in Alt+Tab
     EXPECT_FALSE(GetWindowLongPtrW(backend.window(), GWL_STYLE) & WS_THICKFRAME);
     EXPECT_NE(SendMessageW(backend.window(), WM_GETICON, ICON_BIG, 0), 0);
     // The client area is what the frame leaves: the same on Windows and Wine for these metrics.
@@ -380,9 +384,9 @@ TEST_F(Win32Window, TypingTheWorkedExampleAndClickingTheFirstPreset) {
                                                "5.12", "2.08", "24142", "31449.6"}));
 }
 
-// Longer than the box: the program's write shows the first digits, even after typing had
-// scrolled the box to its end.
-TEST_F(Win32Window, AWrittenLongResultShowsFromItsFirstDigit) {
+// Longer than the box: shown whole in a smaller font, with the whole text in the tooltip, from
+// its first digit even after typing had scrolled the box to its end.
+TEST_F(Win32Window, ALongResultIsShownWholeInASmallerFont) {
     set_request("40", "10.5");
     HWND total = hwnd("总价");
     SetFocus(total);
@@ -390,18 +394,92 @@ TEST_F(Win32Window, AWrittenLongResultShowsFromItsFirstDigit) {
     SendMessageW(hwnd(engine::find_preset("3.75-3590")->button), BM_CLICK, 0, 0);
     backend.pump();
     EXPECT_EQ(text_of(total), "1179362.3856");
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(total, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_GT(font.lfHeight, -12);  // smaller than its own 12 px
+    EXPECT_LE(font.lfHeight, -min_result_pixel_size);
     RECT box{};
     GetClientRect(total, &box);
     const auto x_of = [&](int index) {
         return static_cast<short>(
             LOWORD(SendMessageW(total, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0)));
     };
-    EXPECT_GT(x_of(11), box.right);  // the last digit lies beyond the box
-    EXPECT_GE(x_of(0), 0);           // the first is shown
-    EXPECT_LT(x_of(0), box.right / 4);
-    DWORD start = 1;
-    SendMessageW(total, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    EXPECT_EQ(start, 0u);
+    EXPECT_GE(x_of(0), 0);
+    EXPECT_LT(x_of(11), box.right);  // the last digit is shown too
+    EXPECT_EQ(backend.tooltip(control_id("总价")), L"1179362.3856");
+    // A result that fits keeps its own font and has no tooltip.
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd("板长"), WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_EQ(font.lfHeight, -12);
+    EXPECT_EQ(backend.tooltip(control_id("板长")), L"");
+}
+
+// The user's edits are reported, the program's writes are not; an edited input greys the
+// results until a preset runs again.
+TEST_F(Win32Window, AnEditedInputGreysTheResultsUntilAPresetRuns) {
+    const auto text_colour = [&](const char* name) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        SendMessageW(GetParent(hwnd(name)), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(hwnd(name)));
+        const COLORREF colour = GetTextColor(dc);
+        DeleteDC(dc);
+        return colour;
+    };
+    set_request("5.2", "2.1");
+    click("按钮1");
+    EXPECT_EQ(text_colour("成本"), RGB(255, 0, 0));
+    toolkit.set_text(control_id("报价"), "3000");
+    EXPECT_EQ(text_colour("成本"), RGB(255, 0, 0));
+    SetFocus(hwnd("报价"));
+    type(hwnd("报价"), L"1");
+    EXPECT_EQ(text_colour("成本"), GetSysColor(COLOR_GRAYTEXT));
+    EXPECT_EQ(text_colour("总价"), GetSysColor(COLOR_GRAYTEXT));
+    click("按钮1");
+    EXPECT_EQ(text_colour("成本"), RGB(255, 0, 0));
+    EXPECT_EQ(text_colour("总价"), RGB(0, 0, 0));
+
+    Recorder recorder;
+    backend.set_event_sink(recorder);
+    toolkit.set_text(control_id("长"), "9");
+    EXPECT_EQ(recorder.edits, std::vector<ControlId>{});
+    type(hwnd("长"), L"1");
+    EXPECT_EQ(recorder.edits, std::vector<ControlId>{control_id("长")});
+}
+
+// A press and release already past when the press is handled (a quick click, a tap) start no
+// move loop, which would wait for another release with the window following the pointer.
+TEST_F(Win32Window, AQuickClickOnALabelStartsNoMoveLoop) {
+    static int move_loops = 0;
+    static WNDPROC window_procedure = nullptr;
+    window_procedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        backend.window(), GWLP_WNDPROC,
+        reinterpret_cast<LONG_PTR>(+[](HWND handle, UINT message, WPARAM w, LPARAM l) {
+            if (message == WM_ENTERSIZEMOVE) {
+                ++move_loops;
+            }
+            return CallWindowProcW(window_procedure, handle, message, w, l);
+        })));
+    ASSERT_GE(GetAsyncKeyState(VK_LBUTTON), 0);  // no button is down
+    const LPARAM at = MAKELPARAM(4, 4);
+    PostMessageW(hwnd("标签21"), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(hwnd("标签21"), WM_LBUTTONUP, 0, at);
+    backend.pump();
+    SetWindowLongPtrW(backend.window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(window_procedure));
+    EXPECT_EQ(move_loops, 0);
+}
+
+// Ctrl+A selects the whole text, so the next key replaces it, as on other desktops.
+TEST_F(Win32Window, CtrlASelectsAnEditBoxsWholeText) {
+    HWND width = hwnd("长");
+    SetFocus(width);
+    toolkit.set_text(control_id("长"), "123");
+    SendMessageW(width, EM_SETSEL, 3, 3);
+    {
+        const HeldKeys ctrl{VK_CONTROL};
+        key('A');
+    }
+    key('9');
+    EXPECT_EQ(text_of(width), "9");
 }
 
 // Switching away and back by the title bar puts the keys where they were going.
@@ -589,11 +667,11 @@ TEST_F(Win32Window, ClipboardTakesTheTextWithWindowsLineEnds) {
     EXPECT_EQ(clipboard_text(), L"");
 }
 
-TEST_F(Win32Window, AWarningIsAModalBoxOverTheWindowWithItsTitle) {
+TEST_F(Win32Window, AWarningIsAModalBoxOverTheWindowWithAShortTitle) {
     ModalUser user;
     toolkit.show_warning("无法写入文件 C:\\报价单.html：拒绝访问。");
     ASSERT_EQ(user.boxes.size(), 1u);
-    EXPECT_EQ(user.boxes[0].first, "Quillorn Pixtallo V2010.05.29");
+    EXPECT_EQ(user.boxes[0].first, "Pixtallo");
     EXPECT_EQ(user.boxes[0].second, "无法写入文件 C:\\报价单.html：拒绝访问。");
     EXPECT_EQ(user.box_owners[0], backend.window());
 }
