@@ -1,6 +1,7 @@
 #include "engine/quote/money.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 #include <vector>
 
@@ -291,6 +292,23 @@ std::string fen_to_text(Fen amount) {
 
 std::string fen_to_grouped_text(Fen amount) {
     return fen_text(amount, true);
+}
+
+std::string margin_rate_text(Fen margin, Fen total) {
+    if (total == 0) {
+        return "—";
+    }
+    // |margin| < 10^15 fen, so 2000 x |margin| stays inside 64 bits.
+    const std::int64_t m = std::llabs(margin);
+    const std::int64_t t = std::llabs(total);
+    const std::int64_t tenths = (m * 2000 + t) / (2 * t);
+    const bool negative = tenths != 0 && (margin < 0) != (total < 0);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(tenths / 10);
+    text += '.';
+    text += static_cast<char>('0' + tenths % 10);
+    text += '%';
+    return text;
 }
 
 }  // namespace pixtallo::engine::quote

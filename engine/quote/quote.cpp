@@ -85,24 +85,6 @@ std::string kilowatts_text(std::int64_t modules) {
     return text;
 }
 
-// Per cent with one decimal, half away from zero; "—" when there is no total to divide by.
-std::string margin_rate_text(Fen margin, Fen total) {
-    if (total == 0) {
-        return "—";
-    }
-    // |margin| < 2 x 10^14 fen, so 2000 x |margin| stays far inside 64 bits.
-    const std::int64_t m = std::llabs(margin);
-    const std::int64_t t = std::llabs(total);
-    const std::int64_t tenths = (m * 2000 + t) / (2 * t);
-    const bool negative = tenths != 0 && (margin < 0) != (total < 0);
-    std::string text = negative ? "-" : "";
-    text += std::to_string(tenths / 10);
-    text += '.';
-    text += static_cast<char>('0' + tenths % 10);
-    text += '%';
-    return text;
-}
-
 }  // namespace
 
 std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields& fields) {

@@ -1,0 +1,137 @@
+// The 报价单's totals in fen: extras, tax half up at the fen, the capitals of the figure payable,
+// the margin on 合计 before tax, and the entries that stop a sheet.
+
+#include "engine/quote/totals.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace pixtallo::engine::quote {
+namespace {
+
+// The worked example's 总价 31449.60 and 成本 24142.00; the rest of the quote plays no part.
+Quote screen(Fen total = 3'144'960, Fen cost = 2'414'200) {
+    Quote quote{};
+    quote.total = total;
+    quote.cost = cost;
+    return quote;
+}
+
+BuyerEntries entries(std::string tax_rate, std::array<ExtraLine, extra_line_count> extras = {}) {
+    BuyerEntries e;
+    e.customer = "甲公司";
+    e.tax_rate = std::move(tax_rate);
+    e.extras = std::move(extras);
+    return e;
+}
+
+const std::array<ExtraLine, extra_line_count> three_extras = {
+    ExtraLine{"安装调试费", "3000"}, ExtraLine{"运输费", "800"}, ExtraLine{"优惠", "-500"}};
+
+TEST(Totals, WorkedExampleWithExtrasAndThirteenPerCent) {
+    const auto made = make_totals(screen(), entries("13", three_extras));
+    const Totals& t = std::get<Totals>(made);
+    EXPECT_EQ(t.screen, 3'144'960);
+    ASSERT_EQ(t.extras.size(), 3u);
+    EXPECT_EQ(t.extras[2].name, "优惠");
+    EXPECT_EQ(t.extras[2].amount, -50'000);
+    EXPECT_EQ(t.subtotal, 3'474'960);  // 34749.60
+    ASSERT_TRUE(t.tax_rate);
+    EXPECT_EQ(t.tax_rate->text, "13");
+    EXPECT_EQ(t.tax, 451'745);        // 4517.448 up to 4517.45
+    EXPECT_EQ(t.payable, 3'926'705);  // 39267.05
+    EXPECT_EQ(t.payable_in_capitals, "叁万玖仟贰佰陆拾柒元零伍分");
+    EXPECT_EQ(t.margin, 3'474'960 - 2'414'200);  // on 合计, before tax
+    EXPECT_EQ(t.margin_rate, "30.5%");
+}
+
+TEST(Totals, WithoutExtrasOrTaxThePayableIsTheScreen) {
+    const Totals t = std::get<Totals>(make_totals(screen(), entries(" ")));
+    EXPECT_TRUE(t.extras.empty());
+    EXPECT_FALSE(t.tax_rate);
+    EXPECT_EQ(t.tax, 0);
+    EXPECT_EQ(t.subtotal, 3'144'960);
+    EXPECT_EQ(t.payable, 3'144'960);
+    EXPECT_EQ(t.payable_in_capitals, "叁万壹仟肆佰肆拾玖元陆角整");
+}
+
+struct TaxCase {
+    const char* name;
+    Fen subtotal;
+    const char* rate;
+    Fen tax;
+};
+
+class TaxRounding : public testing::TestWithParam<TaxCase> {};
+
+TEST_P(TaxRounding, HalfUpAtTheFen) {
+    const TaxCase& c = GetParam();
+    const Totals t = std::get<Totals>(make_totals(screen(c.subtotal), entries(c.rate)));
+    EXPECT_EQ(t.tax, c.tax);
+    EXPECT_EQ(t.payable, c.subtotal + c.tax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TaxRounding,
+    testing::Values(TaxCase{"half_a_fen_goes_up", 50, "1", 1},            // 0.5 fen
+                    TaxCase{"just_below_half_goes_down", 49, "1", 0},     // 0.49 fen
+                    TaxCase{"decimal_rate", 1'000'000, "1.5", 15'000},    // 1.5 % of 10000.00
+                    TaxCase{"four_decimals", 1'000'000, "6.0005", 60'005},
+                    TaxCase{"zero_rate", 3'144'960, "0", 0},
+                    TaxCase{"whole_rate", 3'144'960, "100", 3'144'960},
+                    // 13 % of 999,999,999,999.99 yuan less a little: the product leaves 64 bits.
+                    TaxCase{"large_subtotal", 88'000'000'000'000, "13", 11'440'000'000'000},
+                    TaxCase{"full_width_digits", 10'000, "１３", 1'300}),
+    [](const testing::TestParamInfo<TaxCase>& test) { return std::string(test.param.name); });
+
+struct ProblemCase {
+    const char* name;
+    Fen total;
+    const char* rate;
+    std::array<ExtraLine, extra_line_count> extras;
+    const char* field;
+};
+
+class StoppingEntries : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(StoppingEntries, NameTheFieldAtFault) {
+    const ProblemCase& c = GetParam();
+    const auto made = make_totals(screen(c.total), entries(c.rate, c.extras));
+    ASSERT_TRUE(std::holds_alternative<TotalsProblem>(made));
+    const TotalsProblem& problem = std::get<TotalsProblem>(made);
+    EXPECT_EQ(problem.field, c.field);
+    EXPECT_NE(problem.message.find(c.field), std::string::npos) << problem.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoppingEntries,
+    testing::Values(
+        ProblemCase{"grouped_amount", 100, "", {ExtraLine{"安装", "1,500"}, {}, {}},
+                    "附加项目1金额"},
+        ProblemCase{"amount_in_words", 100, "", {ExtraLine{}, ExtraLine{}, ExtraLine{"运输", "3千"}}, "附加项目3金额"},
+        ProblemCase{"name_without_amount", 100, "", {ExtraLine{}, ExtraLine{"运输", ""}, ExtraLine{}},
+                    "附加项目2金额"},
+        ProblemCase{"exponent_amount", 100, "", {ExtraLine{"安装", "1e3"}, {}, {}},
+                    "附加项目1金额"},
+        ProblemCase{"rate_with_percent_sign", 100, "13%", {}, "税率"},
+        ProblemCase{"negative_rate", 100, "-13", {}, "税率"},
+        ProblemCase{"rate_above_100", 100, "113", {}, "税率"},
+        ProblemCase{"five_decimals", 100, "1.00001", {}, "税率"},
+        ProblemCase{"discount_beyond_the_screen", 10'000, "", {ExtraLine{"优惠", "-100.01"}, {}, {}},
+                    "合计"},
+        ProblemCase{"discount_beyond_the_screen_with_tax", 10'000, "13",
+                    {ExtraLine{"优惠", "-200"}, {}, {}}, "含税合计"},
+        ProblemCase{"too_large_to_write", 99'999'999'999'999, "", {ExtraLine{"安装", "1"}, {}, {}},
+                    "合计"}),
+    [](const testing::TestParamInfo<ProblemCase>& test) { return std::string(test.param.name); });
+
+TEST(Totals, ANegativeExtraDownToExactlyZeroIsAllowed) {
+    const auto made = make_totals(screen(10'000), entries("13", {ExtraLine{"优惠", "-100"}, {}, {}}));
+    const Totals& t = std::get<Totals>(made);
+    EXPECT_EQ(t.payable, 0);
+    EXPECT_EQ(t.payable_in_capitals, "零元整");
+    EXPECT_EQ(t.margin_rate, "—");
+}
+
+}  // namespace
+}  // namespace pixtallo::engine::quote
