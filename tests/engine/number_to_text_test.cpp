@@ -20,8 +20,9 @@ void PrintTo(const RealCase& c, std::ostream* os) {
     *os << std::hexfloat << c.value;
 }
 
+// "as_0_3" for the text "0.3": a name of digits alone would read as a case's number.
 const auto real_case_names =
-    test::names_from([](const RealCase& c) { return c.label.empty() ? c.text : c.label; });
+    test::names_from([](const RealCase& c) { return c.label.empty() ? "as " + c.text : c.label; });
 
 class RealForm : public testing::TestWithParam<RealCase> {};
 
