@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/preset_label.hpp"
 #include "tests/test_names.hpp"
 
 namespace pixtallo::engine {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"P10", "", "ModuleAlone"}, LookupCase{"", "", "Empty"},
                     LookupCase{" 按钮1\t", "按钮1", "ButtonInBlanks"},
                     LookupCase{"  P12.5 4590 边框 ", "按钮12", "CaptionInBlanks"}),
-    test::names_from(&LookupCase::label));
+    pixtallo::test::names_from(&LookupCase::label));
 
 // A case's name in a test's name: printable ASCII as it is, other bytes as \xNN, so the name
 // stays one line that ctest can filter on.
@@ -89,35 +90,38 @@ TEST_P(TypedPresetName, FindsTheKeyMeant) {
     EXPECT_EQ(entry->key, GetParam().key) << "'" << GetParam().name << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, TypedPresetName,
-    testing::Values(
-        // Blanks, "-" or "_" between module and frame, letters in either case.
-        TypedCase{"P10 4090", "P10-4090", "Blank"},
-        TypedCase{"p10 4090", "P10-4090", "BlankLowerCase"},
-        TypedCase{"P10   4090", "P10-4090", "Blanks"},
-        TypedCase{"P10\t 4090", "P10-4090", "TabAndBlank"},
-        TypedCase{"p12.5_3590", "P12.5-3590", "UnderscoreLowerCase"},
-        TypedCase{"P12.5_3590", "P12.5-3590", "Underscore"},
-        TypedCase{"p16-4590", "P16-4590", "LowerCase"},
-        TypedCase{"P16_3590", "P16-3590", "Underscore"},
-        TypedCase{"3.75 4090", "3.75-4090", "Blank"},
-        TypedCase{"3.75_3590", "3.75-3590", "Underscore"},
-        // The "P" left off where the module type has one.
-        TypedCase{"10-4090", "P10-4090", "NoP"}, TypedCase{"12.5 4590", "P12.5-4590", "NoPBlank"},
-        TypedCase{"16_4090", "P16-4090", "NoPUnderscore"},
-        TypedCase{"12.5-3590", "P12.5-3590", "NoP"},
-        // "5" and "5.0" are one module.
-        TypedCase{"5-4090", "5.0-4090", "Five"}, TypedCase{"5.0_4090", "5.0-4090", "Underscore"},
-        TypedCase{"5 4590", "5.0-4590", "FiveBlank"},
-        TypedCase{"5_3590", "5.0-3590", "FiveUnderscore"},
-        TypedCase{"5.0 3590", "5.0-3590", "Blank"},
-        // Blanks around the whole name are trimmed, whatever its form.
-        TypedCase{" P10-4090 ", "P10-4090", "Trimmed"},
-        TypedCase{"\tp10 4090  ", "P10-4090", "TrimmedLowerCaseBlank"},
-        TypedCase{"  5_4590", "5.0-4590", "TrimmedFiveUnderscore"},
-        TypedCase{" P16 4090边框 ", "P16-4090", "TrimmedCaption"}),
-    test::names_from([](const TypedCase& c) { return std::string(c.key) + " " + c.form; }));
+INSTANTIATE_TEST_SUITE_P(Forms, TypedPresetName,
+                         testing::Values(
+                             // Blanks, "-" or "_" between module and frame, letters in either case.
+                             TypedCase{"P10 4090", "P10-4090", "Blank"},
+                             TypedCase{"p10 4090", "P10-4090", "BlankLowerCase"},
+                             TypedCase{"P10   4090", "P10-4090", "Blanks"},
+                             TypedCase{"P10\t 4090", "P10-4090", "TabAndBlank"},
+                             TypedCase{"p12.5_3590", "P12.5-3590", "UnderscoreLowerCase"},
+                             TypedCase{"P12.5_3590", "P12.5-3590", "Underscore"},
+                             TypedCase{"p16-4590", "P16-4590", "LowerCase"},
+                             TypedCase{"P16_3590", "P16-3590", "Underscore"},
+                             TypedCase{"3.75 4090", "3.75-4090", "Blank"},
+                             TypedCase{"3.75_3590", "3.75-3590", "Underscore"},
+                             // The "P" left off where the module type has one.
+                             TypedCase{"10-4090", "P10-4090", "NoP"},
+                             TypedCase{"12.5 4590", "P12.5-4590", "NoPBlank"},
+                             TypedCase{"16_4090", "P16-4090", "NoPUnderscore"},
+                             TypedCase{"12.5-3590", "P12.5-3590", "NoP"},
+                             // "5" and "5.0" are one module.
+                             TypedCase{"5-4090", "5.0-4090", "Five"},
+                             TypedCase{"5.0_4090", "5.0-4090", "Underscore"},
+                             TypedCase{"5 4590", "5.0-4590", "FiveBlank"},
+                             TypedCase{"5_3590", "5.0-3590", "FiveUnderscore"},
+                             TypedCase{"5.0 3590", "5.0-3590", "Blank"},
+                             // Blanks around the whole name are trimmed, whatever its form.
+                             TypedCase{" P10-4090 ", "P10-4090", "Trimmed"},
+                             TypedCase{"\tp10 4090  ", "P10-4090", "TrimmedLowerCaseBlank"},
+                             TypedCase{"  5_4590", "5.0-4590", "TrimmedFiveUnderscore"},
+                             TypedCase{" P16 4090边框 ", "P16-4090", "TrimmedCaption"}),
+                         pixtallo::test::names_from([](const TypedCase& c) {
+                             return std::string(c.key) + " " + c.form;
+                         }));
 
 TEST(Presets, NamesOutsideTheAcceptedFormsMatchNothing) {
     const std::string_view names[] = {
@@ -222,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         SuggestionCase{"按钮99", {}, "UnknownButton"}, SuggestionCase{"", {}, "Empty"},
         SuggestionCase{"  ", {}, "Blanks"},
         SuggestionCase{std::string(100000, '1'), {}, "HundredThousandDigits"}),
-    test::names_from(&SuggestionCase::label));
+    pixtallo::test::names_from(&SuggestionCase::label));
 
 struct ValuesCase {
     std::string key;
@@ -251,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"按钮12", {0.4, 0.2, 0.09}}, ValuesCase{"按钮13", {0.4, 0.2, 0.07}},
         ValuesCase{"按钮14", {0.256, 0.128, 0.08}}, ValuesCase{"按钮15", {0.256, 0.128, 0.09}},
         ValuesCase{"按钮16", {0.256, 0.128, 0.07}}),
-    test::names_from(&ValuesCase::key));
+    pixtallo::test::names_from([](const ValuesCase& c) { return test::preset_label(c.key); }));
 
 TEST(Presets, GridOrderIsModuleRowsByFrameColumns) {
     std::string captions;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/presets.hpp"
+#include "tests/engine/preset_label.hpp"
 #include "tests/engine/worked_example.hpp"
 #include "tests/test_names.hpp"
 
@@ -37,7 +38,7 @@ Texts with(Texts inputs, Field field, std::string text) {
 }
 
 struct QuoteCase {
-    std::string name;  // empty: named after the preset
+    std::string name;  // empty: named after the preset's key
     Texts inputs;
     std::string preset;
     std::vector<std::string>
@@ -49,7 +50,7 @@ void PrintTo(const QuoteCase& c, std::ostream* os) {
 }
 
 const auto quote_case_names = pixtallo::test::names_from(
-    [](const QuoteCase& c) { return c.name.empty() ? c.preset : c.name; });
+    [](const QuoteCase& c) { return c.name.empty() ? test::preset_label(c.preset) : c.name; });
 
 class Quotation : public testing::TestWithParam<QuoteCase> {};
 
