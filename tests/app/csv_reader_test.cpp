@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_names.hpp"
+
 namespace pixtallo::app::quote::csv {
 namespace {
 
@@ -108,7 +110,7 @@ TEST_P(CsvReaderCases, ReadsTheSameRowsWhateverTheChunkSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CsvReader, CsvReaderCases, ::testing::ValuesIn(reader_cases),
-                         [](const auto& test_case) { return std::string(test_case.param.name); });
+                         test::names_from(&ReaderCase::name));
 
 TEST(CsvReader, RowCapCountsTheBytesBetweenLineBreaks) {
     // One byte either side of the cap; the longer row spans lines inside quotes.

@@ -8,6 +8,7 @@
 
 #include "engine/convert.hpp"
 #include "engine/quotation.hpp"
+#include "tests/test_names.hpp"
 
 namespace pixtallo::app::quote::batch {
 namespace {
@@ -57,11 +58,16 @@ struct CellCase {
     Field field;
     std::string text;
     std::string warnings;  // what goes to standard error for the row, "" for nothing
+    std::string label;
 };
 
 void PrintTo(const CellCase& c, std::ostream* os) {
     *os << engine::field_name(c.field) << " \"" << c.text << '"';
 }
+
+// "Card_Comma": the field's name, then what the case is about.
+const auto cell_case_names = test::names_from(
+    [](const CellCase& c) { return std::string(engine::field_name(c.field)) + " " + c.label; });
 
 class CellWarnings : public FieldWarningsTest, public testing::WithParamInterface<CellCase> {};
 
@@ -76,46 +82,56 @@ INSTANTIATE_TEST_SUITE_P(
     TextAfterTheNumber, CellWarnings,
     testing::Values(
         CellCase{Field::Card, "1,500",
-                 "pixtallo-quote: in.csv:7: column 4 (控制卡): '1,500' read as 1\n"},
+                 "pixtallo-quote: in.csv:7: column 4 (控制卡): '1,500' read as 1\n", "Comma"},
         CellCase{Field::Card, "5.2m",
-                 "pixtallo-quote: in.csv:7: column 4 (控制卡): '5.2m' read as 5.2\n"},
+                 "pixtallo-quote: in.csv:7: column 4 (控制卡): '5.2m' read as 5.2\n", "Unit"},
         CellCase{Field::Card, "abc",
-                 "pixtallo-quote: in.csv:7: column 4 (控制卡): 'abc' read as 0\n"},
+                 "pixtallo-quote: in.csv:7: column 4 (控制卡): 'abc' read as 0\n", "Letters"},
         CellCase{Field::Other, "-",
-                 "pixtallo-quote: in.csv:7: column 8 (其它费用): '-' read as 0\n"},
+                 "pixtallo-quote: in.csv:7: column 8 (其它费用): '-' read as 0\n", "MinusAlone"},
         CellCase{Field::Price, "５米",
-                 "pixtallo-quote: in.csv:7: column 9 (报价): '５米' read as 5\n"},
+                 "pixtallo-quote: in.csv:7: column 9 (报价): '５米' read as 5\n",
+                 "FullWidthWithUnit"},
         CellCase{Field::ModulePrice, "1\t2",
-                 "pixtallo-quote: in.csv:7: column 5 (板单价): '1\\x092' read as 1\n"},
+                 "pixtallo-quote: in.csv:7: column 5 (板单价): '1\\x092' read as 1\n", "Tab"},
         CellCase{Field::PsuPrice, "1e400x",
-                 "pixtallo-quote: in.csv:7: column 6 (电源单价): '1e400x' read as 1.#INF\n"},
+                 "pixtallo-quote: in.csv:7: column 6 (电源单价): '1e400x' read as 1.#INF\n",
+                 "OverflowThenLetter"},
         CellCase{Field::FramePrice, "2.5e1e",
-                 "pixtallo-quote: in.csv:7: column 7 (边框单价): '2.5e1e' read as 25\n"}));
+                 "pixtallo-quote: in.csv:7: column 7 (边框单价): '2.5e1e' read as 25\n",
+                 "SecondExponentLetter"}),
+    cell_case_names);
 
 INSTANTIATE_TEST_SUITE_P(ReadWholeIsQuiet, CellWarnings,
-                         testing::Values(CellCase{Field::Card, "", ""},
-                                         CellCase{Field::Card, "   ", ""},
-                                         CellCase{Field::Card, "5.2 ", ""},
-                                         CellCase{Field::Card, "\u3000１２\u3000", ""},
-                                         CellCase{Field::Card, "-1e3", ""},
-                                         CellCase{Field::Width, "1000", ""},
-                                         CellCase{Field::Height, "-5200", ""}));
+                         testing::Values(CellCase{Field::Card, "", "", "Empty"},
+                                         CellCase{Field::Card, "   ", "", "Blanks"},
+                                         CellCase{Field::Card, "5.2 ", "", "TrailingBlank"},
+                                         CellCase{Field::Card, "\u3000１２\u3000", "",
+                                                  "FullWidthInIdeographicBlanks"},
+                                         CellCase{Field::Card, "-1e3", "", "NegativeExponent"},
+                                         CellCase{Field::Width, "1000", "", "AtAThousand"},
+                                         CellCase{Field::Height, "-5200", "", "Negative"}),
+                         cell_case_names);
 
 INSTANTIATE_TEST_SUITE_P(
     Millimetres, CellWarnings,
     testing::Values(
         CellCase{Field::Width, "5200",
                  "pixtallo-quote: in.csv:7: column 2 (长): 5200 m is probably millimetres typed as "
-                 "metres\n"},
+                 "metres\n",
+                 "Millimetres"},
         CellCase{
             Field::Height, "1000.001",
             "pixtallo-quote: in.csv:7: column 3 (高): 1000.001 m is probably millimetres typed "
-            "as metres\n"},
+            "as metres\n",
+            "JustAboveAThousand"},
         // Both warnings, the reading first.
         CellCase{Field::Height, "5200mm",
                  "pixtallo-quote: in.csv:7: column 3 (高): '5200mm' read as 5200\n"
                  "pixtallo-quote: in.csv:7: column 3 (高): 5200 m is probably millimetres typed as "
-                 "metres\n"}));
+                 "metres\n",
+                 "MillimetresWithUnit"}),
+    cell_case_names);
 
 // With modules of 1 m by 0.5 m the counts leave INT32_MIN..INT32_MAX at these sizes; a count out
 // of range says so instead of the millimetres.
@@ -124,32 +140,42 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CellCase{Field::Width, "2147483647.9",
                  "pixtallo-quote: in.csv:7: column 2 (长): 2147483647.9 m is probably millimetres "
-                 "typed as metres\n"},
+                 "typed as metres\n",
+                 "JustBelowTheCountLimit"},
         CellCase{Field::Width, "2147483648",
                  "pixtallo-quote: in.csv:7: column 2 (长): 2147483648 m gives more modules across "
-                 "than the quote can count; its figures wrap\n"},
-        CellCase{Field::Width, "-2147483648.9", ""},
+                 "than the quote can count; its figures wrap\n",
+                 "AtTheCountLimit"},
+        CellCase{Field::Width, "-2147483648.9", "", "NegativeJustInsideTheCountLimit"},
         CellCase{Field::Width, "-2147483649",
                  "pixtallo-quote: in.csv:7: column 2 (长): -2147483649 m gives more modules across "
-                 "than the quote can count; its figures wrap\n"},
+                 "than the quote can count; its figures wrap\n",
+                 "NegativeBeyondTheCountLimit"},
         CellCase{Field::Height, "1073741823.9",
                  "pixtallo-quote: in.csv:7: column 3 (高): 1073741823.9 m is probably millimetres "
-                 "typed as metres\n"},
+                 "typed as metres\n",
+                 "JustBelowTheCountLimit"},
         CellCase{Field::Height, "1073741824",
                  "pixtallo-quote: in.csv:7: column 3 (高): 1073741824 m gives more modules down "
-                 "than the quote can count; its figures wrap\n"},
+                 "than the quote can count; its figures wrap\n",
+                 "AtTheCountLimit"},
         CellCase{Field::Width, "1e12",
                  "pixtallo-quote: in.csv:7: column 2 (长): 1000000000000 m gives more modules "
-                 "across than the quote can count; its figures wrap\n"},
+                 "across than the quote can count; its figures wrap\n",
+                 "FarBeyondTheCountLimit"},
         CellCase{Field::Width, "9.2e18",
                  "pixtallo-quote: in.csv:7: column 2 (长): 9.2e+018 m gives more modules across "
-                 "than the quote can count; its figures wrap\n"},
+                 "than the quote can count; its figures wrap\n",
+                 "LastToWrap"},
         CellCase{Field::Width, "9.3e18",
                  "pixtallo-quote: in.csv:7: column 2 (长): 9.3e+018 m gives more modules across "
-                 "than the quote can count; the count falls to 0\n"},
+                 "than the quote can count; the count falls to 0\n",
+                 "CountFallsToZero"},
         CellCase{Field::Height, "-1e400",
                  "pixtallo-quote: in.csv:7: column 3 (高): -1.#INF m gives more modules down than "
-                 "the quote can count; the count falls to 0\n"}));
+                 "the quote can count; the count falls to 0\n",
+                 "NegativeInfinity"}),
+    cell_case_names);
 
 // The warning follows the engine: around both ends of a real preset's range, it is given exactly
 // when the module count the procedure writes is not the whole part of size / module width.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "run_program.hpp"
+#include "tests/test_names.hpp"
 
 namespace pixtallo::app::quote {
 namespace {
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "2: row is not valid UTF-8", true},
         HostileCase{"HeaderOnly", [] { return std::string("preset,width\n"); }, 0, "", false},
         HostileCase{"Empty", [] { return std::string(); }, 1, " empty input, no header row",
-                    false}));
+                    false}),
+    test::names_from(&HostileCase::name));
 
 TEST(HostileBatch, ThousandsOfBadHeaderColumnsGiveAFewLines) {
     std::string header = "preset";

@@ -5,12 +5,15 @@
 #include <random>
 #include <string>
 
+#include "tests/test_names.hpp"
+
 namespace pixtallo::engine::quote {
 namespace {
 
 struct FenCase {
     std::string text;
     std::optional<Fen> fen;
+    std::string label;
 };
 
 void PrintTo(const FenCase& c, std::ostream* os) {
@@ -24,48 +27,70 @@ TEST_P(TextToFen, RoundsHalfAwayFromZeroAtTheFen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixed, TextToFen,
-                         testing::Values(FenCase{"31449.6", 3144960}, FenCase{"24142", 2414200},
-                                         FenCase{"0", 0}, FenCase{"-0", 0}, FenCase{"0.005", 1},
-                                         FenCase{"-0.005", -1}, FenCase{"0.00499999999999", 0},
-                                         FenCase{"-0.0049", 0}, FenCase{"30211.6864", 3021169},
-                                         FenCase{"25495.515", 2549552}, FenCase{"2.994999", 299},
-                                         FenCase{"2.995", 300}, FenCase{".5", 50},
-                                         FenCase{"5.", 500}, FenCase{"000012.30", 1230}));
-
-INSTANTIATE_TEST_SUITE_P(Exponent, TextToFen,
-                         testing::Values(FenCase{"1.5e+003", 150000}, FenCase{"1.234e-002", 1},
-                                         FenCase{"5e-003", 1}, FenCase{"4.999999999999e-003", 0},
-                                         FenCase{"-5e-003", -1},
-                                         FenCase{"1.152825909544e+011", 11528259095440},
-                                         FenCase{"1e-999999999999999999999", 0}));
-
-// The limit is 10^12 yuan after rounding; half a fen below it rounds onto it.
-INSTANTIATE_TEST_SUITE_P(Range, TextToFen,
-                         testing::Values(FenCase{"999999999999.994", 99999999999999},
-                                         FenCase{"-999999999999.994", -99999999999999},
-                                         FenCase{"999999999999.995", std::nullopt},
-                                         FenCase{"1e+012", std::nullopt},
-                                         FenCase{"-1e+012", std::nullopt},
-                                         FenCase{"2.251613105643e+018", std::nullopt},
-                                         FenCase{"1e+999999999999999999999", std::nullopt},
-                                         FenCase{"123456789012.345", 12345678901235}));
+                         testing::Values(FenCase{"31449.6", 3144960, "WorkedExampleTotal"},
+                                         FenCase{"24142", 2414200, "WorkedExampleCost"},
+                                         FenCase{"0", 0, "Zero"}, FenCase{"-0", 0, "NegativeZero"},
+                                         FenCase{"0.005", 1, "HalfFenUp"},
+                                         FenCase{"-0.005", -1, "NegativeHalfFenAway"},
+                                         FenCase{"0.00499999999999", 0, "JustBelowHalfFen"},
+                                         FenCase{"-0.0049", 0, "NegativeBelowHalfFen"},
+                                         FenCase{"30211.6864", 3021169, "FourDecimals"},
+                                         FenCase{"25495.515", 2549552, "ThreeDecimalsHalfUp"},
+                                         FenCase{"2.994999", 299, "JustBelowCarry"},
+                                         FenCase{"2.995", 300, "CarryIntoTheYuan"},
+                                         FenCase{".5", 50, "NoIntegerDigits"},
+                                         FenCase{"5.", 500, "NoFractionDigits"},
+                                         FenCase{"000012.30", 1230, "LeadingAndTrailingZeros"}),
+                         test::names_from(&FenCase::label));
 
 INSTANTIATE_TEST_SUITE_P(
-    NotANumber, TextToFen,
-    testing::Values(FenCase{"1.#INF", std::nullopt}, FenCase{"-1.#INF", std::nullopt},
-                    FenCase{"-1.#IND", std::nullopt}, FenCase{"1.#QNAN", std::nullopt},
-                    FenCase{"", std::nullopt}, FenCase{"-", std::nullopt},
-                    FenCase{".", std::nullopt}, FenCase{"12abc", std::nullopt},
-                    FenCase{" 12", std::nullopt}, FenCase{"12 ", std::nullopt},
-                    FenCase{"1.2.3", std::nullopt}, FenCase{"1e5", std::nullopt},
-                    FenCase{"1e+", std::nullopt}, FenCase{"1e+5x", std::nullopt},
-                    FenCase{"--1", std::nullopt}, FenCase{"１２", std::nullopt}));
+    Exponent, TextToFen,
+    testing::Values(FenCase{"1.5e+003", 150000, "PositiveExponent"},
+                    FenCase{"1.234e-002", 1, "NegativeExponent"}, FenCase{"5e-003", 1, "HalfFen"},
+                    FenCase{"4.999999999999e-003", 0, "JustBelowHalfFen"},
+                    FenCase{"-5e-003", -1, "NegativeHalfFen"},
+                    FenCase{"1.152825909544e+011", 11528259095440, "LargeValue"},
+                    FenCase{"1e-999999999999999999999", 0, "HugeNegativeExponent"}),
+    test::names_from(&FenCase::label));
+
+// The limit is 10^12 yuan after rounding; half a fen below it rounds onto it.
+INSTANTIATE_TEST_SUITE_P(
+    Range, TextToFen,
+    testing::Values(FenCase{"999999999999.994", 99999999999999, "JustBelowTheLimit"},
+                    FenCase{"-999999999999.994", -99999999999999, "NegativeJustBelowTheLimit"},
+                    FenCase{"999999999999.995", std::nullopt, "RoundsOntoTheLimit"},
+                    FenCase{"1e+012", std::nullopt, "AtTheLimit"},
+                    FenCase{"-1e+012", std::nullopt, "NegativeAtTheLimit"},
+                    FenCase{"2.251613105643e+018", std::nullopt, "FarAboveTheLimit"},
+                    FenCase{"1e+999999999999999999999", std::nullopt, "HugeExponent"},
+                    FenCase{"123456789012.345", 12345678901235, "TwelveDigitsHalfUp"}),
+    test::names_from(&FenCase::label));
+
+INSTANTIATE_TEST_SUITE_P(NotANumber, TextToFen,
+                         testing::Values(FenCase{"1.#INF", std::nullopt, "Infinity"},
+                                         FenCase{"-1.#INF", std::nullopt, "NegativeInfinity"},
+                                         FenCase{"-1.#IND", std::nullopt, "Indefinite"},
+                                         FenCase{"1.#QNAN", std::nullopt, "QuietNaN"},
+                                         FenCase{"", std::nullopt, "Empty"},
+                                         FenCase{"-", std::nullopt, "MinusAlone"},
+                                         FenCase{".", std::nullopt, "DotAlone"},
+                                         FenCase{"12abc", std::nullopt, "TextAfter"},
+                                         FenCase{" 12", std::nullopt, "LeadingBlank"},
+                                         FenCase{"12 ", std::nullopt, "TrailingBlank"},
+                                         FenCase{"1.2.3", std::nullopt, "TwoDots"},
+                                         FenCase{"1e5", std::nullopt, "ExponentWithoutSign"},
+                                         FenCase{"1e+", std::nullopt, "ExponentWithoutDigits"},
+                                         FenCase{"1e+5x", std::nullopt, "TextAfterExponent"},
+                                         FenCase{"--1", std::nullopt, "TwoMinuses"},
+                                         FenCase{"１２", std::nullopt, "FullWidthDigits"}),
+                         test::names_from(&FenCase::label));
 
 struct ProductCase {
     int factor;
     std::string a;
     std::string b;
     std::optional<Fen> fen;
+    std::string label;
 };
 
 void PrintTo(const ProductCase& c, std::ostream* os) {
@@ -82,16 +107,21 @@ TEST_P(ProductToFen, RoundsTheExactProductOnce) {
 // 24.375 x 75 = 1828.125 exactly; through a double 0.1 x 3 would not be 0.3.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProductToFen,
-    testing::Values(ProductCase{2, "5.12", "30", 30720}, ProductCase{1, "24.375", "75", 182813},
-                    ProductCase{1, "-24.375", "75", -182813},
-                    ProductCase{-1, "24.375", "75", -182813}, ProductCase{1, "0.1", "3", 30},
-                    ProductCase{2, "0.0025", "1", 1}, ProductCase{2, "0.0024999", "1", 0},
-                    ProductCase{1, "1.5e+003", "2e-003", 300}, ProductCase{1, "0", "1e+300", 0},
-                    ProductCase{1, "999999.999999", "1000000", 99999999999900},
-                    ProductCase{1, "1e+006", "1e+006", std::nullopt},
-                    ProductCase{2, "5e+011", "1", std::nullopt},
-                    ProductCase{1, "1.#INF", "2", std::nullopt},
-                    ProductCase{1, "2", "", std::nullopt}));
+    testing::Values(ProductCase{2, "5.12", "30", 30720, "FrameLengths"},
+                    ProductCase{1, "24.375", "75", 182813, "HalfFenUp"},
+                    ProductCase{1, "-24.375", "75", -182813, "NegativeAmountHalfFenAway"},
+                    ProductCase{-1, "24.375", "75", -182813, "NegativeFactorHalfFenAway"},
+                    ProductCase{1, "0.1", "3", 30, "TenthTimesThree"},
+                    ProductCase{2, "0.0025", "1", 1, "DoubledToHalfFen"},
+                    ProductCase{2, "0.0024999", "1", 0, "DoubledJustBelowHalfFen"},
+                    ProductCase{1, "1.5e+003", "2e-003", 300, "ExponentForms"},
+                    ProductCase{1, "0", "1e+300", 0, "ZeroTimesHuge"},
+                    ProductCase{1, "999999.999999", "1000000", 99999999999900, "JustBelowTheLimit"},
+                    ProductCase{1, "1e+006", "1e+006", std::nullopt, "AtTheLimit"},
+                    ProductCase{2, "5e+011", "1", std::nullopt, "DoubledToTheLimit"},
+                    ProductCase{1, "1.#INF", "2", std::nullopt, "Infinity"},
+                    ProductCase{1, "2", "", std::nullopt, "EmptyText"}),
+    test::names_from(&ProductCase::label));
 
 // Short amounts take a path of their own; twenty leading zeros send the same value down the
 // general one. Both must agree everywhere, at the rounding edges and the range limit included.

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/preset_label.hpp"
+#include "tests/test_names.hpp"
+
 namespace pixtallo::engine {
 namespace {
 
@@ -21,6 +24,7 @@ TEST(Presets, EveryPresetIsFoundByButtonCaptionAndKey) {
 struct LookupCase {
     std::string name;
     std::string button;  // empty: no preset
+    std::string label;
 };
 
 class PresetLookup : public testing::TestWithParam<LookupCase> {};
@@ -37,13 +41,20 @@ TEST_P(PresetLookup, FindsTheButtonsPreset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PresetLookup,
-    testing::Values(LookupCase{"按钮1", "按钮1"}, LookupCase{"P10 4090边框", "按钮1"},
-                    LookupCase{"P10-4090", "按钮1"}, LookupCase{"p10-4090", "按钮1"},
-                    LookupCase{"5.0-3590", "按钮6"}, LookupCase{"P12.5-4590", "按钮12"},
-                    LookupCase{"P12.5 4590 边框", "按钮12"}, LookupCase{"3.75-4590", "按钮8"},
-                    LookupCase{"按钮10", ""}, LookupCase{"P12.5 4590边框", ""},
-                    LookupCase{"P10", ""}, LookupCase{"", ""}, LookupCase{" 按钮1\t", "按钮1"},
-                    LookupCase{"  P12.5 4590 边框 ", "按钮12"}));
+    testing::Values(LookupCase{"按钮1", "按钮1", "Button"},
+                    LookupCase{"P10 4090边框", "按钮1", "Caption"},
+                    LookupCase{"P10-4090", "按钮1", "Key"},
+                    LookupCase{"p10-4090", "按钮1", "KeyInLowerCase"},
+                    LookupCase{"5.0-3590", "按钮6", "KeyWithoutP"},
+                    LookupCase{"P12.5-4590", "按钮12", "KeyWithAFraction"},
+                    LookupCase{"P12.5 4590 边框", "按钮12", "CaptionWithABlankBeforeFrame"},
+                    LookupCase{"3.75-4590", "按钮8", "KeyWithTwoDecimals"},
+                    LookupCase{"按钮10", "", "CalculatorButton"},
+                    LookupCase{"P12.5 4590边框", "", "CaptionWithABlankDropped"},
+                    LookupCase{"P10", "", "ModuleAlone"}, LookupCase{"", "", "Empty"},
+                    LookupCase{" 按钮1\t", "按钮1", "ButtonInBlanks"},
+                    LookupCase{"  P12.5 4590 边框 ", "按钮12", "CaptionInBlanks"}),
+    pixtallo::test::names_from(&LookupCase::label));
 
 // A case's name in a test's name: printable ASCII as it is, other bytes as \xNN, so the name
 // stays one line that ctest can filter on.
@@ -64,6 +75,7 @@ std::string printable(std::string_view text) {
 struct TypedCase {
     std::string name;
     std::string_view key;
+    std::string form;  // how the name is typed, for the test's name
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os) {
@@ -78,25 +90,38 @@ TEST_P(TypedPresetName, FindsTheKeyMeant) {
     EXPECT_EQ(entry->key, GetParam().key) << "'" << GetParam().name << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, TypedPresetName,
-    testing::Values(
-        // Blanks, "-" or "_" between module and frame, letters in either case.
-        TypedCase{"P10 4090", "P10-4090"}, TypedCase{"p10 4090", "P10-4090"},
-        TypedCase{"P10   4090", "P10-4090"}, TypedCase{"P10\t 4090", "P10-4090"},
-        TypedCase{"p12.5_3590", "P12.5-3590"}, TypedCase{"P12.5_3590", "P12.5-3590"},
-        TypedCase{"p16-4590", "P16-4590"}, TypedCase{"P16_3590", "P16-3590"},
-        TypedCase{"3.75 4090", "3.75-4090"}, TypedCase{"3.75_3590", "3.75-3590"},
-        // The "P" left off where the module type has one.
-        TypedCase{"10-4090", "P10-4090"}, TypedCase{"12.5 4590", "P12.5-4590"},
-        TypedCase{"16_4090", "P16-4090"}, TypedCase{"12.5-3590", "P12.5-3590"},
-        // "5" and "5.0" are one module.
-        TypedCase{"5-4090", "5.0-4090"}, TypedCase{"5.0_4090", "5.0-4090"},
-        TypedCase{"5 4590", "5.0-4590"}, TypedCase{"5_3590", "5.0-3590"},
-        TypedCase{"5.0 3590", "5.0-3590"},
-        // Blanks around the whole name are trimmed, whatever its form.
-        TypedCase{" P10-4090 ", "P10-4090"}, TypedCase{"\tp10 4090  ", "P10-4090"},
-        TypedCase{"  5_4590", "5.0-4590"}, TypedCase{" P16 4090边框 ", "P16-4090"}));
+INSTANTIATE_TEST_SUITE_P(Forms, TypedPresetName,
+                         testing::Values(
+                             // Blanks, "-" or "_" between module and frame, letters in either case.
+                             TypedCase{"P10 4090", "P10-4090", "Blank"},
+                             TypedCase{"p10 4090", "P10-4090", "BlankLowerCase"},
+                             TypedCase{"P10   4090", "P10-4090", "Blanks"},
+                             TypedCase{"P10\t 4090", "P10-4090", "TabAndBlank"},
+                             TypedCase{"p12.5_3590", "P12.5-3590", "UnderscoreLowerCase"},
+                             TypedCase{"P12.5_3590", "P12.5-3590", "Underscore"},
+                             TypedCase{"p16-4590", "P16-4590", "LowerCase"},
+                             TypedCase{"P16_3590", "P16-3590", "Underscore"},
+                             TypedCase{"3.75 4090", "3.75-4090", "Blank"},
+                             TypedCase{"3.75_3590", "3.75-3590", "Underscore"},
+                             // The "P" left off where the module type has one.
+                             TypedCase{"10-4090", "P10-4090", "NoP"},
+                             TypedCase{"12.5 4590", "P12.5-4590", "NoPBlank"},
+                             TypedCase{"16_4090", "P16-4090", "NoPUnderscore"},
+                             TypedCase{"12.5-3590", "P12.5-3590", "NoP"},
+                             // "5" and "5.0" are one module.
+                             TypedCase{"5-4090", "5.0-4090", "Five"},
+                             TypedCase{"5.0_4090", "5.0-4090", "Underscore"},
+                             TypedCase{"5 4590", "5.0-4590", "FiveBlank"},
+                             TypedCase{"5_3590", "5.0-3590", "FiveUnderscore"},
+                             TypedCase{"5.0 3590", "5.0-3590", "Blank"},
+                             // Blanks around the whole name are trimmed, whatever its form.
+                             TypedCase{" P10-4090 ", "P10-4090", "Trimmed"},
+                             TypedCase{"\tp10 4090  ", "P10-4090", "TrimmedLowerCaseBlank"},
+                             TypedCase{"  5_4590", "5.0-4590", "TrimmedFiveUnderscore"},
+                             TypedCase{" P16 4090边框 ", "P16-4090", "TrimmedCaption"}),
+                         pixtallo::test::names_from([](const TypedCase& c) {
+                             return std::string(c.key) + " " + c.form;
+                         }));
 
 TEST(Presets, NamesOutsideTheAcceptedFormsMatchNothing) {
     const std::string_view names[] = {
@@ -149,6 +174,7 @@ TEST(Presets, EveryTypedFormOfAKeyFindsThatPresetAlone) {
 struct SuggestionCase {
     std::string name;
     std::vector<std::string_view> keys;
+    std::string label;
 };
 
 void PrintTo(const SuggestionCase& c, std::ostream* os) {
@@ -166,32 +192,41 @@ INSTANTIATE_TEST_SUITE_P(
     Names, PresetSuggestions,
     testing::Values(
         // One edit, a swap included, from one key.
-        SuggestionCase{"P10-40900", {"P10-4090"}}, SuggestionCase{"5.0-4900", {"5.0-4090"}},
-        SuggestionCase{"5-409", {"5.0-4090"}}, SuggestionCase{"3.57-3590", {"3.75-3590"}},
-        SuggestionCase{"P5-4090", {"5.0-4090"}}, SuggestionCase{"P10 - 4090", {"P10-4090"}},
-        SuggestionCase{"P 10 4090", {"P10-4090"}}, SuggestionCase{"P10.4090", {"P10-4090"}},
+        SuggestionCase{"P10-40900", {"P10-4090"}, "DigitAdded"},
+        SuggestionCase{"5.0-4900", {"5.0-4090"}, "FrameDigitsSwapped"},
+        SuggestionCase{"5-409", {"5.0-4090"}, "ShortFormDigitDropped"},
+        SuggestionCase{"3.57-3590", {"3.75-3590"}, "ModuleDigitsSwapped"},
+        SuggestionCase{"P5-4090", {"5.0-4090"}, "PWhereThereIsNone"},
+        SuggestionCase{"P10 - 4090", {"P10-4090"}, "BlanksAroundTheDash"},
+        SuggestionCase{"P 10 4090", {"P10-4090"}, "BlankAfterP"},
+        SuggestionCase{"P10.4090", {"P10-4090"}, "DotForTheDash"},
         // Two edits reach a long form but not the short "5-4090" ones.
-        SuggestionCase{"3.7-459", {"3.75-4590"}}, SuggestionCase{"P104090", {"P10-4090"}},
-        SuggestionCase{"p10-4o9o", {"P10-4090", "P10-4590"}},
-        SuggestionCase{"P12-4090", {"P16-4090", "P10-4090"}},
+        SuggestionCase{"3.7-459", {"3.75-4590"}, "TwoDigitsDropped"},
+        SuggestionCase{"P104090", {"P10-4090"}, "NoSeparator"},
+        SuggestionCase{"p10-4o9o", {"P10-4090", "P10-4590"}, "LettersOForZeros"},
+        SuggestionCase{"P12-4090", {"P16-4090", "P10-4090"}, "UnknownModule"},
         // A caption with a blank moved finds its key.
-        SuggestionCase{"P12.5 4590边框", {"P12.5-4590"}},
-        SuggestionCase{"p10 4090 边框", {"P10-4090"}},
+        SuggestionCase{"P12.5 4590边框", {"P12.5-4590"}, "CaptionBlankDropped"},
+        SuggestionCase{"p10 4090 边框", {"P10-4090"}, "CaptionBlankAdded"},
         // Ties, in grid order.
-        SuggestionCase{"P1-4090", {"P16-4090", "P10-4090"}},
-        SuggestionCase{"P10-4190", {"P10-4090", "P10-4590"}},
-        SuggestionCase{"P10-90", {"P10-4090", "P10-4590", "P10-3590"}},
+        SuggestionCase{"P1-4090", {"P16-4090", "P10-4090"}, "TieOfModules"},
+        SuggestionCase{"P10-4190", {"P10-4090", "P10-4590"}, "TieOfFrames"},
+        SuggestionCase{"P10-90", {"P10-4090", "P10-4590", "P10-3590"}, "TieOfThreeFrames"},
         // Only keys whose module begins with the name's first digit: not 5.0-4090 here.
-        SuggestionCase{"1-4090", {"P16-4090", "P10-4090"}},
+        SuggestionCase{"1-4090", {"P16-4090", "P10-4090"}, "FirstDigitChooses"},
         // A bare module gives its three frames.
-        SuggestionCase{"P10", {"P10-4090", "P10-4590", "P10-3590"}},
-        SuggestionCase{"12.5", {"P12.5-4090", "P12.5-4590", "P12.5-3590"}},
-        SuggestionCase{" 5 ", {"5.0-4090", "5.0-4590", "5.0-3590"}},
+        SuggestionCase{"P10", {"P10-4090", "P10-4590", "P10-3590"}, "BareModule"},
+        SuggestionCase{"12.5", {"P12.5-4090", "P12.5-4590", "P12.5-3590"}, "BareModuleWithoutP"},
+        SuggestionCase{" 5 ", {"5.0-4090", "5.0-4590", "5.0-3590"}, "BareModuleInBlanks"},
         // Nothing near, too many tied, or no module at all.
-        SuggestionCase{"1-4190", {}}, SuggestionCase{"4090", {}}, SuggestionCase{"-4090", {}},
-        SuggestionCase{"p_4090", {}}, SuggestionCase{"x-4090", {}}, SuggestionCase{"P99", {}},
-        SuggestionCase{"按钮99", {}}, SuggestionCase{"", {}}, SuggestionCase{"  ", {}},
-        SuggestionCase{std::string(100000, '1'), {}}));
+        SuggestionCase{"1-4190", {}, "NothingNear"}, SuggestionCase{"4090", {}, "FrameAlone"},
+        SuggestionCase{"-4090", {}, "DashAndFrame"}, SuggestionCase{"p_4090", {}, "PAndFrame"},
+        SuggestionCase{"x-4090", {}, "LetterForModule"},
+        SuggestionCase{"P99", {}, "UnknownBareModule"},
+        SuggestionCase{"按钮99", {}, "UnknownButton"}, SuggestionCase{"", {}, "Empty"},
+        SuggestionCase{"  ", {}, "Blanks"},
+        SuggestionCase{std::string(100000, '1'), {}, "HundredThousandDigits"}),
+    pixtallo::test::names_from(&SuggestionCase::label));
 
 struct ValuesCase {
     std::string key;
@@ -219,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"按钮9", {0.304, 0.152, 0.07}}, ValuesCase{"按钮11", {0.4, 0.2, 0.08}},
         ValuesCase{"按钮12", {0.4, 0.2, 0.09}}, ValuesCase{"按钮13", {0.4, 0.2, 0.07}},
         ValuesCase{"按钮14", {0.256, 0.128, 0.08}}, ValuesCase{"按钮15", {0.256, 0.128, 0.09}},
-        ValuesCase{"按钮16", {0.256, 0.128, 0.07}}));
+        ValuesCase{"按钮16", {0.256, 0.128, 0.07}}),
+    pixtallo::test::names_from([](const ValuesCase& c) { return test::preset_label(c.key); }));
 
 TEST(Presets, GridOrderIsModuleRowsByFrameColumns) {
     std::string captions;

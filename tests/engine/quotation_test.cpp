@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/presets.hpp"
+#include "tests/engine/preset_label.hpp"
 #include "tests/engine/worked_example.hpp"
+#include "tests/test_names.hpp"
 
 namespace pixtallo::engine {
 namespace {
@@ -36,7 +38,7 @@ Texts with(Texts inputs, Field field, std::string text) {
 }
 
 struct QuoteCase {
-    std::string name;
+    std::string name;  // empty: named after the preset's key
     Texts inputs;
     std::string preset;
     std::vector<std::string>
@@ -46,6 +48,9 @@ struct QuoteCase {
 void PrintTo(const QuoteCase& c, std::ostream* os) {
     *os << c.name << " " << c.preset;
 }
+
+const auto quote_case_names = pixtallo::test::names_from(
+    [](const QuoteCase& c) { return c.name.empty() ? test::preset_label(c.preset) : c.name; });
 
 class Quotation : public testing::TestWithParam<QuoteCase> {};
 
@@ -72,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"", worked_example_inputs, "按钮6", {"10", "8", "4.95", "2.022", "10.0089", "10", "80", "4.88", "1.952", "10759.92", "28024.92"}},
         QuoteCase{"", worked_example_inputs, "按钮7", {"17", "13", "5.248", "2.056", "10.789888", "27.625", "221", "5.168", "1.976", "25495.515", "30211.6864"}},
         QuoteCase{"", worked_example_inputs, "按钮8", {"17", "13", "5.258", "2.066", "10.863028", "27.625", "221", "5.168", "1.976", "25495.515", "30416.4784"}},
-        QuoteCase{"", worked_example_inputs, "按钮9", {"17", "13", "5.238", "2.046", "10.716948", "27.625", "221", "5.168", "1.976", "25495.515", "30007.4544"}}));
+        QuoteCase{"", worked_example_inputs, "按钮9", {"17", "13", "5.238", "2.046", "10.716948", "27.625", "221", "5.168", "1.976", "25495.515", "30007.4544"}}),
+    quote_case_names);
 // clang-format on
 
 // clang-format off
@@ -98,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"OverflowShowsInfinity", {{Field::Width, "1"}, {Field::Height, "1"}, {Field::ModulePrice, "1e308"}, {Field::Card, "1e308"}, {Field::Price, "-1.7e308"}}, "P10-4090",
                   {"3", "6", "1.04", "1.04", "1.0816", "2.25", "18", "0.96", "0.96", "1.#INF", "-1.#INF"}},
         QuoteCase{"InfinitiesOfBothSignsGiveIndefinite", {{Field::Width, "1"}, {Field::Height, "1"}, {Field::ModulePrice, "1e308"}, {Field::Other, "-1e400"}}, "P10-4090",
-                  {"3", "6", "1.04", "1.04", "1.0816", "2.25", "18", "0.96", "0.96", "-1.#IND", "0"}}));
+                  {"3", "6", "1.04", "1.04", "1.0816", "2.25", "18", "0.96", "0.96", "-1.#IND", "0"}}),
+    quote_case_names);
 // clang-format on
 
 TEST(Quotation, StaleResultsNeverReachTheNewResults) {
@@ -217,7 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadBackCase{Field::PowerSupplies, "0", Field::Cost, "22192"},
                     ReadBackCase{Field::FrameWidth, "0", Field::Cost, "23834.8"},
                     ReadBackCase{Field::FrameHeight, "0", Field::Cost, "24017.2"},
-                    ReadBackCase{Field::ScreenArea, "10", Field::Total, "28000"}));
+                    ReadBackCase{Field::ScreenArea, "10", Field::Total, "28000"}),
+    pixtallo::test::names_from([](const ReadBackCase& c) {
+        return std::string(field_name(c.field)) + " shown as " + c.shown + " gives " +
+               std::string(field_name(c.result));
+    }));
 
 }  // namespace
 }  // namespace pixtallo::engine

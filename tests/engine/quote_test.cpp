@@ -10,7 +10,9 @@
 #include "engine/convert.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/quote_summary.hpp"
+#include "tests/engine/preset_label.hpp"
 #include "tests/engine/worked_example.hpp"
+#include "tests/test_names.hpp"
 
 namespace pixtallo::engine::quote {
 namespace {
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{"按钮7", "3.75", "4090", 1088, 416, "5525", "5.525", 28, 3021169, 2549552, "15.6%"},
         PresetCase{"按钮12", "P12.5", "4590", 416, 160, "3250", "3.25", 17, 3095708, 1600075, "48.3%"},
         PresetCase{"按钮14", "P16", "4090", 320, 128, "8000", "8", 40, 3098368, 3583008, "-15.6%"},
-        PresetCase{"按钮6", "5.0", "3590", 640, 256, "2000", "2", 10, 2802492, 1075992, "61.6%"}));
+        PresetCase{"按钮6", "5.0", "3590", 640, 256, "2000", "2", 10, 2802492, 1075992, "61.6%"}),
+    pixtallo::test::names_from([](const PresetCase& c) { return test::preset_label(c.preset); }));
 // clang-format on
 
 TEST(MakeQuote, CostAboveTotalGivesANegativeMargin) {

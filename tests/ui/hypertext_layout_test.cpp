@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_names.hpp"
+
 namespace pixtallo::ui {
 namespace {
 
@@ -45,6 +47,7 @@ TEST(HypertextLayout, RunsFlowFromTheOriginAndLineBreaksStartAtItsLeft) {
 struct TabCase {
     std::string content;
     int second_left;  // where the text after the tab begins
+    std::string label;
 };
 
 class TabStops : public testing::TestWithParam<TabCase> {};
@@ -56,12 +59,14 @@ TEST_P(TabStops, MoveToTheNextMultipleOfEightBlanks) {
     EXPECT_EQ(laid.layout.placed().back().box.left, GetParam().second_left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TabStops,
-                         testing::Values(TabCase{"\tb", 1 + 56},           // from the origin itself
-                                         TabCase{"a\tb", 1 + 56},          // from inside a stop
-                                         TabCase{"abcdefgh\tb", 1 + 112},  // from exactly a stop
-                                         TabCase{"a\t\tb", 1 + 112},       // two stops
-                                         TabCase{"a\n\tb", 1 + 56}));      // on the next line
+INSTANTIATE_TEST_SUITE_P(
+    Table, TabStops,
+    testing::Values(TabCase{"\tb", 1 + 56, "FromTheOrigin"},              // from the origin itself
+                    TabCase{"a\tb", 1 + 56, "FromInsideAStop"},           // from inside a stop
+                    TabCase{"abcdefgh\tb", 1 + 112, "FromExactlyAStop"},  // from exactly a stop
+                    TabCase{"a\t\tb", 1 + 112, "TwoStops"},               // two stops
+                    TabCase{"a\n\tb", 1 + 56, "OnTheNextLine"}),
+    test::names_from(&TabCase::label));  // on the next line
 
 TEST(HypertextLayout, ATabMovesNothingWhenABlankHasNoWidth) {
     const Laid laid = lay_out(

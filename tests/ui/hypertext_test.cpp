@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_names.hpp"
+
 namespace pixtallo::ui {
 namespace {
 
@@ -24,6 +26,7 @@ struct ParseCase {
     std::string content;
     std::string runs;
     std::vector<std::string> links;
+    std::string label;
 };
 
 class ParseHypertext : public testing::TestWithParam<ParseCase> {};
@@ -36,44 +39,62 @@ TEST_P(ParseHypertext, GivesRunsAndLinks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Text, ParseHypertext,
-    testing::Values(ParseCase{"", "", {}}, ParseCase{"a  b", "a  b", {}},
-                    ParseCase{"one\r\ntwo", "one|two", {}}, ParseCase{"a\tb", "a>b", {}},
-                    ParseCase{"\n\n", "||", {}}, ParseCase{"x<br>y<BR/>z", "x|y|z", {}},
-                    ParseCase{"<p>p</p><b>b</b>", "pb", {}},
-                    ParseCase{"使用说明：\r\n     1、", "使用说明：|     1、", {}}));
+    testing::Values(ParseCase{"", "", {}, "Empty"}, ParseCase{"a  b", "a  b", {}, "Blanks"},
+                    ParseCase{"one\r\ntwo", "one|two", {}, "CrLf"},
+                    ParseCase{"a\tb", "a>b", {}, "Tab"},
+                    ParseCase{"\n\n", "||", {}, "TwoLineFeeds"},
+                    ParseCase{"x<br>y<BR/>z", "x|y|z", {}, "BrTags"},
+                    ParseCase{"<p>p</p><b>b</b>", "pb", {}, "OtherTagsDropped"},
+                    ParseCase{"使用说明：\r\n     1、", "使用说明：|     1、", {}, "ChineseNotes"}),
+    test::names_from(&ParseCase::label));
 
-INSTANTIATE_TEST_SUITE_P(Entities, ParseHypertext,
-                         testing::Values(ParseCase{"&amp;&lt;&gt;&quot;&#39;&apos;", "&<>\"''", {}},
-                                         ParseCase{"a&nbsp;b", "a\u00A0b", {}},
-                                         ParseCase{"&#20013;&#x6587;", "中文", {}},
-                                         ParseCase{"&unknown; &#xZZ; &#0; &#1114112; & x",
-                                                   "&unknown; &#xZZ; &#0; &#1114112; & x",
-                                                   {}},
-                                         ParseCase{"&amp", "&amp", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Entities, ParseHypertext,
+    testing::Values(ParseCase{"&amp;&lt;&gt;&quot;&#39;&apos;", "&<>\"''", {}, "CommonEntities"},
+                    ParseCase{"a&nbsp;b", "a\u00A0b", {}, "NoBreakSpace"},
+                    ParseCase{"&#20013;&#x6587;", "中文", {}, "DecimalAndHexCodes"},
+                    ParseCase{"&unknown; &#xZZ; &#0; &#1114112; & x",
+                              "&unknown; &#xZZ; &#0; &#1114112; & x",
+                              {},
+                              "UnknownAndInvalidKept"},
+                    ParseCase{"&amp", "&amp", {}, "NoSemicolonKept"}),
+    test::names_from(&ParseCase::label));
 
 INSTANTIATE_TEST_SUITE_P(
     Links, ParseHypertext,
-    testing::Values(ParseCase{"  <a href=http://x.example/>官方主页</a>  ",
-                              "  [0:官方主页]  ",
-                              {"http://x.example/"}},
-                    ParseCase{"<a href= tencent://m/?uin=1&Site=s&Menu=yes>QQ  </a>",
-                              "[0:QQ  ]",
-                              {"tencent://m/?uin=1&Site=s&Menu=yes"}},
-                    ParseCase{
-                        "<a href=http://x/latest.htm >new</a>", "[0:new]", {"http://x/latest.htm"}},
-                    ParseCase{"<A HREF = \"a b>c\" class=x>q</A>", "[0:q]", {"a b>c"}},
-                    ParseCase{"<a href=\"unterminated>q</a>", "[0:q]", {"unterminated"}},
-                    ParseCase{"<a>none</a><a href=>empty</a>", "[0:none][1:empty]", {"", ""}},
-                    ParseCase{"<a href=1>x<br>y</a>z", "[0:x][0:|][0:y]z", {"1"}},
-                    ParseCase{"<a class=\"href=no\" href=yes>t</a>", "[0:t]", {"yes"}}));
+    testing::Values(
+        ParseCase{"  <a href=http://x.example/>官方主页</a>  ",
+                  "  [0:官方主页]  ",
+                  {"http://x.example/"},
+                  "LinkInBlanks"},
+        ParseCase{"<a href= tencent://m/?uin=1&Site=s&Menu=yes>QQ  </a>",
+                  "[0:QQ  ]",
+                  {"tencent://m/?uin=1&Site=s&Menu=yes"},
+                  "BlankBeforeAddress"},
+        ParseCase{"<a href=http://x/latest.htm >new</a>",
+                  "[0:new]",
+                  {"http://x/latest.htm"},
+                  "BlankAfterAddress"},
+        ParseCase{
+            "<A HREF = \"a b>c\" class=x>q</A>", "[0:q]", {"a b>c"}, "QuotedAddressInUpperCaseTag"},
+        ParseCase{"<a href=\"unterminated>q</a>", "[0:q]", {"unterminated"}, "UnterminatedQuote"},
+        ParseCase{
+            "<a>none</a><a href=>empty</a>", "[0:none][1:empty]", {"", ""}, "NoAndEmptyAddress"},
+        ParseCase{"<a href=1>x<br>y</a>z", "[0:x][0:|][0:y]z", {"1"}, "LineBreakInsideLink"},
+        ParseCase{
+            "<a class=\"href=no\" href=yes>t</a>", "[0:t]", {"yes"}, "HrefInsideAnotherValue"}),
+    test::names_from(&ParseCase::label));
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, ParseHypertext,
-    testing::Values(ParseCase{"a < b", "a < b", {}}, ParseCase{"a > b", "a > b", {}},
-                    ParseCase{"<a href=x", "<a href=x", {}}, ParseCase{"<", "<", {}},
-                    ParseCase{"<>x", "x", {}}, ParseCase{"</a>x", "x", {}},
-                    ParseCase{"<a href=\"x>y", "[0:y]", {"x"}},
-                    ParseCase{std::string("a\0b", 3), std::string("a\0b", 3), {}}));
+    testing::Values(ParseCase{"a < b", "a < b", {}, "LoneLessThan"},
+                    ParseCase{"a > b", "a > b", {}, "LoneGreaterThan"},
+                    ParseCase{"<a href=x", "<a href=x", {}, "UnclosedTag"},
+                    ParseCase{"<", "<", {}, "LessThanAlone"}, ParseCase{"<>x", "x", {}, "EmptyTag"},
+                    ParseCase{"</a>x", "x", {}, "StrayClosingTag"},
+                    ParseCase{"<a href=\"x>y", "[0:y]", {"x"}, "UnterminatedQuoteToTheEnd"},
+                    ParseCase{std::string("a\0b", 3), std::string("a\0b", 3), {}, "NulByte"}),
+    test::names_from(&ParseCase::label));
 
 TEST(ParseHypertext, EveryLinkAddressIsPartOfTheContent) {
     const std::string content =

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_names.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/layout/pictures.hpp"
 
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"时钟1", Kind::Timer, "分组框1", {336, 148, 32, 24}, ""},
         ControlCase{"简单超文本框1", Kind::SimpleHtml, "", {487, 448, 33, 16}, ""},
         ControlCase{"图片框1", Kind::PicBox, "", {7, 12, 440, 77}, ""},
-        ControlCase{"分组框1", Kind::GroupBox, "", {455, 4, 448, 436}, "电子屏计算结果"}));
+        ControlCase{"分组框1", Kind::GroupBox, "", {455, 4, 448, 436}, "电子屏计算结果"}),
+    test::names_from(&ControlCase::name));
 
 TEST(Layout, LooksDifferFromTheKindsDefaultsOnlyWhereGiven) {
     const ControlLayout& price = control(control_id("报价"));

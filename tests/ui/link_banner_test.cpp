@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_names.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/hypertext/hypertext.hpp"
 #include "ui/layout/main_window_layout.hpp"
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         StripCase{"TwoSeparators", "a··b··c\r\n", "", 0},
         StripCase{"BlanksCount", "QQ技术支持  ··q\r\n", "  <a href=q>QQ技术支持  </a>  ", 96},
         StripCase{"WithoutBlanks", "QQ技术支持··q\r\n", "  <a href=q>QQ技术支持</a>  ", 84},
-        StripCase{"LoneCarriageReturnIsText", "a\rb··x\r\n", "  <a href=x>a\rb</a>  ", 42}));
+        StripCase{"LoneCarriageReturnIsText", "a\rb··x\r\n", "  <a href=x>a\rb</a>  ", 42}),
+    test::names_from(&StripCase::name));
 
 // The window's strip, driven by the virtual clock.
 class LinkBanner : public testing::Test {
@@ -163,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"JustBelowTop", 400, 1, true},
                     BandCase{"OnBottomEdge", 400, 16, false},
                     BandCase{"JustAboveBottom", 400, 15, true},
-                    BandCase{"OneStripLower", 400, 24, false}));
+                    BandCase{"OneStripLower", 400, 24, false}),
+    test::names_from(&BandCase::name));
 
 TEST_F(LinkBanner, PauseAndResumeTiming) {
     const Rect window = fake.window_rect();

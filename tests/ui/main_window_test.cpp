@@ -7,12 +7,13 @@
 
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
+#include "recording_handlers.hpp"
+#include "tests/test_names.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/binding_table.hpp"
 #include "ui/main_window/tab_ring.hpp"
-#include "recording_handlers.hpp"
 
 namespace pixtallo::ui {
 namespace {
@@ -117,7 +118,8 @@ TEST_P(EscapeFrom, ClosesTheWindowAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyFocus, EscapeFrom,
-                         testing::Values("按钮1", "长", "总价", "按钮10", "简单超文本框2"));
+                         testing::Values("按钮1", "长", "总价", "按钮10", "简单超文本框2"),
+                         test::names_from(std::identity{}));
 
 TEST_F(OpenWindow, EnterAndF1DoNothing) {
     fake.type(id("长"), "5.2");
@@ -157,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(EachKind, LeftPress,
                                          PressCase{"按钮1", false, PressOutcome::Deliver},
                                          PressCase{"按钮10", false, PressOutcome::Deliver},
                                          PressCase{"简单超文本框2", false, PressOutcome::Deliver},
-                                         PressCase{"图片框1", false, PressOutcome::Deliver}));
+                                         PressCase{"图片框1", false, PressOutcome::Deliver}),
+                         test::names_from([](const PressCase& c) {
+                             return c.target.empty() ? std::string("ClientArea") : c.target;
+                         }));
 
 TEST_F(OpenWindow, BannerPressOpensTheWebPageAndOtherPressesFireNothing) {
     for (const char* target : {"长", "按钮1", "简单超文本框2"}) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <string>
 
+#include "tests/test_names.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/toolkit/toolkit.hpp"
@@ -29,13 +31,13 @@ TEST_P(GeometryClamp, CutsWrittenValuesToTheToolkitsLimits) {
                                              GetParam().extent, GetParam().extent}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, GeometryClamp,
-                         testing::Values(ClampCase{0, 0, 0}, ClampCase{910, 910, 910},
-                                         ClampCase{-5, -5, 0}, ClampCase{32627, 32627, 32627},
-                                         ClampCase{32628, 32627, 32627},
-                                         ClampCase{-32628, -32627, 0},
-                                         ClampCase{5'000'000'000, 32627, 32627},
-                                         ClampCase{-5'000'000'000, -32627, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, GeometryClamp,
+    testing::Values(ClampCase{0, 0, 0}, ClampCase{910, 910, 910}, ClampCase{-5, -5, 0},
+                    ClampCase{32627, 32627, 32627}, ClampCase{32628, 32627, 32627},
+                    ClampCase{-32628, -32627, 0}, ClampCase{5'000'000'000, 32627, 32627},
+                    ClampCase{-5'000'000'000, -32627, 0}),
+    test::names_from([](const ClampCase& c) { return "written " + std::to_string(c.written); }));
 
 class TimerRules : public testing::Test {
   protected:
