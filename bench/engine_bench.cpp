@@ -20,6 +20,7 @@
 #include "engine/quotation.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/sheets.hpp"
+#include "engine/quote/totals.hpp"
 
 #if defined(__unix__)
 #include "launch/quote_history.hpp"
@@ -143,17 +144,37 @@ FieldTexts worked_example_fields() {
     return fields;
 }
 
+// A buyer with three extra lines and 13 % tax, and a seller who filled in every field with a
+// text of a real letterhead's length: the largest sheet a salesperson makes.
+quote::BuyerEntries full_entries() {
+    quote::BuyerEntries buyer{"甲公司", "会议室室内全彩屏", "李经理", "139 0000 1111", "13", {}};
+    buyer.extras = {quote::ExtraLine{"安装调试费", "3000"}, quote::ExtraLine{"运输费", "800"},
+                    quote::ExtraLine{"优惠", "-500"}};
+    return buyer;
+}
+
+quote::SellerProfile full_profile() {
+    quote::SellerProfile seller;
+    for (const quote::ProfileField& field : quote::profile_fields()) {
+        seller.*field.member = "深圳市宝安区西乡街道航城大道 168 号 " + std::string(field.key);
+    }
+    return seller;
+}
+
 // What the window does for Ctrl+P, but for writing the files: the quote from the fields of the
 // worked example, then the customer sheet and the costing sheet. Well under 50 ms is the aim.
 void quote_and_sheets(benchmark::State& state) {
     const FieldTexts fields = worked_example_fields();
     const PresetEntry& preset = *find_preset("P10-4090");
     const quote::SheetHeading heading{"20261212-154938", "2026年12月12日"};
+    const quote::BuyerEntries buyer = full_entries();
+    const quote::SellerProfile seller = full_profile();
     for (auto _ : state) {
         const auto made = quote::make_quote(preset, fields);
         const quote::Quote& q = std::get<quote::Quote>(made);
-        const std::string customer = quote::customer_sheet_html(q, heading);
-        const std::string costing = quote::costing_sheet_html(q, heading);
+        const quote::Totals totals = std::get<quote::Totals>(quote::make_totals(q, buyer));
+        const std::string customer = quote::customer_sheet_html({q, totals, buyer, seller, heading});
+        const std::string costing = quote::costing_sheet_html({q, totals, buyer, seller, heading});
         benchmark::DoNotOptimize(customer.data());
         benchmark::DoNotOptimize(costing.data());
     }
@@ -176,15 +197,19 @@ void sheet_kept_in_history(benchmark::State& state) {
     pixtallo::launch::xdg::XdgProcessServices services("", errors);
     const FieldTexts fields = worked_example_fields();
     const PresetEntry& preset = *find_preset("P10-4090");
+    const quote::BuyerEntries buyer = full_entries();
+    const quote::SellerProfile seller = full_profile();
     for (auto _ : state) {
         const auto made = quote::make_quote(preset, fields);
         const quote::Quote& q = std::get<quote::Quote>(made);
+        const quote::Totals totals = std::get<quote::Totals>(quote::make_totals(q, buyer));
         const quote::CalendarTime now = services.local_time();
         const pixtallo::launch::PathOrProblem kept =
             pixtallo::launch::keep_new_file(services, [&](int copy) {
                 const std::string number = quote::sheet_number(now, copy);
                 return std::pair{quote::sheet_file_name("报价单", number),
-                                 quote::customer_sheet_html(q, {number, quote::sheet_date(now)})};
+                                 quote::customer_sheet_html(
+                                     {q, totals, buyer, seller, {number, quote::sheet_date(now)}})};
             });
         if (!kept.problem.empty()) {
             state.SkipWithError(kept.problem.c_str());

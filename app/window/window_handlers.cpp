@@ -1,6 +1,9 @@
 #include "app/window/window_handlers.hpp"
 
+#include <variant>
+
 #include "engine/quote/sheet_heading.hpp"
+#include "engine/quote/sheets.hpp"
 #include "launch/launchers.hpp"
 #include "launch/open_link.hpp"
 #include "launch/quote_history.hpp"
@@ -22,13 +25,23 @@ void WindowHandlers::open_link(std::string_view address) {
 
 std::string WindowHandlers::keep_and_open_sheet(engine::quote::SheetKind kind,
                                                 const engine::quote::Quote& quote) {
+    const engine::quote::BuyerEntries buyer;
+    const engine::quote::SellerProfile seller;
+    const auto totals = engine::quote::make_totals(quote, buyer);
+    if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
+        return problem->message;
+    }
     const engine::quote::CalendarTime time = processes_.local_time();
     const launch::PathOrProblem kept =
         launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
             const std::string number = engine::quote::sheet_number(time, copy);
             return {
                 engine::quote::sheet_file_name(engine::quote::sheet_file_prefix(kind), number),
-                engine::quote::sheet_html(kind, quote, {number, engine::quote::sheet_date(time)})};
+                engine::quote::sheet_html(kind, {quote,
+                                                 std::get<engine::quote::Totals>(totals),
+                                                 buyer,
+                                                 seller,
+                                                 {number, engine::quote::sheet_date(time)}})};
         });
     if (!kept.problem.empty()) {
         return kept.problem;

@@ -127,6 +127,7 @@ std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields&
 
     const std::string modules_text = fields.read(Field::Modules);
     const std::string supplies_text = fields.read(Field::PowerSupplies);
+    quote.supplies = supplies_text;
     const std::string frame_width = fields.read(Field::FrameWidth);
     const std::string frame_height = fields.read(Field::FrameHeight);
     const std::string frame_price = as_read(fields, Field::FramePrice);

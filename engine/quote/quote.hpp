@@ -50,6 +50,7 @@ struct Quote {
 
     std::string max_power_watts;      // modules x 25, in decimal: "5200"
     std::string max_power_kilowatts;  // the same in kW, exact: "5.2", "0.025"
+    std::string supplies;             // 电源块数 as shown: "26", "2437.5"
     std::int64_t supplies_to_order;   // modules / 8, rounded up
 
     std::string price_per_square_metre;  // 报价 as the procedure read it

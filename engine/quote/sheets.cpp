@@ -1,9 +1,12 @@
 #include "engine/quote/sheets.hpp"
 
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
 #include "engine/quote/html_text.hpp"
+#include "engine/quote/module_pixels.hpp"
 
 namespace pixtallo::engine::quote {
 namespace {
@@ -16,38 +19,38 @@ std::string_view caption_of(const Quote& quote) {
 // screen: the same page on a grey desk, with the blanks tinted so they invite typing. Every block
 // may break a long figure anywhere, so no quote, however large, widens the page or adds a page.
 constexpr std::string_view style = R"(
-@page { size: A4; margin: 16mm 17mm; }
+@page { size: A4; margin: 0; }
 * { box-sizing: border-box; }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 body {
   margin: 0; color: #111; background: #fff;
   font-family: SimSun, "AR PL UMing CN", "Noto Serif CJK SC", serif;
-  font-size: 10.5pt; line-height: 1.4;
+  font-size: 10.5pt; line-height: 1.35;
 }
 .sheet { width: 100%; max-width: 176mm; margin: 0 auto; overflow-wrap: anywhere; }
 header { position: relative; text-align: center; border-bottom: 1.5pt solid #111; padding-bottom: 2mm; }
-h1 { font-size: 22pt; font-weight: bold; letter-spacing: 0.4em; margin: 0 0 1mm 0.4em; }
+h1 { font-size: 20pt; font-weight: bold; letter-spacing: 0.4em; margin: 0 0 1mm 0.4em; }
 .subtitle { font-size: 12pt; margin: 0; }
 .meta { display: flex; justify-content: space-between; gap: 6mm; margin: 2.5mm 0 0; }
 .meta span:last-child { text-align: right; }
-h2 { font-size: 11.5pt; margin: 5mm 0 1.8mm; padding-left: 2mm; border-left: 3pt solid #111; }
+h2 { font-size: 11.5pt; margin: 3.5mm 0 1.5mm; padding-left: 2mm; border-left: 3pt solid #111; }
 table { width: 100%; border-collapse: collapse; table-layout: fixed; }
-th, td { border: 0.75pt solid #555; padding: 1.2mm 2.2mm; text-align: left; vertical-align: middle; }
+th, td { border: 0.75pt solid #555; padding: 1mm 2.2mm; text-align: left; vertical-align: middle; }
 th { background: #efefef; font-weight: bold; }
 .specs th { width: 22%; }
 .summary th { width: 15%; }
 .num { text-align: right; font-variant-numeric: tabular-nums; }
 .strong { font-weight: bold; }
 .total td { font-size: 12pt; font-weight: bold; }
-.parties { margin: 4mm 0 0; }
-.field { display: flex; align-items: baseline; margin: 0 0 2.5mm; }
+.parties { margin: 3mm 0 0; }
+.field { display: flex; align-items: baseline; margin: 0 0 2mm; }
 .label { flex: none; width: 3em; text-align: justify; text-align-last: justify; }
 .colon { flex: none; margin-right: 0.3em; }
 .blank { flex: 1; min-height: 1.5em; border-bottom: 0.75pt solid #111; padding: 0 1mm; }
 .blank:empty::before { content: "\200B"; }
-.note { margin: 5mm 0 1.5mm; }
-.validity { margin: 0; }
-.signatures { display: flex; gap: 10mm; margin-top: 12mm; }
+.note { margin: 2mm 0 1mm; }
+.validity { margin: 4mm 0 0; }
+.signatures { display: flex; gap: 8mm; align-items: flex-end; margin-top: 3mm; }
 .signatures .field { flex: 1; }
 .signatures .label { width: auto; }
 .internal { position: absolute; top: 1mm; right: 0; margin: 0; padding: 0.5mm 2.5mm; border: 1.2pt solid #b00;
@@ -57,6 +60,17 @@ th { background: #efefef; font-weight: bold; }
   font-weight: bold; }
 .footer { margin-top: 6mm; padding-top: 2mm; border-top: 0.75pt solid #555; font-size: 9.5pt;
   text-align: center; color: #444; }
+.letterhead { text-align: center; margin: 0 0 2mm; }
+.company { font-size: 16pt; font-weight: bold; letter-spacing: 0.1em; margin: 0; }
+.contacts { font-size: 9.5pt; margin: 0.5mm 0 0; }
+.parties { display: grid; grid-template-columns: 1fr 1fr; column-gap: 8mm; }
+.items .no { width: 9%; text-align: center; }
+.items .amount { width: 30%; }
+.terms { margin: 1mm 0 0; padding-left: 6mm; }
+.terms li { margin: 0 0 0.3mm; }
+.bank th { width: 13%; }
+.stamp { flex: none; width: 22mm; height: 22mm; border: 0.75pt dashed #777; color: #777;
+  display: flex; align-items: center; justify-content: center; letter-spacing: 0.3em; }
 .hint { display: none; }
 [contenteditable]:focus { outline: 1pt dashed #36c; outline-offset: 1pt; }
 @media screen {
@@ -68,7 +82,9 @@ th { background: #efefef; font-weight: bold; }
     border: 0.75pt solid #9ab; font-size: 9.5pt; color: #345; }
 }
 @media print {
-  .sheet { break-inside: avoid; }
+  /* The page has no margin of its own, so the browser has no room for its header and footer
+     (the file's address, the date); the sheet keeps the margin itself. */
+  .sheet { max-width: none; padding: 11mm 17mm 8mm; break-inside: avoid; }
 }
 )";
 
@@ -90,6 +106,10 @@ class Html {
     std::string out_;
 };
 
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 void open_document(Html& html, SheetKind kind, const Quote& quote, const SheetHeading& heading) {
     html.raw("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n")
         .raw("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n")
@@ -108,11 +128,42 @@ void close_document(Html& html) {
     html.raw("</main>\n</body>\n</html>\n");
 }
 
+// The company's name large, then address, phone and web on one line; nothing without a name or
+// any of those.
+void letterhead(Html& html, const SellerProfile& seller) {
+    const std::pair<std::string_view, const std::string*> contacts[] = {
+        {"", &seller.address}, {"电话：", &seller.phone}, {"", &seller.web}};
+    bool any_contact = false;
+    for (const auto& [label, value] : contacts) {
+        any_contact = any_contact || !blank(*value);
+    }
+    if (blank(seller.company) && !any_contact) {
+        return;
+    }
+    html.raw("<div class=\"letterhead\">\n");
+    if (!blank(seller.company)) {
+        html.raw("<p class=\"company\">").text(seller.company).raw("</p>\n");
+    }
+    if (any_contact) {
+        html.raw("<p class=\"contacts\">");
+        bool first = true;
+        for (const auto& [label, value] : contacts) {
+            if (blank(*value)) {
+                continue;
+            }
+            html.raw(first ? "" : "　·　").text(label).text(*value);
+            first = false;
+        }
+        html.raw("</p>\n");
+    }
+    html.raw("</div>\n");
+}
+
 void sheet_header(Html& html, SheetKind kind, const Quote& quote, const SheetHeading& heading) {
     html.raw("<header>\n<h1>")
         .text(sheet_title(kind))
         .raw("</h1>\n<p class=\"subtitle\">LED显示屏 · ")
-        .text(caption_of(quote))
+        .text(screen_description(quote))
         .raw("</p>\n");
     if (kind == SheetKind::Costing) {
         html.raw("<p class=\"internal\">内部资料，请勿外传</p>\n");
@@ -124,12 +175,15 @@ void sheet_header(Html& html, SheetKind kind, const Quote& quote, const SheetHea
         .raw("</span></p>\n</header>\n");
 }
 
-// A label and an underlined blank that the browser lets the user type into before printing.
-void blank_field(Html& html, std::string_view label) {
+// A label and an underlined field, filled with `value`, that the browser lets the user type into
+// before printing.
+void blank_field(Html& html, std::string_view label, std::string_view value = {}) {
     html.raw("<div class=\"field\"><span class=\"label\">")
         .text(label)
         .raw("</span><span class=\"colon\">：</span>")
-        .raw("<span class=\"blank\" contenteditable=\"true\"></span></div>\n");
+        .raw("<span class=\"blank\" contenteditable=\"true\">")
+        .text(value)
+        .raw("</span></div>\n");
 }
 
 void spec_row(Html& html, std::string_view label) {
@@ -149,45 +203,135 @@ void outer_size_text(Html& html, const Quote& quote) {
     html.text(quote.screen_width).raw(" 米 × ").text(quote.screen_height).raw(" 米");
 }
 
+// Two pairs of columns, so the table takes four rows.
 void screen_table(Html& html, const Quote& quote) {
-    html.raw("<h2>显示屏规格</h2>\n<table class=\"specs\">\n");
-    spec_row(html, "型号");
-    html.text(quote.module_type).raw("</td></tr>\n");
-    spec_row(html, "边框");
-    html.text(quote.frame_profile).raw("</td></tr>\n");
-    spec_row(html, "单元板");
+    html.raw("<h2>显示屏规格</h2>\n<table class=\"summary\">\n<tr><th>型号</th><td colspan=\"3\">")
+        .text(screen_description(quote))
+        .raw("</td></tr>\n<tr><th>单元板</th><td>");
     modules_text(html, quote);
-    html.raw("（横 × 竖）</td></tr>\n");
-    spec_row(html, "外框尺寸");
+    html.raw("</td><th>外框尺寸</th><td>");
     outer_size_text(html, quote);
-    html.raw("（长 × 高）</td></tr>\n");
-    spec_row(html, "面积");
-    html.text(quote.screen_area).raw(" 平方米</td></tr>\n");
-    spec_row(html, "分辨率");
-    html.number(quote.pixels_across).raw(" × ").number(quote.pixels_down);
-    html.raw(" 像素</td></tr>\n");
-    spec_row(html, "最大功率");
+    html.raw("</td></tr>\n<tr><th>面积</th><td>").text(quote.screen_area);
+    html.raw(" 平方米</td><th>分辨率</th><td>").number(quote.pixels_across).raw(" × ");
+    html.number(quote.pixels_down).raw(" 像素</td></tr>\n<tr><th>最大功率</th><td>");
     html.text(quote.max_power_watts).raw(" W（").text(quote.max_power_kilowatts);
-    html.raw(" kW）</td></tr>\n");
-    spec_row(html, "电源");
-    html.number(quote.supplies_to_order).raw(" 个</td></tr>\n</table>\n");
+    html.raw(" kW）</td><th>电源</th><td>").number(quote.supplies_to_order);
+    html.raw(" 个</td></tr>\n</table>\n");
 }
 
-void price_table(Html& html, const Quote& quote) {
-    html.raw("<h2>报价</h2>\n<table class=\"specs\">\n");
-    spec_row(html, "单价");
-    html.text(quote.price_per_square_metre).raw(" 元/平方米</td></tr>\n");
-    spec_row(html, "计算");
-    html.text(quote.screen_area)
+void amount_row(Html& html, std::string_view row_class, std::string_view label, Fen amount) {
+    html.raw("<tr").raw(row_class).raw("><td colspan=\"2\">").text(label);
+    html.raw("</td><td class=\"num\">").money(amount).raw("</td></tr>\n");
+}
+
+// The items and the figures under them: 屏体, the extra lines, 合计, the tax and the amount payable.
+void items_table(Html& html, const Quote& quote, const Totals& totals) {
+    html.raw("<h2>报价明细</h2>\n<table class=\"items\">\n")
+        .raw("<tr><th class=\"no\">序号</th><th>项目</th><th class=\"num amount\">金额（元）</th>")
+        .raw("</tr>\n<tr><td class=\"no\">1</td><td>LED显示屏：")
+        .text(quote.screen_area)
         .raw(" 平方米 × ")
         .text(quote.price_per_square_metre)
-        .raw(" 元/平方米 = ")
-        .money(quote.total)
-        .raw(" 元</td></tr>\n");
-    html.raw("<tr class=\"total\"><th>总价（小写）</th><td>").money(quote.total);
-    html.raw(" 元</td></tr>\n<tr class=\"total\"><th>总价（大写）</th><td>人民币")
-        .text(quote.total_in_capitals)
+        .raw(" 元/平方米</td><td class=\"num\">")
+        .money(totals.screen)
+        .raw("</td></tr>\n");
+    int number = 1;
+    for (const ExtraAmount& extra : totals.extras) {
+        html.raw("<tr><td class=\"no\">").number(++number).raw("</td><td>").text(extra.name);
+        html.raw("</td><td class=\"num\">").money(extra.amount).raw("</td></tr>\n");
+    }
+    if (totals.tax_rate) {
+        amount_row(html, " class=\"strong\"", "未税合计", totals.subtotal);
+        amount_row(html, "", "增值税（" + totals.tax_rate->text + "%）", totals.tax);
+        amount_row(html, " class=\"total\"", "含税合计（小写）", totals.payable);
+    } else {
+        amount_row(html, " class=\"total\"", "合计（小写）", totals.payable);
+    }
+    html.raw("<tr class=\"total\"><td colspan=\"3\">")
+        .raw(totals.tax_rate ? "含税合计（大写）：人民币" : "合计（大写）：人民币")
+        .text(totals.payable_in_capitals)
         .raw("</td></tr>\n</table>\n");
+}
+
+// The terms as a numbered list; with no term but the validity, the validity line alone, as the
+// sheet had it before terms could be set.
+void terms(Html& html, const SellerProfile& seller) {
+    const std::pair<std::string_view, const std::string*> lines[] = {
+        {"", &seller.tax_note},      {"付款方式：", &seller.payment},
+        {"交货期：", &seller.delivery}, {"质保：", &seller.warranty},
+        {"备注：", &seller.remarks}};
+    const bool validity = !blank(seller.validity_days);
+    const auto validity_text = [&] {
+        html.raw("<span class=\"editable\" contenteditable=\"true\">本报价有效期：")
+            .text(seller.validity_days)
+            .raw("天</span>");
+    };
+    bool any = false;
+    for (const auto& [label, value] : lines) {
+        any = any || !blank(*value);
+    }
+    if (!any) {
+        if (validity) {
+            html.raw("<p class=\"validity\">");
+            validity_text();
+            html.raw("</p>\n");
+        }
+        return;
+    }
+    html.raw("<h2>条款</h2>\n<ol class=\"terms\">\n");
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        if (i == std::size(lines) - 1 && validity) {  // the validity comes before the remarks
+            html.raw("<li>");
+            validity_text();
+            html.raw("</li>\n");
+        }
+        if (!blank(*lines[i].second)) {
+            html.raw("<li>").text(lines[i].first).text(*lines[i].second).raw("</li>\n");
+        }
+    }
+    html.raw("</ol>\n");
+}
+
+void bank_details(Html& html, const SellerProfile& seller) {
+    const std::pair<std::string_view, const std::string*> rows[] = {
+        {"开户名称", &seller.account_name},
+        {"开户银行", &seller.bank},
+        {"银行账号", &seller.account_number},
+        {"税号", &seller.tax_id}};
+    bool any = false;
+    for (const auto& [label, value] : rows) {
+        any = any || !blank(*value);
+    }
+    if (!any) {
+        return;
+    }
+    // Two to a row, so four details take two rows.
+    html.raw("<h2>收款信息</h2>\n<table class=\"bank\">\n");
+    int in_row = 0;
+    for (const auto& [label, value] : rows) {
+        if (blank(*value)) {
+            continue;
+        }
+        html.raw(in_row == 0 ? "<tr>" : "").raw("<th>").text(label).raw("</th><td>").text(*value);
+        html.raw("</td>");
+        if (++in_row == 2) {
+            html.raw("</tr>\n");
+            in_row = 0;
+        }
+    }
+    html.raw(in_row == 1 ? "<td colspan=\"2\"></td></tr>\n</table>\n" : "</table>\n");
+}
+
+// 报价人 with the mobile beside the seller's line, 客户确认 and a box to stamp.
+void signatures(Html& html, const SellerProfile& seller) {
+    std::string quoted_by = seller.quoted_by;
+    if (!blank(seller.mobile)) {
+        quoted_by += (blank(quoted_by) ? "" : "　") + std::string("手机：") + seller.mobile;
+    }
+    html.raw("<section class=\"signatures\">\n");
+    blank_field(html, "报价人", quoted_by);
+    blank_field(html, "客户确认");
+    html.raw("<div class=\"stamp\">盖章</div>\n</section>\n");
 }
 
 void costing_table(Html& html, const Quote& quote) {
@@ -216,38 +360,64 @@ void costing_table(Html& html, const Quote& quote) {
         .raw("</td></tr>\n</table>\n");
 }
 
-void margin_table(Html& html, const Quote& quote) {
-    html.raw("<h2>毛利</h2>\n<table class=\"specs\">\n");
-    spec_row(html, "总价");
-    html.money(quote.total).raw(" 元</td></tr>\n");
+// The revenue the margin is earned on, 屏体 and the extra lines, then the margin on 合计.
+void margin_table(Html& html, const Quote& quote, const Totals& totals) {
+    html.raw("<h2>收入与毛利</h2>\n<table class=\"specs\">\n");
+    spec_row(html, "屏体");
+    html.money(totals.screen).raw(" 元</td></tr>\n");
+    for (const ExtraAmount& extra : totals.extras) {
+        spec_row(html, extra.name);
+        html.money(extra.amount).raw(" 元（附加项目，其成本未计入）</td></tr>\n");
+    }
+    html.raw("<tr class=\"strong\"><th>合计</th><td>").money(totals.subtotal).raw(" 元</td></tr>\n");
+    if (totals.tax_rate) {
+        spec_row(html, "增值税（" + totals.tax_rate->text + "%）");
+        html.money(totals.tax).raw(" 元，含税合计 ").money(totals.payable).raw(" 元</td></tr>\n");
+    }
     spec_row(html, "成本");
     html.money(quote.cost).raw(" 元</td></tr>\n");
-    html.raw(quote.margin < 0 ? "<tr class=\"total negative\">" : "<tr class=\"total\">");
-    html.raw("<th>毛利</th><td>").money(quote.margin).raw(" 元</td></tr>\n");
+    html.raw(totals.margin < 0 ? "<tr class=\"total negative\">" : "<tr class=\"total\">");
+    html.raw("<th>毛利</th><td>").money(totals.margin).raw(" 元</td></tr>\n");
     spec_row(html, "毛利率");
-    html.text(quote.margin_rate).raw("</td></tr>\n");
-    spec_row(html, "总价（大写）");
-    html.raw("人民币").text(quote.total_in_capitals).raw("</td></tr>\n</table>\n");
-    if (quote.margin < 0) {
+    html.text(totals.margin_rate).raw("（毛利 ÷ 合计，不含税）</td></tr>\n");
+    spec_row(html, totals.tax_rate ? "含税合计（大写）" : "合计（大写）");
+    html.raw("人民币").text(totals.payable_in_capitals).raw("</td></tr>\n</table>\n");
+    if (!totals.extras.empty()) {
+        html.raw("<p class=\"note\">附加项目自身的成本未计入成本；如有成本，请计入其它费用。</p>\n");
+    }
+    if (totals.margin < 0) {
         html.raw("<p class=\"warning\">注意：毛利为负，报价低于成本。</p>\n");
     }
 }
 
-// The screen the costing belongs to, in two pairs of columns so it takes four rows.
-void screen_summary(Html& html, const Quote& quote) {
-    html.raw("<h2>显示屏</h2>\n<table class=\"summary\">\n<tr><th>型号</th><td>")
+// The screen and the buyer the costing belongs to, in two pairs of columns.
+void screen_summary(Html& html, const Quote& quote, const BuyerEntries& buyer) {
+    html.raw("<h2>显示屏</h2>\n<table class=\"summary\">\n");
+    if (!blank(buyer.customer) || !blank(buyer.project)) {
+        html.raw("<tr><th>客户</th><td>").text(buyer.customer);
+        html.raw("</td><th>项目</th><td>").text(buyer.project).raw("</td></tr>\n");
+    }
+    html.raw("<tr><th>型号</th><td>")
         .text(quote.module_type)
         .raw("</td><th>边框</th><td>")
         .text(quote.frame_profile)
         .raw("</td></tr>\n<tr><th>单元板</th><td>");
     modules_text(html, quote);
-    html.raw("</td><th>电源</th><td>").number(quote.supplies_to_order);
-    html.raw(" 个</td></tr>\n<tr><th>外框尺寸</th><td>");
+    html.raw("</td><th>电源</th><td>").text(quote.supplies).raw(" 个");
+    if (quote.supplies != std::to_string(quote.supplies_to_order)) {
+        html.raw("（订货 ").number(quote.supplies_to_order).raw(" 个）");
+    }
+    html.raw("</td></tr>\n<tr><th>外框尺寸</th><td>");
     outer_size_text(html, quote);
     html.raw("</td><th>面积</th><td>").text(quote.screen_area);
     html.raw(" 平方米</td></tr>\n<tr><th>报价单价</th><td colspan=\"3\">")
         .text(quote.price_per_square_metre)
         .raw(" 元/平方米</td></tr>\n</table>\n");
+}
+
+// A length in metres as whole millimetres.
+std::int64_t millimetres(double metres) {
+    return std::llround(metres * 1000);
 }
 
 }  // namespace
@@ -260,47 +430,60 @@ std::string_view sheet_file_prefix(SheetKind kind) noexcept {
     return sheet_title(kind);
 }
 
-std::string customer_sheet_html(const Quote& quote, const SheetHeading& heading) {
+std::string screen_description(const Quote& quote) {
+    std::string text = quote.module_type + " 单元板";
+    if (quote.preset != nullptr) {
+        text += " " + std::to_string(millimetres(quote.preset->preset.module_width)) + " × " +
+                std::to_string(millimetres(quote.preset->preset.module_height)) + " 毫米";
+    }
+    if (const auto pixels = module_pixels(quote.module_type)) {
+        text += "（" + std::to_string(pixels->across) + " × " + std::to_string(pixels->down) +
+                " 像素）· ";
+    } else {
+        text += " · ";
+    }
+    return text + quote.frame_profile + " 边框";
+}
+
+std::string customer_sheet_html(const SheetContent& content) {
     Html html;
-    open_document(html, SheetKind::Customer, quote, heading);
-    sheet_header(html, SheetKind::Customer, quote, heading);
+    const BuyerEntries& buyer = content.buyer;
+    open_document(html, SheetKind::Customer, content.quote, content.heading);
+    letterhead(html, content.seller);
+    sheet_header(html, SheetKind::Customer, content.quote, content.heading);
     html.raw(
-        "<p class=\"hint\">提示：带底色的空白处可直接点击输入，填好后再打印（Ctrl+P）。"
+        "<p class=\"hint\">提示：带底色的地方可直接点击修改，改好后再打印（Ctrl+P）。"
         "此提示不会打印。</p>\n");
     html.raw("<section class=\"parties\">\n");
-    blank_field(html, "客户");
-    blank_field(html, "项目");
-    blank_field(html, "联系人");
+    blank_field(html, "客户", buyer.customer);
+    blank_field(html, "项目", buyer.project);
+    blank_field(html, "联系人", buyer.contact);
+    blank_field(html, "电话", buyer.phone);
     html.raw("</section>\n");
-    screen_table(html, quote);
-    price_table(html, quote);
-    html.raw("<p class=\"note\">由于各厂家板材用料各有差异，以上计算结果仅供参考。</p>\n")
-        .raw(
-            "<p class=\"validity\"><span class=\"editable\" contenteditable=\"true\">"
-            "本报价有效期：30天</span></p>\n")
-        .raw("<section class=\"signatures\">\n");
-    blank_field(html, "报价人");
-    blank_field(html, "客户确认");
-    html.raw("</section>\n");
+    screen_table(html, content.quote);
+    items_table(html, content.quote, content.totals);
+    terms(html, content.seller);
+    bank_details(html, content.seller);
+    signatures(html, content.seller);
     close_document(html);
     return html.take();
 }
 
-std::string costing_sheet_html(const Quote& quote, const SheetHeading& heading) {
+std::string costing_sheet_html(const SheetContent& content) {
     Html html;
-    open_document(html, SheetKind::Costing, quote, heading);
-    sheet_header(html, SheetKind::Costing, quote, heading);
-    screen_summary(html, quote);
-    costing_table(html, quote);
-    margin_table(html, quote);
+    open_document(html, SheetKind::Costing, content.quote, content.heading);
+    sheet_header(html, SheetKind::Costing, content.quote, content.heading);
+    screen_summary(html, content.quote, content.buyer);
+    costing_table(html, content.quote);
+    margin_table(html, content.quote, content.totals);
+    html.raw("<p class=\"note\">由于各厂家板材用料各有差异，以上计算结果仅供参考。</p>\n");
     html.raw("<p class=\"footer\">内部资料，请勿外传。本页仅供公司内部核算，不得交给客户。</p>\n");
     close_document(html);
     return html.take();
 }
 
-std::string sheet_html(SheetKind kind, const Quote& quote, const SheetHeading& heading) {
-    return kind == SheetKind::Customer ? customer_sheet_html(quote, heading)
-                                       : costing_sheet_html(quote, heading);
+std::string sheet_html(SheetKind kind, const SheetContent& content) {
+    return kind == SheetKind::Customer ? customer_sheet_html(content) : costing_sheet_html(content);
 }
 
 }  // namespace pixtallo::engine::quote

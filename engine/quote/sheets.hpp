@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/quote/buyer_entries.hpp"
 #include "engine/quote/quote.hpp"
+#include "engine/quote/seller_profile.hpp"
+#include "engine/quote/totals.hpp"
 
 namespace pixtallo::engine::quote {
 
@@ -25,14 +28,29 @@ struct SheetHeading {
 std::string_view sheet_title(SheetKind kind) noexcept;
 std::string_view sheet_file_prefix(SheetKind kind) noexcept;
 
-// 客户报价单: number, date, blanks for 客户 / 项目 / 联系人 that can be typed into, the screen
-// table, the price line with 总价 in figures and capitals, the window's note and an editable
-// validity line.
-std::string customer_sheet_html(const Quote& quote, const SheetHeading& heading);
+// What a sheet prints: the quote, the buyer's entries and the totals made from them, the seller's
+// profile, and the heading.
+struct SheetContent {
+    const Quote& quote;
+    const Totals& totals;
+    const BuyerEntries& buyer;
+    const SellerProfile& seller;
+    SheetHeading heading;
+};
 
-// 成本明细: the six costing lines and 成本, 总价, 毛利, 毛利率, and a warning when 毛利 < 0.
-std::string costing_sheet_html(const Quote& quote, const SheetHeading& heading);
+// 客户报价单: the seller's letterhead, the number and date, the buyer (editable), the screen as a
+// customer reads it, the items with 屏体 and the extra lines, 合计, the tax and the amount payable
+// in figures and capitals, the terms as a numbered list, the bank details, and places to sign and
+// stamp. An empty profile field prints nothing.
+std::string customer_sheet_html(const SheetContent& content);
 
-std::string sheet_html(SheetKind kind, const Quote& quote, const SheetHeading& heading);
+// 成本明细: the screen, the six costing lines and 成本, the revenue (屏体, the extra lines, whose own
+// costs are not counted, and 合计), 毛利 and 毛利率 on 合计, and a warning when 毛利 < 0.
+std::string costing_sheet_html(const SheetContent& content);
+
+std::string sheet_html(SheetKind kind, const SheetContent& content);
+
+// "P10 单元板 320 × 160 毫米（32 × 16 像素）· 4090 边框": the screen in a customer's words.
+std::string screen_description(const Quote& quote);
 
 }  // namespace pixtallo::engine::quote

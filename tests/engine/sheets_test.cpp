@@ -27,6 +27,7 @@ Quote worked_example() {
     quote.pixels_down = 208;
     quote.max_power_watts = "5200";
     quote.max_power_kilowatts = "5.2";
+    quote.supplies = "26";
     quote.supplies_to_order = 26;
     quote.price_per_square_metre = "2800";
     quote.total = 3144960;
@@ -46,6 +47,13 @@ Quote worked_example() {
 }
 
 const SheetHeading heading{"20261212-154938", "2026年12月12日"};
+
+// A sheet of `quote` with the entries and profile given, none by default.
+std::string sheet(SheetKind kind, const Quote& quote, const SheetHeading& head = heading,
+                  const BuyerEntries& buyer = {}, const SellerProfile& seller = {}) {
+    const Totals totals = std::get<Totals>(make_totals(quote, buyer));
+    return sheet_html(kind, {quote, totals, buyer, seller, head});
+}
 
 // What a reader sees in the body: tags dropped, entities decoded, runs of blanks made one space.
 std::string visible_text(const std::string& html) {
@@ -117,7 +125,7 @@ std::set<std::string> element_names(const std::string& html) {
 // Every element the sheets use; any other means a text became markup.
 const std::set<std::string> sheet_elements = {
     "!DOCTYPE", "html", "head", "meta",    "title", "style", "body", "main", "header",   "h1", "h2",
-    "p",        "span", "div",  "section", "table", "tr",    "th",   "td",   "colgroup", "col"};
+    "p",        "span", "div",  "section", "table", "tr",    "th",   "td",   "colgroup", "col", "ol", "li"};
 
 TEST(HtmlText, EscapesTheFiveMarkupCharactersAndKeepsTheRest) {
     const std::pair<std::string_view, std::string_view> cases[] = {
@@ -135,37 +143,35 @@ TEST(HtmlText, EscapesTheFiveMarkupCharactersAndKeepsTheRest) {
 }
 
 TEST(Sheets, CustomerSheetReadsAsTheWorkedExample) {
-    const std::string text = visible_text(customer_sheet_html(worked_example(), heading));
+    const std::string text = visible_text(sheet(SheetKind::Customer, worked_example()));
     const char* const expected[] = {
         "报价单",
-        "LED显示屏 · P10 4090边框",
+        "LED显示屏 · P10 单元板 320 × 160 毫米（32 × 16 像素）· 4090 边框",
         "报价单号：20261212-154938",
         "日期：2026年12月12日",
-        "型号 P10 ",
-        "边框 4090 ",
+        "型号 P10 单元板 320 × 160 毫米（32 × 16 像素）· 4090 边框 ",
         "单元板 16 × 13 = 208 块",
         "外框尺寸 5.2 米 × 2.16 米",
         "面积 11.232 平方米",
         "分辨率 512 × 208 像素",
         "最大功率 5200 W（5.2 kW）",
         "电源 26 个",
-        "11.232 平方米 × 2800 元/平方米 = 31,449.60 元",
-        "总价（小写） 31,449.60 元",
-        "总价（大写） 人民币叁万壹仟肆佰肆拾玖元陆角整",
-        " 由于各厂家板材用料各有差异，以上计算结果仅供参考。 ",
+        "1 LED显示屏：11.232 平方米 × 2800 元/平方米 31,449.60 ",
+        "合计（小写） 31,449.60 ",
+        "合计（大写）：人民币叁万壹仟肆佰肆拾玖元陆角整",
         "本报价有效期：30天",
     };
     for (const char* part : expected) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\nin: " << text;
     }
-    // The customer never sees the costs.
-    for (const char* secret : {"成本", "毛利", "24,142.00", "内部资料"}) {
+    // The customer never sees the costs, nor a note that the figures are only a guide.
+    for (const char* secret : {"成本", "毛利", "24,142.00", "内部资料", "仅供参考"}) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     }
 }
 
 TEST(Sheets, CustomerSheetHasBlanksToTypeIntoAndAnEditableValidity) {
-    const std::string html = customer_sheet_html(worked_example(), heading);
+    const std::string html = sheet(SheetKind::Customer, worked_example());
     for (const char* label : {"客户", "项目", "联系人", "报价人", "客户确认"}) {
         const std::string blank =
             std::string(label) +
@@ -176,7 +182,7 @@ TEST(Sheets, CustomerSheetHasBlanksToTypeIntoAndAnEditableValidity) {
 }
 
 TEST(Sheets, CostingSheetReadsAsTheWorkedExample) {
-    const std::string text = visible_text(costing_sheet_html(worked_example(), heading));
+    const std::string text = visible_text(sheet(SheetKind::Costing, worked_example()));
     const char* const expected[] = {
         "成本明细",
         "内部资料，请勿外传",
@@ -190,15 +196,16 @@ TEST(Sheets, CostingSheetReadsAsTheWorkedExample) {
         "边框（高） 2 × 2.08 米 30 124.80 ",
         "其它费用 1 项 500 500.00 ",
         "成本合计 24,142.00 ",
-        "总价 31,449.60 元",
+        "合计 31,449.60 元",
         "成本 24,142.00 元",
         "毛利 7,307.60 元",
         "毛利率 23.2%",
-        "人民币叁万壹仟肆佰肆拾玖元陆角整",
+        "合计（大写） 人民币叁万壹仟肆佰肆拾玖元陆角整",
         "单元板 16 × 13 = 208 块",
         "外框尺寸 5.2 米 × 2.16 米",
         "面积 11.232 平方米",
         "报价单价 2800 元/平方米",
+        "由于各厂家板材用料各有差异，以上计算结果仅供参考。",
     };
     for (const char* part : expected) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\nin: " << text;
@@ -216,7 +223,7 @@ TEST(Sheets, NegativeMarginWarningOnlyBelowZero) {
         {3144960, 2414200, "23.2%", false},
         {2414200, 2414200, "0.0%", false},  // selling at cost is not below it
         {0, 0, "—", false},
-        {2414199, 2414200, "-0.0%", true},  // one fen short
+        {2414199, 2414200, "0.0%", true},  // one fen short: the rate rounds to 0.0%
         {100000, 2414200, "-2314.2%", true},
     };
     for (const auto& c : cases) {
@@ -225,7 +232,7 @@ TEST(Sheets, NegativeMarginWarningOnlyBelowZero) {
         quote.cost = c.cost;
         quote.margin = c.total - c.cost;
         quote.margin_rate = c.rate;
-        const std::string text = visible_text(costing_sheet_html(quote, heading));
+        const std::string text = visible_text(sheet(SheetKind::Costing, quote));
         EXPECT_EQ(text.find(warning) != std::string::npos, c.warned) << c.total << " " << c.cost;
         EXPECT_NE(text.find("毛利率 " + std::string(c.rate)), std::string::npos) << c.rate;
     }
@@ -243,11 +250,29 @@ Quote hostile_quote(const PresetEntry& preset) {
     quote.max_power_watts = "<!--";
     quote.max_power_kilowatts = "-->";
     quote.price_per_square_metre = "<style>body{display:none}</style>";
-    quote.margin_rate = "<b>23.2%</b>";
-    quote.total_in_capitals = "<i>壹</i>";
     quote.costing[0].quantity = "<a href=\"http://example.com\">208</a>";
     quote.costing[0].unit_price = "95 & up";
     return quote;
+}
+
+// The buyer's entries and the seller's profile as hostile as the fields.
+BuyerEntries hostile_buyer() {
+    BuyerEntries buyer;
+    buyer.customer = "<b>甲&乙\"</b>";
+    buyer.project = "</span><script>";
+    buyer.contact = "&amp;";
+    buyer.phone = "'><img src=x>";
+    buyer.extras = {ExtraLine{"<td>安装</td>", "3000"}, ExtraLine{"运输 & 保险", "800"},
+                    ExtraLine{"优惠<!--", "-500"}};
+    return buyer;
+}
+
+SellerProfile hostile_seller() {
+    SellerProfile seller;
+    for (const ProfileField& field : profile_fields()) {
+        seller.*field.member = "<" + std::string(field.key) + " x=\"1\">&";
+    }
+    return seller;
 }
 
 TEST(Sheets, FieldTextsShowAsTypedAndNeverBecomeMarkup) {
@@ -255,23 +280,28 @@ TEST(Sheets, FieldTextsShowAsTypedAndNeverBecomeMarkup) {
         "按钮1", "P10 <u>4090</u>边框 & \"more\"", "P10-4090", {0.32, 0.16, 0.08}};
     const Quote quote = hostile_quote(hostile_preset);
     const SheetHeading hostile_heading{"1<2>3", "2026年&12月"};
+    const BuyerEntries buyer = hostile_buyer();
+    const SellerProfile seller = hostile_seller();
     for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
-        const std::string html = sheet_html(kind, quote, hostile_heading);
+        const std::string html = sheet(kind, quote, hostile_heading, buyer, seller);
         for (const std::string& name : element_names(html)) {
             EXPECT_TRUE(sheet_elements.contains(name)) << "<" << name << "> in\n" << html;
         }
         const std::string text = visible_text(html);
         std::vector<std::string> shown = {
-            quote.module_type,       quote.frame_profile,
-            quote.screen_width,      quote.screen_height,
-            quote.screen_area,       quote.price_per_square_metre,
-            quote.total_in_capitals, std::string(hostile_preset.caption),
-            hostile_heading.number,  hostile_heading.date};
+            quote.module_type,     quote.frame_profile,          quote.screen_width,
+            quote.screen_height,   quote.screen_area,            quote.price_per_square_metre,
+            hostile_heading.number, hostile_heading.date,        buyer.customer,
+            buyer.project,         buyer.extras[0].name,         buyer.extras[1].name,
+            buyer.extras[2].name};
         if (kind == SheetKind::Customer) {
-            shown.insert(shown.end(), {quote.max_power_watts, quote.max_power_kilowatts});
+            shown.insert(shown.end(), {quote.max_power_watts, quote.max_power_kilowatts,
+                                       buyer.contact, buyer.phone});
+            for (const ProfileField& field : profile_fields()) {
+                shown.push_back(seller.*field.member);
+            }
         } else {
-            shown.insert(shown.end(), {quote.margin_rate, quote.costing[0].quantity,
-                                       quote.costing[0].unit_price});
+            shown.insert(shown.end(), {quote.costing[0].quantity, quote.costing[0].unit_price});
         }
         for (const std::string& field : shown) {
             EXPECT_NE(text.find(field), std::string::npos) << field;
@@ -284,7 +314,7 @@ TEST(Sheets, FieldTextsShowAsTypedAndNeverBecomeMarkup) {
 
 TEST(Sheets, AreSelfContainedPrintableDocuments) {
     for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
-        const std::string html = sheet_html(kind, worked_example(), heading);
+        const std::string html = sheet(kind, worked_example());
         EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"zh-CN\">")) << html;
         EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
         EXPECT_NE(html.find("<title>" + std::string(sheet_title(kind)) + " 20261212-154938"),
@@ -306,9 +336,6 @@ TEST(Sheets, TitlesAndFilePrefixesNameTheKind) {
     EXPECT_EQ(sheet_title(SheetKind::Costing), "成本明细");
     EXPECT_EQ(sheet_file_prefix(SheetKind::Customer), "报价单");
     EXPECT_EQ(sheet_file_prefix(SheetKind::Costing), "成本明细");
-    const Quote quote = worked_example();
-    EXPECT_EQ(sheet_html(SheetKind::Customer, quote, heading), customer_sheet_html(quote, heading));
-    EXPECT_EQ(sheet_html(SheetKind::Costing, quote, heading), costing_sheet_html(quote, heading));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "tests/test_names.hpp"
+
 namespace pixtallo::engine::quote {
 namespace {
 
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 13 % of 999,999,999,999.99 yuan less a little: the product leaves 64 bits.
                     TaxCase{"large_subtotal", 88'000'000'000'000, "13", 11'440'000'000'000},
                     TaxCase{"full_width_digits", 10'000, "１３", 1'300}),
-    [](const testing::TestParamInfo<TaxCase>& test) { return std::string(test.param.name); });
+    test::names_from(&TaxCase::name));
 
 struct ProblemCase {
     const char* name;
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {ExtraLine{"优惠", "-200"}, {}, {}}, "含税合计"},
         ProblemCase{"too_large_to_write", 99'999'999'999'999, "", {ExtraLine{"安装", "1"}, {}, {}},
                     "合计"}),
-    [](const testing::TestParamInfo<ProblemCase>& test) { return std::string(test.param.name); });
+    test::names_from(&ProblemCase::name));
 
 TEST(Totals, ANegativeExtraDownToExactlyZeroIsAllowed) {
     const auto made = make_totals(screen(10'000), entries("13", {ExtraLine{"优惠", "-100"}, {}, {}}));

@@ -35,6 +35,19 @@ for page in "$folder"/*.html; do
     # A4 is 595.28 x 841.89 points; Chromium rounds to whole device pixels.
     pdfinfo "$pdf" | grep -Eq '^Page size: *59[45](\.[0-9]*)? x 84[12](\.[0-9]*)? pts' ||
         fail "$name: not A4: $(pdfinfo "$pdf" | grep '^Page size')"
+    # Printed with the browser's defaults, header and footer included where there is room: the
+    # page leaves them none, so no address of the file appears, and it is still one page.
+    case $name in *-customer)
+        timeout 120 "$chromium" --headless --no-sandbox --disable-gpu --no-first-run \
+            --user-data-dir="$folder/profile" --print-to-pdf="$folder/$name-defaults.pdf" \
+            "file://$page" >>"$folder/$name.log" 2>&1 || true
+        [ "$(pdfinfo "$folder/$name-defaults.pdf" | sed -n 's/^Pages: *//p')" = 1 ] ||
+            fail "$name: more than one page with the browser's default header and footer"
+        if pdftotext "$folder/$name-defaults.pdf" - | grep -q 'file:'; then
+            fail "$name: the browser printed the file's address"
+        fi
+        ;;
+    esac
     # In reading order, compared without blanks and line ends, which wrapping may put anywhere.
     pdftotext "$pdf" - | tr -d ' \n\t\f' >"$folder/$name.txt"
     while IFS= read -r text; do

@@ -15,6 +15,7 @@
 #include "engine/quote/money.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/sheets.hpp"
+#include "engine/quote/totals.hpp"
 
 namespace {
 
@@ -27,23 +28,69 @@ struct Sample {
     std::vector<std::pair<Field, std::string>> inputs;
     std::vector<std::string> customer_shows;  // known figures, besides those read from the quote
     std::vector<std::string> costing_shows;
+    BuyerEntries buyer = {};
+    SellerProfile seller = {};
 };
+
+const std::vector<std::pair<Field, std::string>> worked_inputs = {
+    {Field::Width, "5.2"},      {Field::Height, "2.1"},    {Field::Card, "1500"},
+    {Field::ModulePrice, "95"}, {Field::PsuPrice, "75"},   {Field::FramePrice, "30"},
+    {Field::Other, "500"},      {Field::Price, "2800"}};
+
+// A seller who filled in every field, as a real letterhead has them.
+SellerProfile full_profile() {
+    SellerProfile seller;
+    seller.company = "深圳市星辉光电科技有限公司";
+    seller.address = "深圳市宝安区西乡街道航城大道 168 号";
+    seller.phone = "0755-2888 6666";
+    seller.quoted_by = "张伟";
+    seller.mobile = "138 0013 8000";
+    seller.web = "sales@xinghui-led.cn";
+    seller.account_name = "深圳市星辉光电科技有限公司";
+    seller.bank = "中国工商银行深圳宝安支行";
+    seller.account_number = "4000 0232 0910 0123 456";
+    seller.tax_id = "91440300MA5XXXXX0K";
+    seller.tax_note = "以上价格含13%增值税专用发票";
+    seller.payment = "签订合同后预付 30%，发货前付清余款";
+    seller.delivery = "收到预付款后 15 个工作日内发货";
+    seller.warranty = "整屏质保两年，终身维护";
+    seller.remarks = "价格含标准包装，不含钢结构及土建";
+    return seller;
+}
+
+BuyerEntries buyer_with_extras() {
+    BuyerEntries buyer;
+    buyer.customer = "甲公司";
+    buyer.project = "会议室室内全彩屏";
+    buyer.contact = "李经理";
+    buyer.phone = "139 0000 1111";
+    buyer.tax_rate = "13";
+    buyer.extras = {ExtraLine{"安装调试费", "3000"}, ExtraLine{"运输费", "800"},
+                    ExtraLine{"优惠", "-500"}};
+    return buyer;
+}
 
 const Sample samples[] = {
     {"worked",
      "按钮1",
-     {{Field::Width, "5.2"},
-      {Field::Height, "2.1"},
-      {Field::Card, "1500"},
-      {Field::ModulePrice, "95"},
-      {Field::PsuPrice, "75"},
-      {Field::FramePrice, "30"},
-      {Field::Other, "500"},
-      {Field::Price, "2800"}},
+     worked_inputs,
      {"31,449.60", "叁万壹仟肆佰肆拾玖元陆角整", "16 × 13 = 208 块", "512 × 208",
       "5200 W（5.2 kW）"},
      {"31,449.60", "24,142.00", "7,307.60", "23.2%", "19,760.00", "1,950.00", "1,500.00", "307.20",
       "124.80", "500.00"}},
+    // The whole 报价单: the letterhead, the buyer, three extra lines, 13 % tax, the terms, the
+    // bank and the places to sign and stamp.
+    {"complete",
+     "按钮1",
+     worked_inputs,
+     {"深圳市星辉光电科技有限公司", "甲公司", "会议室室内全彩屏", "李经理", "安装调试费",
+      "3,000.00", "-500.00", "34,749.60", "增值税（13%）", "4,517.45", "39,267.05",
+      "叁万玖仟贰佰陆拾柒元零伍分", "以上价格含13%增值税专用发票", "付款方式：签订合同后预付30%",
+      "中国工商银行深圳宝安支行", "91440300MA5XXXXX0K", "张伟", "手机：13800138000", "客户确认",
+      "盖章"},
+     {"甲公司", "34,749.60", "10,607.60", "30.5%", "附加项目自身的成本未计入成本"},
+     buyer_with_extras(),
+     full_profile()},
     // Near the largest total a quote takes, sold below cost: the longest figures and capitals,
     // and the warning.
     {"large",
@@ -89,17 +136,24 @@ int main(int argc, char** argv) {
             return 1;
         }
         const Quote& quote = std::get<Quote>(made);
+        const auto made_totals = make_totals(quote, sample.buyer);
+        if (const auto* problem = std::get_if<TotalsProblem>(&made_totals)) {
+            std::cerr << sample.name << ": no sheet: " << problem->message << "\n";
+            return 1;
+        }
+        const Totals& totals = std::get<Totals>(made_totals);
         const std::string total = fen_to_grouped_text(quote.total);
         const std::string cost = fen_to_grouped_text(quote.cost);
-        const std::string margin = fen_to_grouped_text(quote.margin);
+        const std::string margin = fen_to_grouped_text(totals.margin);
         std::pair<SheetKind, std::vector<std::string>> sheets[] = {
             {SheetKind::Customer,
-             {heading.number, total, quote.total_in_capitals, quote.screen_area,
-              "由于各厂家板材用料各有差异，以上计算结果仅供参考。", "本报价有效期：30天"}},
+             {heading.number, total, totals.payable_in_capitals, quote.screen_area,
+              "本报价有效期：30天"}},
             {SheetKind::Costing,
-             {heading.number, total, cost, margin, quote.margin_rate, quote.total_in_capitals,
+             {heading.number, total, cost, margin, totals.margin_rate, totals.payable_in_capitals,
               fen_to_grouped_text(quote.costing[0].amount), "内部资料，请勿外传",
-              quote.margin < 0 ? "注意：毛利为负，报价低于成本。" : "毛利率"}},
+              "由于各厂家板材用料各有差异，以上计算结果仅供参考。",
+              totals.margin < 0 ? "注意：毛利为负，报价低于成本。" : "毛利率"}},
         };
         sheets[0].second.insert(sheets[0].second.end(), sample.customer_shows.begin(),
                                 sample.customer_shows.end());
@@ -112,7 +166,8 @@ int main(int argc, char** argv) {
             for (const std::string& text : shown) {
                 expected += text + "\n";
             }
-            if (!write_file(folder / (stem + ".html"), sheet_html(kind, quote, heading)) ||
+            if (!write_file(folder / (stem + ".html"),
+                            sheet_html(kind, {quote, totals, sample.buyer, sample.seller, heading})) ||
                 !write_file(folder / (stem + ".expected"), expected)) {
                 std::cerr << stem << ": cannot write into " << folder << "\n";
                 return 1;

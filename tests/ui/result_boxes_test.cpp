@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "tests/test_names.hpp"
+
 #include "engine/fields.hpp"
 #include "recording_handlers.hpp"
 #include "ui/fake/fake_backend.hpp"
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"cut_below_the_floor", "1179362.38561", 48, {12, false},
                 {{8, false}, true, "1179362.38561"}},
         FitCase{"empty_text", "", 0, {14, false}, {{14, false}, false, ""}}),
-    [](const testing::TestParamInfo<FitCase>& test) { return std::string(test.param.name); });
+    test::names_from(&FitCase::name));
 
 class ResultBoxesInTheWindow : public testing::Test {
   protected:

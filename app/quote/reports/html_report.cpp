@@ -15,7 +15,15 @@ std::optional<engine::quote::NoQuote> append_html_sheet(
     if (auto* none = std::get_if<engine::quote::NoQuote>(&made)) {
         return std::move(*none);
     }
-    out += engine::quote::sheet_html(kind, std::get<engine::quote::Quote>(made), heading);
+    const engine::quote::Quote& made_quote = std::get<engine::quote::Quote>(made);
+    const engine::quote::BuyerEntries buyer;
+    const engine::quote::SellerProfile seller;
+    const auto totals = engine::quote::make_totals(made_quote, buyer);
+    if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
+        return engine::quote::NoQuote{problem->message};
+    }
+    out += engine::quote::sheet_html(
+        kind, {made_quote, std::get<engine::quote::Totals>(totals), buyer, seller, heading});
     return std::nullopt;
 }
 
