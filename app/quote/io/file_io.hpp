@@ -11,6 +11,7 @@ namespace pixtallo::app::quote::io {
 inline constexpr int standard_input = 0;
 inline constexpr int standard_output = 1;
 
+// `path` is UTF-8, and reaches Windows as UTF-16.
 int open_for_reading(const std::string& path);
 void close_file(int fd);
 // Bytes read (0 at the end), or -1.

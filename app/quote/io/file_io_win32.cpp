@@ -12,8 +12,9 @@
 
 namespace pixtallo::app::quote::io {
 
+// The narrow _open would read the UTF-8 name in the ANSI code page.
 int open_for_reading(const std::string& path) {
-    return ::_open(path.c_str(), _O_RDONLY | _O_BINARY);
+    return ::_wopen(text::to_wide(path).c_str(), _O_RDONLY | _O_BINARY);
 }
 
 void close_file(int fd) {
