@@ -1,10 +1,11 @@
+#include "run_program_win32.hpp"
+
 #include <windows.h>
 
 #include <stdexcept>
 #include <thread>
 
 #include "launch/win32/win32_process_services.hpp"
-#include "run_program.hpp"
 #include "text/wide.hpp"
 
 namespace pixtallo::test {
@@ -62,28 +63,43 @@ void write_all(HANDLE handle, std::string_view bytes) {
     }
 }
 
-}  // namespace
-
-// The command line is UTF-16 and quoted as the child's CommandLineToArgvW reads it back.
-ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
-                          std::string_view input, Stdout stdout_mode) {
+// The command line is UTF-16 and quoted as the child's CommandLineToArgvW reads it back. The
+// child gets the standard handles `startup` names.
+HANDLE start(const std::string& program, const std::vector<std::string>& args, STARTUPINFOW startup,
+             DWORD flags) {
     std::wstring command_line = launch::win32::quoted_argument(text::to_wide(program));
     for (const std::string& arg : args) {
         command_line += L" " + launch::win32::quoted_argument(text::to_wide(arg));
     }
-    Pipe in(true), out(false), err(false);
-    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in.read.get();
-    startup.hStdOutput = out.write.get();
-    startup.hStdError = err.write.get();
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                        nullptr, &startup, &process)) {
         throw std::runtime_error("CreateProcessW failed for " + program);
     }
     CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
+int exit_code_when_done(HANDLE process) {
+    WaitForSingleObject(process, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    return static_cast<int>(code);
+}
+
+}  // namespace
+
+ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          std::string_view input, Stdout stdout_mode) {
+    Pipe in(true), out(false), err(false);
+    STARTUPINFOW startup{};
+    startup.hStdInput = in.read.get();
+    startup.hStdOutput = out.write.get();
+    startup.hStdError = err.write.get();
+    const HANDLE process = start(program, args, startup, CREATE_NO_WINDOW);
     in.read.close();
     out.write.close();
     err.write.close();
@@ -104,12 +120,16 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
     }
     error_reader.join();
     writer.join();
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hProcess);
-    result.exit_code = static_cast<int>(code);
+    result.exit_code = exit_code_when_done(process);
     return result;
+}
+
+int run_program_on(const std::string& program, const std::vector<std::string>& args,
+                   HANDLE output) {
+    STARTUPINFOW startup{};
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    return exit_code_when_done(start(program, args, startup, 0));
 }
 
 }  // namespace pixtallo::test
