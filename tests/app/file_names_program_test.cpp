@@ -60,8 +60,8 @@ class FileNames : public ::testing::Test {
         ASSERT_TRUE(fs::exists(path)) << name;
     }
 
-    // A good batch at the name a narrow Windows call makes of `name`'s UTF-8 bytes (they read
-    // in the ANSI code page), so that opening it in place of `name` shows.
+    // A good batch under the name a narrow Windows call makes of `name`'s UTF-8 bytes, read in
+    // the ANSI code page, so that opening it in place of `name` shows.
     static void write_ansi_misreading(std::string_view name) {
 #ifdef _WIN32
         const int size = static_cast<int>(name.size());
