@@ -1,12 +1,12 @@
 #include <csignal>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/quote/cli/cli.hpp"
 #include "app/quote/diagnostics.hpp"
+#include "app/quote/io/fd_stream.hpp"
 #include "app/quote/io/file_io.hpp"
 
 namespace quote = pixtallo::app::quote;
@@ -17,11 +17,12 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     quote::io::use_binary_standard_streams();
-    quote::Diagnostics diagnostics(std::cerr);
+    quote::io::FdOstream errors(quote::io::standard_error);
+    quote::Diagnostics diagnostics(errors);
     try {
         const std::vector<std::string> arguments = quote::io::utf8_arguments(argc, argv);
         const std::vector<std::string_view> args(arguments.begin(), arguments.end());
-        return static_cast<int>(quote::cli::run_cli(args, std::cerr));
+        return static_cast<int>(quote::cli::run_cli(args, errors));
     } catch (const std::exception& error) {
         diagnostics.report(error.what());
     } catch (...) {
