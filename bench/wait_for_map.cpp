@@ -1,16 +1,42 @@
 // Starts a program and reports how long it takes until it maps its first top-level window on the
-// X display, and its peak memory. The program is then ended.
+// X display, the processor time it has used by then, and its peak memory. The program is then
+// ended.
 // Usage: pixtallo-wait-for-map PROGRAM [ARGS...]
-// Output: "mapped_ms=<ms> peak_kib=<KiB>"; exit 1 when the program never maps a window.
+// Output: "mapped_ms=<ms> cpu_ms=<ms> peak_kib=<KiB>"; exit 1 when the program never maps a
+// window.
 
 #include <X11/Xlib.h>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <signal.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+// The processor time all threads of `process` have run so far, in milliseconds: the sum of the
+// first field of each thread's schedstat, which the kernel keeps in nanoseconds (the tick counts
+// of /proc/PID/stat step in 10 ms). Threads that have already ended are not counted.
+double cpu_ms_so_far(pid_t process) {
+    double ns = 0;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double on_cpu = 0;
+        if (stat >> on_cpu) {
+            ns += on_cpu;
+        }
+    }
+    return ns / 1e6;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -47,6 +73,7 @@ int main(int argc, char** argv) {
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double cpu_ms = cpu_ms_so_far(child);
     // Let it settle as a user would see it, then end it; the peak covers start-up and showing.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(child, SIGTERM);
@@ -58,6 +85,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s mapped no window within 30 s\n", argv[0], argv[1]);
         return 1;
     }
-    std::printf("mapped_ms=%.1f peak_kib=%ld\n", ms, usage.ru_maxrss);
+    std::printf("mapped_ms=%.1f cpu_ms=%.1f peak_kib=%ld\n", ms, cpu_ms, usage.ru_maxrss);
     return 0;
 }
