@@ -1,12 +1,7 @@
-// The floor for start-up: the least a Qt 6 Widgets program does to show one window.
+// The bare floor for start-up: the least a Qt 6 Widgets program does to show one window.
 
-#include <QApplication>
-#include <QWidget>
+#include "bench/floor_window.hpp"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QWidget window;
-    window.resize(910, 469);
-    window.show();
-    return QApplication::exec();
+    return pixtallo::bench::show_floor_window(argc, argv, [](QWidget&) {});
 }

@@ -7,5 +7,6 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib/apt.sh
 apt_install cmake make g++ libgtest-dev libbenchmark-dev \
-    qt6-base-dev libgl-dev libx11-dev fonts-arphic-uming \
-    qt6-translations-l10n xvfb xauth openbox xdotool x11-utils clang libclang-rt-14-dev scdoc chromium poppler-utils
+    qt6-base-dev libgl-dev libx11-dev libxdamage-dev fonts-arphic-uming \
+    qt6-translations-l10n xvfb xauth openbox xdotool x11-utils clang libclang-rt-14-dev scdoc \
+    chromium poppler-utils

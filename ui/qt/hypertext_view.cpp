@@ -30,20 +30,27 @@ void HypertextView::set_content(std::string_view content) {
     content_ = content;
     document_ = parse_hypertext(content);
     hovered_.reset();
-    const QFontMetrics metrics(font());
-    const QRect contents = contentsRect();
-    layout_ = HypertextLayout(
-        document_, {contents.left(), contents.top()}, metrics.lineSpacing(),
-        [&](std::string_view text) { return metrics.horizontalAdvance(from_utf8(text)); });
+    layout_.reset();
     update();
 }
 
+const HypertextLayout& HypertextView::layout() const {
+    if (!layout_) {
+        const QFontMetrics metrics(font());
+        const QRect contents = contentsRect();
+        layout_.emplace(
+            document_, Point{contents.left(), contents.top()}, metrics.lineSpacing(),
+            [&](std::string_view text) { return metrics.horizontalAdvance(from_utf8(text)); });
+    }
+    return *layout_;
+}
+
 std::optional<std::size_t> HypertextView::link_at(QPoint point) const {
-    return layout_.link_at(document_, {point.x(), point.y()});
+    return layout().link_at(document_, {point.x(), point.y()});
 }
 
 QRect HypertextView::link_rect(std::size_t index) const {
-    return to_qrect(layout_.link_box(document_, index));
+    return to_qrect(layout().link_box(document_, index));
 }
 
 void HypertextView::paintEvent(QPaintEvent* event) {
@@ -51,7 +58,7 @@ void HypertextView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     const QFontMetrics metrics(font());
-    for (const PlacedRun& placed : layout_.placed()) {
+    for (const PlacedRun& placed : layout().placed()) {
         const Run& run = document_.runs[placed.run];
         QFont look = font();
         look.setUnderline(run.link.has_value() && run.link == hovered_);  // "a:hover"
@@ -80,6 +87,13 @@ void HypertextView::mouseMoveEvent(QMouseEvent* event) {
 void HypertextView::leaveEvent(QEvent* event) {
     hover(std::nullopt);
     QFrame::leaveEvent(event);
+}
+
+void HypertextView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        layout_.reset();
+    }
+    QFrame::changeEvent(event);
 }
 
 void HypertextView::hover(std::optional<std::size_t> link) {

@@ -2,6 +2,11 @@
 // The small hypertext box, drawn from the hypertext model in the style sheet's "body" look
 // (宋体 12 px, black): links in blue, underlined while the pointer is on them, with a hand pointer
 // over a link that has an address. A left press on such a link reports its address.
+//
+// The content is laid out when it is first painted or hit-tested, not when it is set: measuring
+// it loads every glyph it uses, which need not delay the window's start (the link strip, built
+// beyond the right edge, is measured only once it scrolls in). New content or a new font drops
+// the layout, so it always matches what is painted.
 
 #include <QFrame>
 #include <QRect>
@@ -39,13 +44,16 @@ class HypertextView final : public QFrame {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void hover(std::optional<std::size_t> link);
+    // The content's layout in the current font, made on first use.
+    const HypertextLayout& layout() const;
 
     std::string content_;
     Hypertext document_;
-    HypertextLayout layout_;
+    mutable std::optional<HypertextLayout> layout_;
     std::optional<std::size_t> hovered_;
     std::function<void(std::string_view)> link_pressed_;
 };
