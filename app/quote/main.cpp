@@ -1,6 +1,5 @@
 #include <csignal>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +7,22 @@
 #include "app/quote/cli/cli.hpp"
 #include "app/quote/diagnostics.hpp"
 #include "app/quote/io/file_io.hpp"
+#include "app/quote/io/output_buffer.hpp"
 
 namespace quote = pixtallo::app::quote;
+
+namespace {
+
+// Unbuffered, as std::cerr is, without the iostreams (and their locales) in the program. A
+// message that cannot be written has nowhere else to go.
+void write_standard_error(std::string_view line) {
+    try {
+        quote::io::write_all(quote::io::standard_error, line);
+    } catch (const quote::io::OutputError&) {
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef SIGPIPE
@@ -17,11 +30,11 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     quote::io::use_binary_standard_streams();
-    quote::Diagnostics diagnostics(std::cerr);
+    quote::Diagnostics diagnostics(write_standard_error);
     try {
         const std::vector<std::string> arguments = quote::io::utf8_arguments(argc, argv);
         const std::vector<std::string_view> args(arguments.begin(), arguments.end());
-        return static_cast<int>(quote::cli::run_cli(args, std::cerr));
+        return static_cast<int>(quote::cli::run_cli(args, diagnostics));
     } catch (const std::exception& error) {
         diagnostics.report(error.what());
     } catch (...) {

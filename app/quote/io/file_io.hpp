@@ -10,6 +10,7 @@ namespace pixtallo::app::quote::io {
 
 inline constexpr int standard_input = 0;
 inline constexpr int standard_output = 1;
+inline constexpr int standard_error = 2;
 
 int open_for_reading(const std::string& path);
 void close_file(int fd);
