@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -139,8 +138,8 @@ struct Run {
 };
 
 Run run(std::string_view input, const pixtallo::app::quote::batch::BatchOptions& options) {
-    std::ostringstream messages;
-    Diagnostics diagnostics(messages);
+    std::string messages;
+    Diagnostics diagnostics([&messages](std::string_view line) { messages += line; });
     // Through a scratch file, as through standard output: JSON Lines repeat the header's names on
     // every row, so no buffer size fits every input.
     std::FILE* file = std::tmpfile();
@@ -163,7 +162,7 @@ Run run(std::string_view input, const pixtallo::app::quote::batch::BatchOptions&
         output.append(block, n);
     }
     std::fclose(file);
-    return {status, std::move(output), messages.str()};
+    return {status, std::move(output), std::move(messages)};
 }
 
 std::size_t lines(const std::string& text) {

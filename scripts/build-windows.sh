@@ -9,13 +9,8 @@ dir=${PIXTALLO_WINDOWS_BUILD_DIR:-build-windows}
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DPIXTALLO_BUILD_BENCH=OFF
 cmake --build "$dir" -j"$(nproc)"
+# Only Windows' own DLLs may be imported (scripts/check-windows-package.sh checks the sizes).
 for program in pixtallo pixtallo-quote; do
-    size=$(stat -c %s "$dir/bin/$program.exe")
-    if [ "$size" -gt 2097152 ]; then
-        echo "$dir/bin/$program.exe is $size bytes, over 2 MB" >&2
-        exit 1
-    fi
-    # Only Windows' own DLLs may be imported.
     if x86_64-w64-mingw32-objdump -p "$dir/bin/$program.exe" | grep 'DLL Name' |
         grep -viE 'kernel32|user32|gdi32|comctl32|advapi32|shell32|ole32|oleaut32|msvcrt' ; then
         echo "$dir/bin/$program.exe imports a DLL that is not Windows' own" >&2

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks the Windows zip that scripts/build-windows.sh made: it holds both programs and the
-# README, and each program, as unpacked from it, carries its icon and a version resource with
-# the project version. Reads the resources back with mingw-w64's windres; needs unzip.
+# README, and each program, as unpacked from it, stays within its size (both sizes are printed)
+# and carries its icon and a version resource with the project version. Reads the resources back
+# with mingw-w64's windres; needs unzip.
 set -eu
 cd "$(dirname "$0")/.."
 dir=${PIXTALLO_WINDOWS_BUILD_DIR:-build-windows}
@@ -21,6 +22,17 @@ done
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
+# The window within 700 KB, the command line within 1.3 MB: both sizes are printed, then a miss
+# fails.
+over=
+for entry in pixtallo:716800 pixtallo-quote:1363148; do
+    program=${entry%%:*}
+    limit=${entry#*:}
+    size=$(stat -c %s "$unpacked/$name/$program.exe")
+    echo "$program.exe: $size bytes (at most $limit)"
+    [ "$size" -le "$limit" ] || over="$over $program.exe"
+done
+[ -z "$over" ] || fail "over its size limit:$over"
 numbers=$(echo "$version" | sed 's/\./, /g')
 # windres writes text outside ASCII as \x escapes of UTF-16 code units. Explorer shows the icon
 # group with the lowest ID as the file's icon: ID 1, type 14.

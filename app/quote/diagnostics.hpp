@@ -2,16 +2,20 @@
 // Messages on standard error, each one line starting with the program's name.
 
 #include <cstddef>
-#include <ostream>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace pixtallo::app::quote {
 
 inline constexpr std::string_view program_name = "pixtallo-quote";
 
+// Takes one whole line, newline included: standard error in the program, a string in tests.
+using MessageSink = std::function<void(std::string_view line)>;
+
 class Diagnostics {
   public:
-    explicit Diagnostics(std::ostream& out) noexcept : out_(out) {}
+    explicit Diagnostics(MessageSink sink) noexcept : sink_(std::move(sink)) {}
 
     // "pixtallo-quote: message"
     void report(std::string_view message);
@@ -21,7 +25,7 @@ class Diagnostics {
     void report(std::string_view source, std::size_t line, std::string_view message);
 
   private:
-    std::ostream& out_;
+    MessageSink sink_;
 };
 
 }  // namespace pixtallo::app::quote

@@ -6,10 +6,23 @@
 
 #include "app/quote/cli/cli.hpp"
 #include "app/quote/diagnostics.hpp"
-#include "app/quote/io/fd_stream.hpp"
 #include "app/quote/io/file_io.hpp"
+#include "app/quote/io/output_buffer.hpp"
 
 namespace quote = pixtallo::app::quote;
+
+namespace {
+
+// Unbuffered, as std::cerr is, without the iostreams (and their locales) in the program. A
+// message that cannot be written has nowhere else to go.
+void write_standard_error(std::string_view line) {
+    try {
+        quote::io::write_all(quote::io::standard_error, line);
+    } catch (const quote::io::OutputError&) {
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef SIGPIPE
@@ -17,12 +30,11 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     quote::io::use_binary_standard_streams();
-    quote::io::FdOstream errors(quote::io::standard_error);
-    quote::Diagnostics diagnostics(errors);
+    quote::Diagnostics diagnostics(write_standard_error);
     try {
         const std::vector<std::string> arguments = quote::io::utf8_arguments(argc, argv);
         const std::vector<std::string_view> args(arguments.begin(), arguments.end());
-        return static_cast<int>(quote::cli::run_cli(args, errors));
+        return static_cast<int>(quote::cli::run_cli(args, diagnostics));
     } catch (const std::exception& error) {
         diagnostics.report(error.what());
     } catch (...) {

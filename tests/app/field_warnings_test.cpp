@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 #include "engine/convert.hpp"
@@ -45,8 +44,8 @@ class FieldWarningsTest : public testing::Test {
         warnings.check_row(line, map, preset, fields);
     }
 
-    std::ostringstream err;
-    Diagnostics diagnostics{err};
+    std::string err;
+    Diagnostics diagnostics{[this](std::string_view line) { err += line; }};
     FieldWarnings warnings{diagnostics, "in.csv", false};
     ColumnMap map = every_input_mapped();
     // Modules of 1 m by 0.5 m put the count limits on sizes that are exact decimals.
@@ -74,7 +73,7 @@ class CellWarnings : public FieldWarningsTest, public testing::WithParamInterfac
 TEST_P(CellWarnings, WarnsAsExpected) {
     const CellCase& c = GetParam();
     quote_row(7, c.field, c.text);
-    EXPECT_EQ(err.str(), c.warnings);
+    EXPECT_EQ(err, c.warnings);
 }
 
 // The read value is written as the engine writes numbers; the cell is quoted, controls escaped.
@@ -190,12 +189,12 @@ TEST_F(FieldWarningsTest, CountWarningMatchesWhatTheProcedureWrites) {
         for (int step = 0; step < 8; ++step, size = std::nextafter(size, 2.0 * size)) {
             char text[32];
             std::snprintf(text, sizeof text, "%.17g", size);
-            err.str("");
+            err.clear();
             quote_row(1, Field::Width, text);
             const double whole = std::trunc(size / 0.32);
             const bool miscounted =
                 fields.text(Field::ModulesAcross) != engine::number_to_text(whole);
-            const bool warns = err.str().find("more modules across") != std::string::npos;
+            const bool warns = err.find("more modules across") != std::string::npos;
             EXPECT_EQ(warns, miscounted)
                 << text << " m gives " << fields.text(Field::ModulesAcross);
             warned += warns ? 1 : 0;
@@ -221,7 +220,7 @@ TEST_F(FieldWarningsTest, ShowsTwentyPerColumnThenCountsTheRest) {
         }
         warnings.check_row(row + 2, map, preset, fields);
     }
-    const std::string shown = err.str();
+    const std::string shown = err;
     auto lines_with = [&](std::string_view part) {
         std::size_t n = 0;
         for (std::size_t at = shown.find(part); at != std::string::npos;
@@ -236,14 +235,14 @@ TEST_F(FieldWarningsTest, ShowsTwentyPerColumnThenCountsTheRest) {
     EXPECT_NE(shown.find("in.csv:21: column 4"), std::string::npos);
     EXPECT_EQ(shown.find("in.csv:22: column 4"), std::string::npos);
 
-    err.str("");
+    err.clear();
     warnings.finish();
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(err,
               "pixtallo-quote: in.csv: column 2 (长): 1 more warning not shown\n"
               "pixtallo-quote: in.csv: column 4 (控制卡): 5 more warnings not shown\n");
-    err.str("");
+    err.clear();
     warnings.finish();
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err, "");
 }
 
 TEST_F(FieldWarningsTest, NamesTheColumnTheMapGives) {
@@ -254,7 +253,7 @@ TEST_F(FieldWarningsTest, NamesTheColumnTheMapGives) {
     quote_row(4, Field::Card, "1,5");
     quote_row(5, Field::Height, "2000");
     quote_row(6, Field::Width, "abc");  // 长 has no column: not checked
-    EXPECT_EQ(err.str(),
+    EXPECT_EQ(err,
               "pixtallo-quote: in.csv:4: column 1 (控制卡): '1,5' read as 1\n"
               "pixtallo-quote: in.csv:5: column 12 (高): 2000 m is probably millimetres typed as "
               "metres\n");
@@ -269,7 +268,7 @@ TEST_F(FieldWarningsTest, QuietWritesNothing) {
         quiet.check_row(row + 2, map, preset, fields);
     }
     quiet.finish();
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err, "");
 }
 
 }  // namespace

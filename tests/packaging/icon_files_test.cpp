@@ -1,9 +1,10 @@
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
+#include <zlib.h>
 
 #include "ico.hpp"
 #include "png.hpp"
@@ -12,10 +13,6 @@
 
 namespace pixtallo::packaging {
 namespace {
-
-std::span<const std::uint8_t> bytes_of(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 std::uint32_t big_endian_u32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
@@ -30,84 +27,101 @@ std::uint32_t little_endian(std::span<const std::uint8_t> bytes, std::size_t at,
     return value;
 }
 
-// Reads back a zlib stream made of stored blocks, checking each block's header and the trailer.
-std::vector<std::uint8_t> inflate_stored(std::span<const std::uint8_t> zlib) {
-    EXPECT_EQ(((zlib[0] << 8) | zlib[1]) % 31, 0) << "zlib header check bits";
-    std::vector<std::uint8_t> out;
-    std::size_t at = 2;
-    bool last = false;
-    while (!last) {
-        last = (zlib[at] & 1) != 0;
-        EXPECT_EQ(zlib[at] & 6, 0) << "stored block type";
-        const auto length = little_endian(zlib, at + 1, 2);
-        EXPECT_EQ(length ^ little_endian(zlib, at + 3, 2), 0xFFFFU);
-        out.insert(out.end(), zlib.begin() + static_cast<std::ptrdiff_t>(at + 5),
-                   zlib.begin() + static_cast<std::ptrdiff_t>(at + 5 + length));
-        at += 5 + length;
-    }
-    EXPECT_EQ(big_endian_u32(zlib, at), adler32(out));
-    EXPECT_EQ(at + 4, zlib.size());
-    return out;
-}
+// A PNG file read back: its header fields and its pixels as 0xAARRGGBB.
+struct DecodedPng {
+    std::vector<std::string> chunk_types;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int bit_depth = 0;
+    int colour_type = 0;
+    std::vector<std::uint32_t> argb;
+};
 
-TEST(Checksums, MatchTheStandardCheckValues) {
-    struct Case {
-        std::string_view text;
-        std::uint32_t crc;
-        std::uint32_t adler;
-    };
-    for (const Case& c : {Case{"", 0, 1}, Case{"123456789", 0xCBF43926, 0x091E01DE},
-                          Case{"Wikipedia", 0xADAAC02E, 0x11E60398}}) {
-        EXPECT_EQ(crc32(bytes_of(c.text)), c.crc) << c.text;
-        EXPECT_EQ(adler32(bytes_of(c.text)), c.adler) << c.text;
-    }
-}
-
-TEST(ZlibStored, RoundTripsAcrossBlockBoundaries) {
-    for (const std::size_t size : std::vector<std::size_t>{0, 1, 65535, 65536, 200000}) {
-        std::vector<std::uint8_t> data(size);
-        for (std::size_t i = 0; i < size; ++i) {
-            data[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
-        }
-        EXPECT_EQ(inflate_stored(zlib_stored(data)), data) << size;
-    }
-}
-
-TEST(Png, HoldsTheIconsPixelsAsRgbaRows) {
-    constexpr int size = 3;
-    const std::vector<std::uint32_t> argb = {0x80112233, 0, 0xFFFFFFFF, 1, 2, 3, 4, 5, 0x01020304};
-    const std::vector<std::uint8_t> png = encode_png(size, argb);
-    ASSERT_EQ(std::vector(png.begin(), png.begin() + 8),
+// Walks the chunks, checking each CRC with zlib's crc32, and inflates IDAT with zlib's
+// uncompress (which checks the stream's Adler-32). Each row must use filter None.
+DecodedPng decode_png(std::span<const std::uint8_t> png) {
+    DecodedPng decoded;
+    EXPECT_EQ(std::vector(png.begin(), png.begin() + 8),
               (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
-    // IHDR, IDAT, IEND in order, each with a correct CRC.
-    std::vector<std::string> types;
     std::vector<std::uint8_t> idat;
     std::size_t at = 8;
-    while (at < png.size()) {
+    while (at + 12 <= png.size()) {
         const std::uint32_t length = big_endian_u32(png, at);
-        const std::span<const std::uint8_t> typed(png.data() + at + 4, length + 4);
-        types.emplace_back(typed.begin(), typed.begin() + 4);
-        EXPECT_EQ(big_endian_u32(png, at + 8 + length), crc32(typed)) << types.back();
-        if (types.back() == "IHDR") {
-            EXPECT_EQ(big_endian_u32(typed, 4), 3U);
-            EXPECT_EQ(big_endian_u32(typed, 8), 3U);
-            EXPECT_EQ(typed[12], 8) << "bit depth";
-            EXPECT_EQ(typed[13], 6) << "colour type RGBA";
+        const std::span<const std::uint8_t> typed = png.subspan(at + 4, length + 4);
+        const std::string& type =
+            decoded.chunk_types.emplace_back(typed.begin(), typed.begin() + 4);
+        EXPECT_EQ(big_endian_u32(png, at + 8 + length),
+                  ::crc32(::crc32(0, nullptr, 0), typed.data(), static_cast<uInt>(typed.size())))
+            << type;
+        if (type == "IHDR") {
+            decoded.width = big_endian_u32(typed, 4);
+            decoded.height = big_endian_u32(typed, 8);
+            decoded.bit_depth = typed[12];
+            decoded.colour_type = typed[13];
         }
-        if (types.back() == "IDAT") {
-            idat.assign(typed.begin() + 4, typed.end());
+        if (type == "IDAT") {
+            idat.insert(idat.end(), typed.begin() + 4, typed.end());
         }
         at += 12 + length;
     }
-    EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-    const std::vector<std::uint8_t> raw = inflate_stored(idat);
-    ASSERT_EQ(raw.size(), 3U * (1 + 3 * 4));
-    EXPECT_EQ(raw[0], 0) << "filter None";
-    EXPECT_EQ(std::vector(raw.begin() + 1, raw.begin() + 5),
-              (std::vector<std::uint8_t>{0x11, 0x22, 0x33, 0x80}));
-    EXPECT_EQ(std::vector(raw.end() - 4, raw.end()),
-              (std::vector<std::uint8_t>{0x02, 0x03, 0x04, 0x01}));
+    EXPECT_EQ(at, png.size());
+    const std::size_t row_bytes = 1 + 4 * std::size_t{decoded.width};
+    std::vector<std::uint8_t> rows(row_bytes * decoded.height);
+    uLongf rows_size = static_cast<uLongf>(rows.size());
+    EXPECT_EQ(::uncompress(rows.data(), &rows_size, idat.data(), static_cast<uLong>(idat.size())),
+              Z_OK);
+    EXPECT_EQ(rows_size, rows.size());
+    for (std::size_t row = 0; row < rows.size(); row += row_bytes) {
+        EXPECT_EQ(rows[row], 0) << "filter None";
+        for (std::size_t p = row + 1; p < row + row_bytes; p += 4) {
+            decoded.argb.push_back(std::uint32_t{rows[p + 3]} << 24 | std::uint32_t{rows[p]} << 16 |
+                                   std::uint32_t{rows[p + 1]} << 8 | rows[p + 2]);
+        }
+    }
+    return decoded;
 }
+
+TEST(Png, HoldsTheIconsPixelsAsRgbaRows) {
+    const std::vector<std::uint32_t> argb = {0x80112233, 0, 0xFFFFFFFF, 1, 2, 3, 4, 5, 0x01020304};
+    const DecodedPng png = decode_png(encode_png(3, argb));
+    EXPECT_EQ(png.chunk_types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+    EXPECT_EQ(png.width, 3U);
+    EXPECT_EQ(png.height, 3U);
+    EXPECT_EQ(png.bit_depth, 8);
+    EXPECT_EQ(png.colour_type, 6) << "RGBA";
+    EXPECT_EQ(png.argb, argb);
+}
+
+struct IconPngCase {
+    int size;
+    std::size_t at_most_one_in;  // the file's largest share of its raw rows
+};
+
+void PrintTo(const IconPngCase& c, std::ostream* os) {
+    *os << c.size << " px, at most 1/" << c.at_most_one_in;
+}
+
+class IconPng : public testing::TestWithParam<IconPngCase> {};
+
+// The flat colours deflate to a small fraction of the rows; the 256 px image goes into the
+// Windows programs' .ico, where stored rows once cost 256 KB.
+TEST_P(IconPng, IsCompressedAndDecodesToTheDrawnPixels) {
+    const int size = GetParam().size;
+    const std::vector<std::uint32_t> pixels = ui::draw_icon(size);
+    const std::vector<std::uint8_t> png = encode_png(size, pixels);
+    const auto side = static_cast<std::size_t>(size);
+    EXPECT_LE(png.size(), side * (1 + 4 * side) / GetParam().at_most_one_in) << png.size();
+    EXPECT_EQ(decode_png(png).argb, pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachInstalledSize, IconPng,
+                         testing::Values(IconPngCase{16, 4}, IconPngCase{24, 8},
+                                         IconPngCase{32, 16}, IconPngCase{48, 16},
+                                         IconPngCase{64, 32}, IconPngCase{128, 64},
+                                         IconPngCase{256, 64}),
+                         [](const auto& test_case) {
+                             return "Size" + std::to_string(test_case.param.size);
+                         });
 
 TEST(Ico, DirectoryPointsAtEachPng) {
     const std::vector<IcoImage> images = {{16, {1, 2, 3}}, {256, {4, 5}}};

@@ -86,8 +86,7 @@ ExitStatus append_quotes(std::string& out, const Options& options, Diagnostics& 
 
 }  // namespace
 
-ExitStatus run_cli(std::span<const std::string_view> args, std::ostream& errors) {
-    Diagnostics diagnostics(errors);
+ExitStatus run_cli(std::span<const std::string_view> args, Diagnostics& diagnostics) {
     try {
         const Options options = parse_options(args);
         io::OutputBuffer out(io::standard_output);

@@ -7,14 +7,10 @@
 
 namespace pixtallo::app::quote::io {
 
-OutputBuffer::OutputBuffer(int fd, std::size_t capacity) : fd_(fd), flush_at_(capacity / 2) {
-    text_.reserve(capacity);
-}
-
-void OutputBuffer::flush() {
+void write_all(int fd, std::string_view bytes) {
     std::size_t done = 0;
-    while (done < text_.size()) {
-        const long long n = write_some(fd_, text_.data() + done, text_.size() - done);
+    while (done < bytes.size()) {
+        const long long n = write_some(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -23,6 +19,14 @@ void OutputBuffer::flush() {
         }
         done += static_cast<std::size_t>(n);
     }
+}
+
+OutputBuffer::OutputBuffer(int fd, std::size_t capacity) : fd_(fd), flush_at_(capacity / 2) {
+    text_.reserve(capacity);
+}
+
+void OutputBuffer::flush() {
+    write_all(fd_, text_);
     text_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace pixtallo::app::quote::io {
 
@@ -13,6 +14,9 @@ class OutputError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// Writes all of `bytes` to `fd`, going on after an interrupted write. Throws OutputError.
+void write_all(int fd, std::string_view bytes);
 
 class OutputBuffer {
   public:
