@@ -1,0 +1,98 @@
+// Both sheets with arbitrary texts in every field of the seller's profile and the buyer's form:
+// the element structure is always that of the same sheet with plain texts in the same fields, so
+// no text ever breaks out of its place. The input's lines are the texts, in the form's order.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/fields.hpp"
+#include "engine/presets.hpp"
+#include "engine/quotation.hpp"
+#include "engine/quote/sheets.hpp"
+#include "fuzz/fuzz_check.hpp"
+
+namespace {
+
+using namespace pixtallo::engine;
+using namespace pixtallo::engine::quote;
+
+const Quote& worked_example() {
+    static const Quote quote = [] {
+        FieldTexts fields;
+        const std::pair<Field, const char*> inputs[] = {
+            {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
+            {Field::PsuPrice, "75"}, {Field::ModulePrice, "95"}, {Field::FramePrice, "30"},
+            {Field::Other, "500"},   {Field::Price, "2800"}};
+        for (const auto& [field, text] : inputs) {
+            fields.write(field, text);
+        }
+        const PresetEntry& preset = *find_preset("P10-4090");
+        QuotationProcedure(preset.preset).run(fields);
+        return std::get<Quote>(make_quote(preset, fields));
+    }();
+    return quote;
+}
+
+// Every text a sheet prints from the profile and the form, in the form's order.
+std::vector<std::string*> texts(SellerProfile& seller, BuyerEntries& buyer) {
+    std::vector<std::string*> all;
+    for (const ProfileField& field : profile_fields()) {
+        all.push_back(&(seller.*field.member));
+    }
+    for (std::string* text : {&buyer.customer, &buyer.project, &buyer.contact, &buyer.phone}) {
+        all.push_back(text);
+    }
+    for (ExtraLine& line : buyer.extras) {
+        all.push_back(&line.name);
+    }
+    return all;
+}
+
+// The element names in order; a text never holds a raw "<", so every one is markup.
+std::string structure(const std::string& html) {
+    std::string names;
+    for (std::size_t open = html.find('<'); open != std::string::npos;
+         open = html.find('<', open + 1)) {
+        const std::size_t end = html.find_first_of(" >", open);
+        names.append(html, open, end - open).push_back(' ');
+    }
+    return names;
+}
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    SellerProfile seller;
+    BuyerEntries buyer;
+    buyer.tax_rate = "13";
+    buyer.extras = {ExtraLine{"", "3000"}, ExtraLine{"", "800"}, ExtraLine{"", "-500"}};
+    SellerProfile plain_seller = seller;
+    BuyerEntries plain_buyer = buyer;
+    const std::vector<std::string*> fuzzed = texts(seller, buyer);
+    const std::vector<std::string*> plain = texts(plain_seller, plain_buyer);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < fuzzed.size() && start <= input.size(); ++i) {
+        const std::size_t end = std::min(input.find('\n', start), input.size());
+        *fuzzed[i] = input.substr(start, end - start);
+        *plain[i] = blank(*fuzzed[i]) ? "" : "x";
+        start = end + 1;
+    }
+    const Quote& quote = worked_example();
+    const Totals totals = std::get<Totals>(make_totals(quote, buyer));
+    const SheetHeading heading{"20261212-154938", "2026年12月12日"};
+    for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
+        const std::string sheet = sheet_html(kind, {quote, totals, buyer, seller, heading});
+        const std::string reference =
+            sheet_html(kind, {quote, totals, plain_buyer, plain_seller, heading});
+        PIXTALLO_FUZZ_CHECK(structure(sheet) == structure(reference));
+    }
+    return 0;
+}
