@@ -1,7 +1,5 @@
 #include "app/window/window_handlers.hpp"
 
-#include <variant>
-
 #include "engine/quote/sheet_heading.hpp"
 #include "engine/quote/sheets.hpp"
 #include "launch/launchers.hpp"
@@ -23,33 +21,36 @@ void WindowHandlers::open_link(std::string_view address) {
     launch::open_link(processes_, address);
 }
 
-std::string WindowHandlers::keep_and_open_sheet(engine::quote::SheetKind kind,
-                                                const engine::quote::Quote& quote) {
-    const engine::quote::BuyerEntries buyer;
-    const engine::quote::SellerProfile seller;
-    const auto totals = engine::quote::make_totals(quote, buyer);
-    if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
-        return problem->message;
-    }
-    const engine::quote::CalendarTime time = processes_.local_time();
+// A sheet with a number of its own is numbered from the clock, copy 2 and later adding "-2",
+// ...; one that pairs with an earlier sheet keeps that number, and only its file name gets the
+// copy's mark, so kept files never replace one another.
+ui::KeptSheet WindowHandlers::keep_and_open_sheet(const ui::SheetOrder& order) {
+    namespace quote = engine::quote;
+    const quote::CalendarTime time = processes_.local_time();
+    std::string number;
     const launch::PathOrProblem kept =
         launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
-            const std::string number = engine::quote::sheet_number(time, copy);
-            return {
-                engine::quote::sheet_file_name(engine::quote::sheet_file_prefix(kind), number),
-                engine::quote::sheet_html(kind, {quote,
-                                                 std::get<engine::quote::Totals>(totals),
-                                                 buyer,
-                                                 seller,
-                                                 {number, engine::quote::sheet_date(time)}})};
+            number = order.number.empty() ? quote::sheet_number(time, copy) : order.number;
+            const std::string name_number =
+                order.number.empty() || copy == 1 ? number
+                                                  : order.number + "-" + std::to_string(copy);
+            return {quote::sheet_file_name(quote::sheet_file_prefix(order.kind), name_number,
+                                           order.buyer.customer),
+                    quote::sheet_html(order.kind, {order.quote,
+                                                   order.totals,
+                                                   order.buyer,
+                                                   order.seller,
+                                                   {number, quote::sheet_date(time)}})};
         });
     if (!kept.problem.empty()) {
-        return kept.problem;
+        return {kept.problem, {}};
     }
     if (!processes_.shell_open(kept.path)) {
-        return "报价单已保存在 " + kept.path + "，但无法打开它。";
+        return {std::string(quote::sheet_title(order.kind)) + "已保存在 " + kept.path +
+                    "，但无法打开它。",
+                number};
     }
-    return {};
+    return {{}, number};
 }
 
 std::string WindowHandlers::open_quote_folder() {

@@ -14,8 +14,7 @@ class WindowHandlers final : public ui::BoundHandlers {
     void run_system_calculator() override;
     void open_banner_web_page(const ui::LeftPress& press) override;
     void open_link(std::string_view address) override;
-    std::string keep_and_open_sheet(engine::quote::SheetKind kind,
-                                    const engine::quote::Quote& quote) override;
+    ui::KeptSheet keep_and_open_sheet(const ui::SheetOrder& order) override;
     std::string open_quote_folder() override;
 
   private:

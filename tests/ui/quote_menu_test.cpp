@@ -41,6 +41,7 @@ const std::vector<std::string> menu_before_any_preset = {
     "生成成本明细… (disabled)",
     "---",
     "打开报价单文件夹",
+    "报价单设置…",
     "---",
     "记住当前单价",
     "清除记住的单价 (disabled)",
@@ -48,7 +49,10 @@ const std::vector<std::string> menu_before_any_preset = {
 
 class QuoteMenu : public testing::Test {
   protected:
-    QuoteMenu() { window.open(); }
+    QuoteMenu() {
+        fake.fill_form = [](std::vector<std::string> texts) { return std::optional(texts); };
+        window.open();
+    }
 
     void type_worked_example() {
         for (const auto& [field, text] : worked_example) {
@@ -102,7 +106,7 @@ TEST_F(QuoteMenu, QuoteItemsCanBeChosenOnceAPresetHasBeenClicked) {
     fake.right_press(window_id);
     EXPECT_EQ(fake.last_menu(),
               (std::vector<std::string>{"复制报价文字", "生成客户报价单…", "生成成本明细…", "---",
-                                        "打开报价单文件夹", "---", "记住当前单价",
+                                        "打开报价单文件夹", "报价单设置…", "---", "记住当前单价",
                                         "清除记住的单价 (disabled)"}));
 }
 
@@ -126,7 +130,7 @@ TEST_F(QuoteMenu, SheetsRerunTheLastPresetOnTheFieldsAsTheyAreNow) {
     // 4.9 fits 15 modules across: 15 x 0.32 + 0.08 = 4.88 wide, 29514.24 in all.
     EXPECT_EQ(handler_calls(), (std::vector<std::string>{
                                    "handler keep_and_open_sheet 报价单 4.88 2951424",
-                                   "handler keep_and_open_sheet 成本明细 4.88 2951424",
+                                   "handler keep_and_open_sheet 成本明细 4.88 2951424 N1",
                                }));
     EXPECT_EQ(text(Field::ScreenWidth), "4.88");
     EXPECT_EQ(text(Field::Total), "29514.24");

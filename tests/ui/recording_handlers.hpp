@@ -3,6 +3,8 @@
 // toolkit calls shows.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/fake/fake_backend.hpp"
 #include "ui/main_window/bound_handlers.hpp"
@@ -20,11 +22,15 @@ class RecordingHandlers final : public BoundHandlers {
     void open_link(std::string_view address) override {
         fake_.note("handler open_link " + std::string(address));
     }
-    std::string keep_and_open_sheet(engine::quote::SheetKind kind,
-                                    const engine::quote::Quote& quote) override {
-        fake_.note("handler keep_and_open_sheet " + std::string(engine::quote::sheet_title(kind)) +
-                   " " + quote.screen_width + " " + std::to_string(quote.total));
-        return sheet_problem;
+    // Notes the kind, the screen width, the amount payable and the number asked for; gives each
+    // new sheet the next number, N1, N2, ...
+    KeptSheet keep_and_open_sheet(const SheetOrder& order) override {
+        fake_.note("handler keep_and_open_sheet " +
+                   std::string(engine::quote::sheet_title(order.kind)) + " " +
+                   order.quote.screen_width + " " + std::to_string(order.totals.payable) +
+                   (order.number.empty() ? "" : " " + order.number));
+        orders.push_back({order.buyer, order.seller});
+        return {sheet_problem, order.number.empty() ? "N" + std::to_string(++numbers) : order.number};
     }
     std::string open_quote_folder() override {
         fake_.note("handler open_quote_folder");
@@ -32,6 +38,9 @@ class RecordingHandlers final : public BoundHandlers {
     }
 
     std::string sheet_problem;
+    // The entries and profile each sheet was ordered with.
+    std::vector<std::pair<engine::quote::BuyerEntries, engine::quote::SellerProfile>> orders;
+    int numbers = 0;
 
   private:
     fake::FakeBackend& fake_;

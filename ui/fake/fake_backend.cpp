@@ -148,6 +148,26 @@ void FakeBackend::beep() {
     log_.emplace_back("beep");
 }
 
+std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view title,
+                                                             std::span<const FormField> fields) {
+    log_.emplace_back("form");
+    ShownForm shown{std::string(title), {}};
+    std::vector<std::string> texts;
+    for (const FormField& field : fields) {
+        shown.fields.push_back(std::string(field.label) + "=" + field.text);
+        texts.push_back(field.text);
+    }
+    forms_.push_back(std::move(shown));
+    if (!fill_form) {
+        return std::nullopt;
+    }
+    auto left = fill_form(std::move(texts));
+    if (left && left->size() != fields.size()) {
+        left->resize(fields.size());  // a form gives back one text per field, whatever the script
+    }
+    return left;
+}
+
 std::optional<std::string> FakeBackend::read_setting(std::string_view key) const {
     const auto found = settings.find(key);
     return found == settings.end() ? std::nullopt : std::optional<std::string>(found->second);

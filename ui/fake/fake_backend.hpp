@@ -57,6 +57,8 @@ class FakeBackend final : public ToolkitBackend {
     bool set_clipboard_text(std::string_view text) override;
     void show_warning(std::string_view message) override;
     void beep() override;
+    std::optional<std::vector<std::string>> ask_form(std::string_view title,
+                                                     std::span<const FormField> fields) override;
     std::optional<std::string> read_setting(std::string_view key) const override;
     bool write_setting(std::string_view key, std::string_view value) override;
     void remove_setting(std::string_view key) override;
@@ -67,6 +69,10 @@ class FakeBackend final : public ToolkitBackend {
     // disabled item cannot be chosen: the menu is then dismissed.
     std::optional<std::string> menu_choice;
     bool clipboard_available = true;
+    // What the user does with a form: given its fields' first texts, the texts it is left with,
+    // or none to cancel it. Unset, every form is cancelled.
+    std::function<std::optional<std::vector<std::string>>(std::vector<std::string> texts)>
+        fill_form;
     bool settings_writable = true;
     // The settings store, kept apart from the window so a second window can start on it.
     std::map<std::string, std::string, std::less<>> settings;
@@ -105,6 +111,12 @@ class FakeBackend final : public ToolkitBackend {
     const std::string& clipboard() const { return clipboard_; }
     const std::vector<std::string>& warnings() const { return warnings_; }
     int beeps() const { return beeps_; }
+    // The forms opened so far: each one's title and its fields as "label=first text".
+    struct ShownForm {
+        std::string title;
+        std::vector<std::string> fields;
+    };
+    const std::vector<ShownForm>& forms() const { return forms_; }
     bool window_visible() const { return window_visible_; }
     bool closed() const { return closed_; }
     int drags() const { return drags_; }
@@ -142,6 +154,7 @@ class FakeBackend final : public ToolkitBackend {
     std::vector<std::string> last_menu_;
     std::string clipboard_;
     std::vector<std::string> warnings_;
+    std::vector<ShownForm> forms_;
     int beeps_ = 0;
     std::uint64_t raises_ = 0;
     std::int64_t now_ = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/quote/quote.hpp"
 #include "engine/quote/sheets.hpp"
+#include "engine/quote/totals.hpp"
 #include "ui/layout/control_layout.hpp"
 
 namespace pixtallo::ui {
@@ -19,6 +20,23 @@ struct LeftPress {
     int modifiers;
 };
 
+// A sheet to keep: its kind, what it prints, and its number, empty for a new one from the clock.
+struct SheetOrder {
+    engine::quote::SheetKind kind;
+    const engine::quote::Quote& quote;
+    const engine::quote::Totals& totals;
+    const engine::quote::BuyerEntries& buyer;
+    const engine::quote::SellerProfile& seller;
+    std::string number;
+};
+
+// What became of it: what the user must be told (where and why), empty when it worked, and the
+// number the sheet carries.
+struct KeptSheet {
+    std::string problem;
+    std::string number;
+};
+
 class BoundHandlers {
   public:
     virtual void run_system_calculator() = 0;                       // 按钮10's click
@@ -26,12 +44,11 @@ class BoundHandlers {
     // Not a binding: what a hypertext box does with a press on one of its links.
     virtual void open_link(std::string_view address) = 0;
 
-    // Not bindings: the quote menu's file actions. Each gives what the user must be told when it
-    // failed (where and why), empty when it worked.
+    // Not bindings: the quote menu's file actions.
     // Writes the sheet into the quote history under a new name, then opens it.
-    virtual std::string keep_and_open_sheet(engine::quote::SheetKind kind,
-                                            const engine::quote::Quote& quote) = 0;
-    // Opens the quote history's folder, making it first when needed.
+    virtual KeptSheet keep_and_open_sheet(const SheetOrder& order) = 0;
+    // Opens the quote history's folder, making it first when needed; what the user must be told
+    // when it failed, empty when it worked.
     virtual std::string open_quote_folder() = 0;
 
   protected:

@@ -1,10 +1,12 @@
 #include "ui/main_window/quote_actions.hpp"
 
+#include <variant>
 #include <vector>
 
 #include "engine/quotation.hpp"
 #include "engine/quote/quote_summary.hpp"
 #include "ui/main_window/remembered_prices.hpp"
+#include "ui/main_window/sheet_forms.hpp"
 
 namespace pixtallo::ui {
 
@@ -44,6 +46,8 @@ void QuoteActions::carry_out(QuoteCommand command) {
             return make_sheet(engine::quote::SheetKind::Customer);
         case QuoteCommand::CostingSheet:
             return make_sheet(engine::quote::SheetKind::Costing);
+        case QuoteCommand::SheetSettings:
+            return edit_sheet_settings();
         case QuoteCommand::OpenFolder:
             if (const std::string problem = handlers_.open_quote_folder(); !problem.empty()) {
                 toolkit_.show_warning(problem);
@@ -67,12 +71,46 @@ void QuoteActions::copy_text() {
     }
 }
 
+// The 报价单 asks for the buyer first, offering the last one's entries; the 成本明细 uses them as
+// they are. Escape writes nothing.
 void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
-    if (const auto quote = fresh_quote()) {
-        if (const std::string problem = handlers_.keep_and_open_sheet(kind, *quote);
-            !problem.empty()) {
-            toolkit_.show_warning(problem);
+    const auto quote = fresh_quote();
+    if (!quote) {
+        return;
+    }
+    if (kind == engine::quote::SheetKind::Customer) {
+        const auto texts = toolkit_.ask_form(buyer_form_title, buyer_form(entries_));
+        if (!texts) {
+            return;
         }
+        entries_ = buyer_from_form(*texts);
+    }
+    const auto totals = engine::quote::make_totals(*quote, entries_);
+    if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
+        toolkit_.show_warning("无法生成报价单：" + problem->message);
+        return;
+    }
+    QuoteIdentity identity{{}, last_preset_, entries_};
+    for (const engine::Field field : engine::input_fields) {
+        identity.inputs.push_back(fields_.read(field));
+    }
+    const engine::quote::SellerProfile profile = read_profile(toolkit_);
+    const KeptSheet kept = handlers_.keep_and_open_sheet(
+        {kind, *quote, std::get<engine::quote::Totals>(totals), entries_, profile,
+         identity == numbered_ ? number_ : std::string()});
+    if (!kept.number.empty()) {
+        numbered_ = std::move(identity);
+        number_ = kept.number;
+    }
+    if (!kept.problem.empty()) {
+        toolkit_.show_warning(kept.problem);
+    }
+}
+
+void QuoteActions::edit_sheet_settings() {
+    const auto texts = toolkit_.ask_form(profile_form_title, profile_form(read_profile(toolkit_)));
+    if (texts && !write_profile(toolkit_, profile_from_form(*texts))) {
+        toolkit_.show_warning("无法保存报价单设置。");
     }
 }
 

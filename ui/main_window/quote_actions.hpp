@@ -3,8 +3,12 @@
 // clicked on the fields as they are now, exactly as a click on it would, so the figures handed on
 // agree with the inputs shown.
 
+#include <string>
+#include <vector>
+
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
+#include "engine/quote/buyer_entries.hpp"
 #include "ui/main_window/bound_handlers.hpp"
 #include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/result_boxes.hpp"
@@ -29,9 +33,19 @@ class QuoteActions {
     bool shortcut(const KeyPress& key);
 
   private:
+    // What a sheet's number belongs to: the inputs, the preset and the form's entries. Sheets
+    // made for the same quote carry one number, so a 报价单 and its 成本明细 pair up.
+    struct QuoteIdentity {
+        std::vector<std::string> inputs;
+        const engine::PresetEntry* preset = nullptr;
+        engine::quote::BuyerEntries entries;
+        friend bool operator==(const QuoteIdentity&, const QuoteIdentity&) = default;
+    };
+
     void carry_out(QuoteCommand command);
     void copy_text();
     void make_sheet(engine::quote::SheetKind kind);
+    void edit_sheet_settings();
     // The quote of the last preset, re-run now; none (the user told why) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();
 
@@ -40,6 +54,9 @@ class QuoteActions {
     engine::Fields& fields_;
     ResultBoxes& results_;
     const engine::PresetEntry* last_preset_ = nullptr;
+    engine::quote::BuyerEntries entries_;  // the last 报价单's form, offered again
+    QuoteIdentity numbered_;               // the quote the last sheet's number belongs to
+    std::string number_;
 };
 
 }  // namespace pixtallo::ui

@@ -1,7 +1,12 @@
-// The popup menu, the clipboard, the message box, the beep and the settings of QtBackend.
+// The popup menu, the clipboard, the message box, the beep, the form and the settings of
+// QtBackend.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -60,6 +65,32 @@ void QtBackend::show_warning(std::string_view message) {
 
 void QtBackend::beep() {
     QApplication::beep();
+}
+
+std::optional<std::vector<std::string>> QtBackend::ask_form(std::string_view title,
+                                                            std::span<const FormField> fields) {
+    QDialog dialog(window_.get());
+    dialog.setWindowTitle(from_utf8(title));
+    auto* layout = new QFormLayout(&dialog);
+    std::vector<QLineEdit*> edits;
+    for (const FormField& field : fields) {
+        auto* edit = new QLineEdit(from_utf8(field.text), &dialog);
+        edit->setMinimumWidth(320);
+        layout->addRow(from_utf8(field.label), edit);
+        edits.push_back(edit);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    std::vector<std::string> texts;
+    for (const QLineEdit* edit : edits) {
+        texts.push_back(to_utf8(edit->text()));
+    }
+    return texts;
 }
 
 std::optional<std::string> QtBackend::read_setting(std::string_view key) const {

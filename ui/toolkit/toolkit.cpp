@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "text/utf8.hpp"
+
 namespace pixtallo::ui {
 
 int clamp_position(std::int64_t value) noexcept {
@@ -56,6 +58,13 @@ void Toolkit::set_timer_interval(ControlId id, std::int64_t interval_ms) {
     if (interval > 0) {
         backend_.start_timer(id, interval);
     }
+}
+
+bool Toolkit::write_setting(std::string_view key, std::string_view value) {
+    if (!text::is_valid_utf8(key) || !text::is_valid_utf8(value)) {
+        return false;
+    }
+    return backend_.write_setting(key, value);
 }
 
 }  // namespace pixtallo::ui

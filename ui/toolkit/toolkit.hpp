@@ -85,13 +85,17 @@ class Toolkit {
     bool set_clipboard_text(std::string_view text) { return backend_.set_clipboard_text(text); }
     void show_warning(std::string_view message) { backend_.show_warning(message); }
     void beep() { backend_.beep(); }
+    std::optional<std::vector<std::string>> ask_form(std::string_view title,
+                                                     std::span<const FormField> fields) {
+        return backend_.ask_form(title, fields);
+    }
 
     std::optional<std::string> read_setting(std::string_view key) const {
         return backend_.read_setting(key);
     }
-    bool write_setting(std::string_view key, std::string_view value) {
-        return backend_.write_setting(key, value);
-    }
+    // False, and nothing stored, for a key or value that is not valid UTF-8: a store that
+    // works in UTF-16 could not give it back exactly.
+    bool write_setting(std::string_view key, std::string_view value);
     void remove_setting(std::string_view key) { backend_.remove_setting(key); }
 
   private:

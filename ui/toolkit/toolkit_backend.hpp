@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/layout/control_layout.hpp"
 
@@ -39,6 +40,12 @@ struct TextFit {
     bool elided = false;
     std::string tooltip;  // empty for none
     friend bool operator==(const TextFit&, const TextFit&) = default;
+};
+
+// One labelled single-line field of a form, with the text it opens with.
+struct FormField {
+    std::string_view label;
+    std::string text;
 };
 
 // Modifier keys held at a mouse press, summed.
@@ -143,6 +150,11 @@ class ToolkitBackend {
     virtual void show_warning(std::string_view message) = 0;
     // The desktop's default sound for a refused action.
     virtual void beep() = 0;
+    // A modal form over the window: the title, the fields with their labels and first texts, OK
+    // and Cancel. Tab moves between the fields, Enter is OK and Escape Cancel. Returns when it
+    // closes: each field's text as the user left it, in order, or none when cancelled.
+    virtual std::optional<std::vector<std::string>> ask_form(std::string_view title,
+                                                             std::span<const FormField> fields) = 0;
 
     // The user's settings, kept between starts (Linux: QSettings; Windows: an INI file in the
     // user's application-data folder). Keys and values are UTF-8 texts; none when not stored.

@@ -5,6 +5,7 @@
 
 #include "text/wide.hpp"
 #include "ui/layout/pictures.hpp"
+#include "ui/win32/form_dialog.hpp"
 #include "ui/win32/gdi_fonts.hpp"
 #include "ui/win32/hypertext_window.hpp"
 #include "ui/win32/picture_window.hpp"
@@ -487,6 +488,11 @@ void Win32Backend::show_warning(std::string_view message) {
 
 void Win32Backend::beep() {
     MessageBeep(MB_OK);
+}
+
+std::optional<std::vector<std::string>> Win32Backend::ask_form(std::string_view title,
+                                                               std::span<const FormField> fields) {
+    return run_form_dialog(window_, title, fields);
 }
 
 std::optional<std::string> Win32Backend::read_setting(std::string_view key) const {

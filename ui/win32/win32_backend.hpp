@@ -51,6 +51,8 @@ class Win32Backend final : public ToolkitBackend {
     bool set_clipboard_text(std::string_view text) override;
     void show_warning(std::string_view message) override;
     void beep() override;
+    std::optional<std::vector<std::string>> ask_form(std::string_view title,
+                                                     std::span<const FormField> fields) override;
     std::optional<std::string> read_setting(std::string_view key) const override;
     bool write_setting(std::string_view key, std::string_view value) override;
     void remove_setting(std::string_view key) override;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -560,8 +561,8 @@ class QtWindowTest : public QObject {
                                   label->mapToGlobal(QPoint(4, 4)));
         QApplication::sendEvent(label, &request);
         QCOMPARE(shown, (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
-                                     "生成成本明细…", "---", "打开报价单文件夹", "---",
-                                     "记住当前单价", "清除记住的单价 (disabled)"}));
+                                     "生成成本明细…", "---", "打开报价单文件夹", "报价单设置…",
+                                     "---", "记住当前单价", "清除记住的单价 (disabled)"}));
         QVERIFY(toolkit_->window()->isVisible());
     }
 
@@ -595,19 +596,57 @@ class QtWindowTest : public QObject {
         }
     }
 
+    // Ctrl+P asks for the buyer first: Chinese typed into the form reaches the sheet and its name.
     void ctrl_p_writes_a_sheet_and_hands_its_path_to_the_opener() {
         type_worked_example();
         QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
         QFile::remove(stub("xdg-open.log"));
+        QStringList labels;
+        QTimer::singleShot(0, [&labels] {
+            auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(form != nullptr);
+            QCOMPARE(form->windowTitle(), QStringLiteral("报价单：客户与附加项目"));
+            const QList<QLineEdit*> fields = form->findChildren<QLineEdit*>();
+            QCOMPARE(fields.size(), 11);
+            for (const QLabel* label : form->findChildren<QLabel*>()) {
+                labels << label->text();
+            }
+            // As an input method commits text: a whole string at once.
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("甲公司"));
+            QApplication::sendEvent(fields[0], &commit);
+            QTest::keyClicks(fields[4], QStringLiteral("13"));
+            QTest::keyClick(fields[4], Qt::Key_Return);  // Enter accepts
+        });
         QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(labels.contains(QStringLiteral("税率(%)")), qPrintable(labels.join(u'|')));
         QTRY_VERIFY(!read_file(stub("xdg-open.log")).isEmpty());
         const QString opened = read_file(stub("xdg-open.log")).trimmed();
         QVERIFY2(opened.startsWith(home_.filePath(QStringLiteral("Documents/Pixtallo/报价单-"))),
                  qPrintable(opened));
-        QVERIFY(opened.endsWith(QStringLiteral(".html")));
+        QVERIFY2(opened.endsWith(QStringLiteral("-甲公司.html")), qPrintable(opened));
         const QString sheet = read_file(opened);
-        QVERIFY(sheet.contains(QStringLiteral("叁万壹仟肆佰肆拾玖元陆角整")));
+        QVERIFY(sheet.contains(QStringLiteral(">甲公司<")));
+        // 31449.60 x 1.13 = 35538.048, up at the fen.
+        QVERIFY(sheet.contains(QStringLiteral("叁万伍仟伍佰叁拾捌元零伍分")));
         QVERIFY(sheet.contains(QStringLiteral("31,449.60")));
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
+    // Escape on the form writes nothing.
+    void escape_on_the_form_writes_no_sheet() {
+        QFile::remove(stub("xdg-open.log"));
+        QTimer::singleShot(0, [] {
+            QWidget* form = QApplication::activeModalWidget();
+            QVERIFY(form != nullptr);
+            QTest::keyClick(form, Qt::Key_Escape);
+        });
+        QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier);
+        QTest::qWait(50);
+        QVERIFY(read_file(stub("xdg-open.log")).isEmpty());
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }
 
     void settings_keep_chinese_texts_in_the_users_config() {

@@ -24,6 +24,7 @@
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/result_boxes.hpp"
 #include "ui/main_window/tab_ring.hpp"
+#include "ui/win32/form_dialog.hpp"
 #include "ui/win32/hypertext_window.hpp"
 #include "ui/win32/win32_backend.hpp"
 #include "ui/win32/window_class.hpp"
@@ -39,10 +40,7 @@ class CountingHandlers final : public BoundHandlers {
     void run_system_calculator() override {}
     void open_banner_web_page(const LeftPress&) override { ++web_page_opens; }
     void open_link(std::string_view address) override { opened_links.emplace_back(address); }
-    std::string keep_and_open_sheet(engine::quote::SheetKind,
-                                    const engine::quote::Quote&) override {
-        return {};
-    }
+    KeptSheet keep_and_open_sheet(const SheetOrder&) override { return {}; }
     std::string open_quote_folder() override { return {}; }
     int web_page_opens = 0;
     std::vector<std::string> opened_links;
@@ -130,8 +128,12 @@ class ModalUser {
 
     // Each menu's lines as shown: "-" for a separator, "(off) " before a grayed item's text.
     std::vector<std::vector<std::string>> menus;
-    // Each box's title and text.
+    // Each box's title and text; a form's text is its labels.
     std::vector<std::pair<std::string, std::string>> boxes;
+    // Typed into a form's fields, by the field's place, before OK.
+    std::vector<std::pair<std::size_t, std::wstring>> form_typing;
+    // Each form's fields as they opened.
+    std::vector<std::vector<std::string>> form_fields;
     std::vector<HWND> box_owners;
 
   private:
@@ -174,6 +176,16 @@ class ModalUser {
                 reinterpret_cast<LPARAM>(&message));
             boxes.emplace_back(text_of(window), message);
             box_owners.push_back(GetWindow(window, GW_OWNER));
+            if (GetDlgItem(window, form_field_id(0)) != nullptr) {
+                std::vector<std::string> opened;
+                for (std::size_t i = 0; HWND field = GetDlgItem(window, form_field_id(i)); ++i) {
+                    opened.push_back(text_of(field));
+                }
+                form_fields.push_back(std::move(opened));
+                for (const auto& [place, typed] : form_typing) {
+                    SetDlgItemTextW(window, form_field_id(place), typed.c_str());
+                }
+            }
             PostMessageW(window, WM_COMMAND, IDOK, 0);
         }
     }
@@ -880,6 +892,7 @@ TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering
                               "(off) 生成成本明细…",
                               "-",
                               "打开报价单文件夹",
+                              "报价单设置…",
                               "-",
                               "记住当前单价",
                               "(off) 清除记住的单价",
@@ -904,7 +917,8 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     EXPECT_TRUE(copied.starts_with(L"P10 4090边框\r\n")) << text::from_wide(copied);
     EXPECT_NE(copied.find(L"总价：31,449.60 元\r\n"), std::wstring::npos);
 
-    ModalUser user;  // a warning would be noted and closed
+    ModalUser user;  // the buyer's form is filled in; a warning would be noted and closed
+    user.form_typing = {{0, L"甲公司"}, {4, L"13"}, {5, L"安装调试费"}, {6, L"3000"}};
     SetFocus(hwnd("长"));
     {
         const HeldKeys ctrl{VK_CONTROL};
@@ -912,7 +926,9 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
         PostMessageW(GetFocus(), WM_KEYDOWN, 'P', static_cast<LPARAM>(1 | (scan << 16)));
         backend.pump();
     }
-    EXPECT_EQ(user.boxes.size(), 0u);
+    ASSERT_EQ(user.boxes.size(), 1u);  // the form, and no warning
+    EXPECT_EQ(user.boxes[0].first, "报价单：客户与附加项目");
+    EXPECT_NE(user.boxes[0].second.find("税率(%)"), std::string::npos);
     EXPECT_EQ(text_of("长"), "5.2");
     ASSERT_EQ(documents.opened.size(), 1u);
     const std::string& path = documents.opened[0];
@@ -920,9 +936,28 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     EXPECT_TRUE(path.starts_with(
         folder + std::string(engine::quote::sheet_file_prefix(engine::quote::SheetKind::Customer))))
         << path;
-    EXPECT_TRUE(path.ends_with(".html")) << path;
+    EXPECT_TRUE(path.ends_with("-甲公司.html")) << path;
     const std::string bytes = file_bytes(text::to_wide(path));
-    EXPECT_NE(bytes.find("叁万壹仟肆佰肆拾玖元陆角整"), std::string::npos) << path;
+    EXPECT_NE(bytes.find(">甲公司<"), std::string::npos) << path;
+    // (31449.60 + 3000) x 1.13 = 38928.05, rounded up at the fen from 38928.048.
+    EXPECT_NE(bytes.find("叁万捌仟玖佰贰拾捌元零伍分"), std::string::npos) << path;
+}
+
+// 报价单设置… keeps the profile in the settings file; the next form opens filled with it.
+TEST_F(Win32QuoteWindow, TheSheetSettingsAreKeptAndShownFilled) {
+    {
+        ModalUser user("报价单设置…");
+        user.form_typing = {{0, L"星辉光电"}, {15, L"[备注] key=value; #1"}};
+        right_click_label();
+        ASSERT_EQ(user.form_fields.size(), 1u);
+        EXPECT_EQ(user.form_fields[0].size(), 16u);
+        EXPECT_EQ(user.form_fields[0][14], "30");
+    }
+    ModalUser user("报价单设置…");
+    right_click_label();
+    ASSERT_EQ(user.form_fields.size(), 1u);
+    EXPECT_EQ(user.form_fields[0][0], "星辉光电");
+    EXPECT_EQ(toolkit.read_setting("profile/remarks").value_or(""), "[备注] key=value; #1");
 }
 
 // Remembered through the menu into the settings file; the next window opens with them.

@@ -1,0 +1,92 @@
+#include "ui/main_window/sheet_forms.hpp"
+
+#include <array>
+#include <utility>
+
+namespace pixtallo::ui {
+namespace {
+
+using engine::quote::BuyerEntries;
+using engine::quote::ExtraLine;
+using engine::quote::SellerProfile;
+
+std::string setting_key(const engine::quote::ProfileField& field) {
+    return "profile/" + std::string(field.key);
+}
+
+// The buyer's fields in the form's order, then the extra lines'.
+constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5> buyer_fields = {{
+    {"客户", &BuyerEntries::customer},
+    {"项目", &BuyerEntries::project},
+    {"联系人", &BuyerEntries::contact},
+    {"电话", &BuyerEntries::phone},
+    {"税率(%)", &BuyerEntries::tax_rate},
+}};
+constexpr std::array<std::string_view, engine::quote::extra_line_count * 2> extra_labels = {
+    "附加项目1名称", "附加项目1金额", "附加项目2名称", "附加项目2金额", "附加项目3名称", "附加项目3金额"};
+
+}  // namespace
+
+std::vector<FormField> profile_form(const SellerProfile& profile) {
+    std::vector<FormField> fields;
+    for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
+        fields.push_back({field.label, profile.*field.member});
+    }
+    return fields;
+}
+
+SellerProfile profile_from_form(const std::vector<std::string>& texts) {
+    SellerProfile profile;
+    std::size_t i = 0;
+    for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
+        profile.*field.member = i < texts.size() ? texts[i] : std::string();
+        ++i;
+    }
+    return profile;
+}
+
+std::vector<FormField> buyer_form(const BuyerEntries& entries) {
+    std::vector<FormField> fields;
+    for (const auto& [label, member] : buyer_fields) {
+        fields.push_back({label, entries.*member});
+    }
+    for (std::size_t i = 0; i < entries.extras.size(); ++i) {
+        fields.push_back({extra_labels[2 * i], entries.extras[i].name});
+        fields.push_back({extra_labels[2 * i + 1], entries.extras[i].amount});
+    }
+    return fields;
+}
+
+BuyerEntries buyer_from_form(const std::vector<std::string>& texts) {
+    BuyerEntries entries;
+    const auto text = [&](std::size_t i) { return i < texts.size() ? texts[i] : std::string(); };
+    for (std::size_t i = 0; i < buyer_fields.size(); ++i) {
+        entries.*buyer_fields[i].second = text(i);
+    }
+    for (std::size_t i = 0; i < entries.extras.size(); ++i) {
+        const std::size_t name = buyer_fields.size() + 2 * i;
+        entries.extras[i] = ExtraLine{text(name), text(name + 1)};
+    }
+    return entries;
+}
+
+SellerProfile read_profile(const Toolkit& toolkit) {
+    SellerProfile profile;
+    for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
+        if (auto stored = toolkit.read_setting(setting_key(field))) {
+            profile.*field.member = std::move(*stored);
+        }
+    }
+    return profile;
+}
+
+bool write_profile(Toolkit& toolkit, const SellerProfile& profile) {
+    for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
+        if (!toolkit.write_setting(setting_key(field), profile.*field.member)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace pixtallo::ui

@@ -1,0 +1,32 @@
+#pragma once
+// What the two forms of the quote sheets ask, and where the seller's profile is kept: the
+// 报价单设置 form (the seller, the bank, the terms) and the form before each 报价单 (the buyer,
+// the tax rate and three extra lines).
+
+#include <string>
+#include <vector>
+
+#include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/seller_profile.hpp"
+#include "ui/toolkit/toolkit.hpp"
+
+namespace pixtallo::ui {
+
+inline constexpr std::string_view profile_form_title = "报价单设置";
+inline constexpr std::string_view buyer_form_title = "报价单：客户与附加项目";
+
+// The profile's sixteen fields, filled with `profile`, and the profile a form's texts give.
+std::vector<FormField> profile_form(const engine::quote::SellerProfile& profile);
+engine::quote::SellerProfile profile_from_form(const std::vector<std::string>& texts);
+
+// 客户, 项目, 联系人, 电话, 税率(%), then 名称 and 金额 of each extra line.
+std::vector<FormField> buyer_form(const engine::quote::BuyerEntries& entries);
+engine::quote::BuyerEntries buyer_from_form(const std::vector<std::string>& texts);
+
+// The profile kept in the user's settings ("profile/company", ...); a field never stored reads
+// as the profile's default.
+engine::quote::SellerProfile read_profile(const Toolkit& toolkit);
+// False when a field could not be stored; the fields before it are.
+bool write_profile(Toolkit& toolkit, const engine::quote::SellerProfile& profile);
+
+}  // namespace pixtallo::ui
