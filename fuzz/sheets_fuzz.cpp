@@ -62,9 +62,6 @@ std::string structure(const std::string& html) {
     return names;
 }
 
-bool blank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -82,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < fuzzed.size() && start <= input.size(); ++i) {
         const std::size_t end = std::min(input.find('\n', start), input.size());
         *fuzzed[i] = input.substr(start, end - start);
-        *plain[i] = blank(*fuzzed[i]) ? "" : "x";
+        *plain[i] = is_blank(*fuzzed[i]) ? "" : "x";
         start = end + 1;
     }
     const Quote& quote = worked_example();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace pixtallo::engine::quote {
 
@@ -14,6 +15,11 @@ struct ExtraLine {
 };
 
 inline constexpr std::size_t extra_line_count = 3;
+
+// An entry of nothing but blanks and tabs counts as empty: it prints nothing and means nothing.
+inline bool is_blank(std::string_view text) noexcept {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 struct BuyerEntries {
     std::string customer;  // 客户

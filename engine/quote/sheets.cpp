@@ -106,9 +106,6 @@ class Html {
     std::string out_;
 };
 
-bool blank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 void open_document(Html& html, SheetKind kind, const Quote& quote, const SheetHeading& heading) {
     html.raw("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n")
@@ -135,20 +132,20 @@ void letterhead(Html& html, const SellerProfile& seller) {
         {"", &seller.address}, {"电话：", &seller.phone}, {"", &seller.web}};
     bool any_contact = false;
     for (const auto& [label, value] : contacts) {
-        any_contact = any_contact || !blank(*value);
+        any_contact = any_contact || !is_blank(*value);
     }
-    if (blank(seller.company) && !any_contact) {
+    if (is_blank(seller.company) && !any_contact) {
         return;
     }
     html.raw("<div class=\"letterhead\">\n");
-    if (!blank(seller.company)) {
+    if (!is_blank(seller.company)) {
         html.raw("<p class=\"company\">").text(seller.company).raw("</p>\n");
     }
     if (any_contact) {
         html.raw("<p class=\"contacts\">");
         bool first = true;
         for (const auto& [label, value] : contacts) {
-            if (blank(*value)) {
+            if (is_blank(*value)) {
                 continue;
             }
             html.raw(first ? "" : "　·　").text(label).text(*value);
@@ -260,7 +257,7 @@ void terms(Html& html, const SellerProfile& seller) {
         {"", &seller.tax_note},      {"付款方式：", &seller.payment},
         {"交货期：", &seller.delivery}, {"质保：", &seller.warranty},
         {"备注：", &seller.remarks}};
-    const bool validity = !blank(seller.validity_days);
+    const bool validity = !is_blank(seller.validity_days);
     const auto validity_text = [&] {
         html.raw("<span class=\"editable\" contenteditable=\"true\">本报价有效期：")
             .text(seller.validity_days)
@@ -268,7 +265,7 @@ void terms(Html& html, const SellerProfile& seller) {
     };
     bool any = false;
     for (const auto& [label, value] : lines) {
-        any = any || !blank(*value);
+        any = any || !is_blank(*value);
     }
     if (!any) {
         if (validity) {
@@ -285,7 +282,7 @@ void terms(Html& html, const SellerProfile& seller) {
             validity_text();
             html.raw("</li>\n");
         }
-        if (!blank(*lines[i].second)) {
+        if (!is_blank(*lines[i].second)) {
             html.raw("<li>").text(lines[i].first).text(*lines[i].second).raw("</li>\n");
         }
     }
@@ -300,7 +297,7 @@ void bank_details(Html& html, const SellerProfile& seller) {
         {"税号", &seller.tax_id}};
     bool any = false;
     for (const auto& [label, value] : rows) {
-        any = any || !blank(*value);
+        any = any || !is_blank(*value);
     }
     if (!any) {
         return;
@@ -309,7 +306,7 @@ void bank_details(Html& html, const SellerProfile& seller) {
     html.raw("<h2>收款信息</h2>\n<table class=\"bank\">\n");
     int in_row = 0;
     for (const auto& [label, value] : rows) {
-        if (blank(*value)) {
+        if (is_blank(*value)) {
             continue;
         }
         html.raw(in_row == 0 ? "<tr>" : "").raw("<th>").text(label).raw("</th><td>").text(*value);
@@ -325,8 +322,8 @@ void bank_details(Html& html, const SellerProfile& seller) {
 // 报价人 with the mobile beside the seller's line, 客户确认 and a box to stamp.
 void signatures(Html& html, const SellerProfile& seller) {
     std::string quoted_by = seller.quoted_by;
-    if (!blank(seller.mobile)) {
-        quoted_by += (blank(quoted_by) ? "" : "　") + std::string("手机：") + seller.mobile;
+    if (!is_blank(seller.mobile)) {
+        quoted_by += (is_blank(quoted_by) ? "" : "　") + std::string("手机：") + seller.mobile;
     }
     html.raw("<section class=\"signatures\">\n");
     blank_field(html, "报价人", quoted_by);
@@ -393,7 +390,7 @@ void margin_table(Html& html, const Quote& quote, const Totals& totals) {
 // The screen and the buyer the costing belongs to, in two pairs of columns.
 void screen_summary(Html& html, const Quote& quote, const BuyerEntries& buyer) {
     html.raw("<h2>显示屏</h2>\n<table class=\"summary\">\n");
-    if (!blank(buyer.customer) || !blank(buyer.project)) {
+    if (!is_blank(buyer.customer) || !is_blank(buyer.project)) {
         html.raw("<tr><th>客户</th><td>").text(buyer.customer);
         html.raw("</td><th>项目</th><td>").text(buyer.project).raw("</td></tr>\n");
     }

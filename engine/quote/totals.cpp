@@ -40,9 +40,6 @@ std::string plain_number(std::string_view text) {
     return digit ? folded : std::string{};
 }
 
-bool blank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 // n / d rounded half away from zero; d > 0.
 Fen divide_rounded(__int128 n, __int128 d) {
@@ -104,7 +101,7 @@ std::variant<Totals, TotalsProblem> make_totals(const Quote& quote, const BuyerE
     // Step 1: the extra lines, each an exact amount; a line with neither name nor amount is none.
     for (std::size_t i = 0; i < entries.extras.size(); ++i) {
         const ExtraLine& line = entries.extras[i];
-        if (blank(line.name) && blank(line.amount)) {
+        if (is_blank(line.name) && is_blank(line.amount)) {
             continue;
         }
         const std::string field = "附加项目" + std::to_string(i + 1) + "金额";
@@ -118,7 +115,7 @@ std::variant<Totals, TotalsProblem> make_totals(const Quote& quote, const BuyerE
     // Step 2: the tax on 合计, half up at the fen. Amounts stay below 4 x 10^14 fen and the rate
     // below 10^6, so the product fits in 128 bits with room to spare.
     totals.payable = totals.subtotal;
-    if (!blank(entries.tax_rate)) {
+    if (!is_blank(entries.tax_rate)) {
         totals.tax_rate = read_tax_rate(entries.tax_rate);
         if (!totals.tax_rate) {
             return TotalsProblem{"税率", "税率“" + entries.tax_rate +
