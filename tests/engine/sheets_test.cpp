@@ -212,6 +212,17 @@ TEST(Sheets, CostingSheetReadsAsTheWorkedExample) {
     }
 }
 
+TEST(Sheets, CostingSheetOrdersWholeSuppliesWhereTheCountHasAFraction) {
+    Quote quote = worked_example();
+    quote.supplies = "2437.5";
+    quote.supplies_to_order = 2438;
+    EXPECT_NE(visible_text(sheet(SheetKind::Costing, quote)).find("电源 2437.5 个（订货 2438 个）"),
+              std::string::npos);
+    // A whole count is ordered as it is.
+    EXPECT_NE(visible_text(sheet(SheetKind::Costing, worked_example())).find("电源 26 个 "),
+              std::string::npos);
+}
+
 TEST(Sheets, NegativeMarginWarningOnlyBelowZero) {
     const std::string warning = "注意：毛利为负，报价低于成本。";
     const struct {
