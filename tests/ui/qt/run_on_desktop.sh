@@ -19,4 +19,9 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.1
     waited=$((waited + 1))
 done
+# Under the sanitizers: the xcb platform's keyboard library (libxkbcommon-x11, not ours) hands
+# strndup a buffer with no terminating zero, which strict string checks report at start-up.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 QT_QPA_PLATFORM=xcb "$program" "$@"
