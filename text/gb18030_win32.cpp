@@ -23,14 +23,14 @@ bool Gb18030Decoder::append_utf8(std::string& out, std::string_view bytes) {
     }
     const int size = static_cast<int>(bytes.size());
     // With MB_ERR_INVALID_CHARS an invalid or cut-short sequence fails the call, not U+FFFD.
-    const int length = ::MultiByteToWideChar(gb18030_code_page, MB_ERR_INVALID_CHARS,
-                                             bytes.data(), size, nullptr, 0);
+    const int length = ::MultiByteToWideChar(gb18030_code_page, MB_ERR_INVALID_CHARS, bytes.data(),
+                                             size, nullptr, 0);
     if (length <= 0) {
         return false;
     }
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(gb18030_code_page, MB_ERR_INVALID_CHARS, bytes.data(), size,
-                          wide.data(), length);
+    ::MultiByteToWideChar(gb18030_code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(),
+                          length);
     out += from_wide(wide);
     return true;
 }
