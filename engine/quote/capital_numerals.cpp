@@ -12,12 +12,11 @@ constexpr std::array<std::string_view, 10> digit_words = {"零", "壹", "贰", "
 constexpr std::array<std::string_view, 4> place_words = {"", "拾", "佰", "仟"};
 
 // Whole yuan below 10^12, at least 1: groups of four digits from 亿 down.
-std::string whole_yuan_words(std::uint64_t yuan) {
+void append_whole_yuan_words(std::string& text, std::uint64_t yuan) {
     std::array<unsigned, 12> digits{};  // digits[p] is the digit of 10^p
     for (std::size_t p = 0; p < digits.size(); ++p, yuan /= 10) {
         digits[p] = static_cast<unsigned>(yuan % 10);
     }
-    std::string text;
     int last_non_zero = -1;  // position of the last digit written, -1 before the first
     for (int p = static_cast<int>(digits.size()) - 1; p >= 0; --p) {
         const unsigned digit = digits[static_cast<std::size_t>(p)];
@@ -41,26 +40,29 @@ std::string whole_yuan_words(std::uint64_t yuan) {
             }
         }
     }
-    return text;
 }
 
 }  // namespace
 
-std::string capital_numerals(Fen amount) {
+void append_capital_numerals(std::string& text, Fen amount) {
     if (amount <= -fen_limit || amount >= fen_limit) {
-        return std::string(out_of_range_text);
+        text += out_of_range_text;
+        return;
     }
     if (amount == 0) {
-        return "零元整";
+        text += "零元整";
+        return;
     }
     const auto magnitude = static_cast<std::uint64_t>(amount < 0 ? -amount : amount);
     const std::uint64_t yuan = magnitude / 100;
     const auto jiao = static_cast<std::size_t>(magnitude / 10 % 10);
     const auto fen = static_cast<std::size_t>(magnitude % 10);
 
-    std::string text = amount < 0 ? "负" : "";
+    if (amount < 0) {
+        text += "负";
+    }
     if (yuan != 0) {
-        text += whole_yuan_words(yuan);
+        append_whole_yuan_words(text, yuan);
         text += "元";
     }
     if (jiao != 0) {
@@ -75,6 +77,11 @@ std::string capital_numerals(Fen amount) {
     } else {
         text += "整";
     }
+}
+
+std::string capital_numerals(Fen amount) {
+    std::string text;
+    append_capital_numerals(text, amount);
     return text;
 }
 
