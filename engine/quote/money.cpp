@@ -1,7 +1,9 @@
 #include "engine/quote/money.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace pixtallo::engine::quote {
@@ -225,6 +227,17 @@ Wide power_of_ten(std::int64_t n) {
     return p;
 }
 
+// 10^0 .. 10^19, every power of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> powers_of_ten_64 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t p = 1;
+    for (std::uint64_t& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
 // As to_fen: half away from zero at the fen, none from fen_limit on.
 std::optional<Fen> small_to_fen(const SmallDecimal& d) {
     if (d.digits == 0) {
@@ -237,7 +250,15 @@ std::optional<Fen> small_to_fen(const SmallDecimal& d) {
         if (shift >= 15) {
             return std::nullopt;
         }
-        magnitude = d.digits * power_of_ten(shift);
+        magnitude = d.digits * powers_of_ten_64[static_cast<std::size_t>(shift)];
+    } else if (shift >= -19 && d.digits <= std::numeric_limits<std::uint64_t>::max()) {
+        // The same division in 64 bits, which most amounts fit: 128-bit division is a library call.
+        const auto digits = static_cast<std::uint64_t>(d.digits);
+        const std::uint64_t divisor = powers_of_ten_64[static_cast<std::size_t>(-shift)];
+        magnitude = digits / divisor;
+        if (digits % divisor >= divisor - digits % divisor) {
+            ++magnitude;
+        }
     } else if (shift > -39) {
         const Wide divisor = power_of_ten(-shift);
         magnitude = d.digits / divisor;

@@ -1,6 +1,7 @@
 #include "engine/quote/quote_figures.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 
@@ -30,8 +31,18 @@ bool is_plain_whole_number(std::string_view text) noexcept {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A count as the procedure reads it. The procedure writes counts as plain integers: a text that is
+// all an int32 (digits, an optional minus) reads as that integer exactly, whose truncation is
+// itself, so the floating-point reading is needed only for any other text.
 std::int32_t count_of(const FieldTexts& fields, Field field) {
-    return truncate_to_integer(text_to_number(fields.text(field)));
+    const std::string& text = fields.text(field);
+    const char* const end = text.data() + text.size();
+    std::int32_t count = 0;
+    const auto [last, error] = std::from_chars(text.data(), end, count);
+    if (error == std::errc{} && last == end) {
+        return count;
+    }
+    return truncate_to_integer(text_to_number(text));
 }
 
 }  // namespace

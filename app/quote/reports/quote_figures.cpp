@@ -1,30 +1,43 @@
 #include "app/quote/reports/quote_figures.hpp"
 
+#include <charconv>
+#include <cstdint>
+
 #include "engine/quote/capital_numerals.hpp"
 #include "engine/quote/money.hpp"
 
 namespace pixtallo::app::quote::reports {
+namespace {
+
+// A whole number in decimal, without a temporary string: a batch writes three on every row.
+void append_integer(std::string& out, std::int64_t value) {
+    char digits[20];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+}  // namespace
 
 void append_quote_figure(std::string& out, const engine::quote::QuoteFigures& figures,
                          std::size_t which) {
     namespace eq = engine::quote;
     switch (which) {
         case 0:
-            out += std::to_string(figures.pixels_across);
+            append_integer(out, figures.pixels_across);
             out += "×";
-            out += std::to_string(figures.pixels_down);
+            append_integer(out, figures.pixels_down);
             return;
         case 1:
             out += eq::max_power_watts_text(figures.modules);
             return;
         case 2:
-            out += std::to_string(figures.supplies_to_order);
+            append_integer(out, figures.supplies_to_order);
             return;
         case 3:
-            out += std::to_string(figures.total);
+            append_integer(out, figures.total);
             return;
         case 4:
-            out += std::to_string(figures.cost);
+            append_integer(out, figures.cost);
             return;
         case 5:
             out += eq::fen_to_text(figures.margin);
