@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -152,24 +153,30 @@ std::optional<Fen> to_fen(const Decimal& d) {
     return d.negative ? -magnitude : magnitude;
 }
 
-std::string fen_text(Fen amount, bool grouped) {
+void append_fen(std::string& text, Fen amount, bool grouped) {
     // Through the unsigned magnitude so that the most negative Fen prints too.
     const bool negative = amount < 0;
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    const std::string whole = std::to_string(magnitude / 100);
-    std::string text = negative ? "-" : "";
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (grouped && i > 0 && (whole.size() - i) % 3 == 0) {
+    char digits[20];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, magnitude / 100).ptr;
+    const auto count = static_cast<std::size_t>(end - digits);
+    if (negative) {
+        text += '-';
+    }
+    if (!grouped) {
+        text.append(digits, count);
+    }
+    for (std::size_t i = 0; grouped && i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) {
             text += ',';
         }
-        text += whole[i];
+        text += digits[i];
     }
     const auto cents = static_cast<unsigned>(magnitude % 100);
     text += '.';
     text += static_cast<char>('0' + cents / 10);
     text += static_cast<char>('0' + cents % 10);
-    return text;
 }
 
 // The common case, done without allocating: at most 19 digit characters, leading zeros included,
@@ -307,11 +314,19 @@ std::optional<Fen> product_to_fen(int factor, std::string_view a, std::string_vi
 }
 
 std::string fen_to_text(Fen amount) {
-    return fen_text(amount, false);
+    std::string text;
+    append_fen(text, amount, false);
+    return text;
+}
+
+void append_fen_text(std::string& out, Fen amount) {
+    append_fen(out, amount, false);
 }
 
 std::string fen_to_grouped_text(Fen amount) {
-    return fen_text(amount, true);
+    std::string text;
+    append_fen(text, amount, true);
+    return text;
 }
 
 }  // namespace pixtallo::engine::quote

@@ -25,6 +25,8 @@ std::optional<Fen> product_to_fen(int factor, std::string_view a, std::string_vi
 
 // "31449.60", "-0.05": two decimals, no separators.
 std::string fen_to_text(Fen amount);
+// The same, appended to `out`.
+void append_fen_text(std::string& out, Fen amount);
 
 // "31,449.60": thousands separated by commas, two decimals.
 std::string fen_to_grouped_text(Fen amount);

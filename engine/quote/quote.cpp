@@ -30,14 +30,14 @@ std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields&
     quote.screen_area = texts.text(Field::ScreenArea);
     quote.pixels_across = figures.pixels_across;
     quote.pixels_down = figures.pixels_down;
-    quote.max_power_watts = max_power_watts_text(figures.modules);
+    append_max_power_watts(quote.max_power_watts, figures.modules);
     quote.max_power_kilowatts = max_power_kilowatts_text(figures.modules);
     quote.supplies_to_order = figures.supplies_to_order;
     quote.price_per_square_metre = price_as_read(texts.text(Field::Price));
     quote.total = figures.total;
     quote.cost = figures.cost;
     quote.margin = figures.margin;
-    quote.margin_rate = margin_rate_text(figures.margin, figures.total);
+    append_margin_rate(quote.margin_rate, figures.margin, figures.total);
     quote.total_in_capitals = capital_numerals(figures.total);
 
     const std::string frame_price = price_as_read(texts.text(Field::FramePrice));

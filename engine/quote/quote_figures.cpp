@@ -34,6 +34,12 @@ bool is_plain_whole_number(std::string_view text) noexcept {
 // A count as the procedure reads it. The procedure writes counts as plain integers: a text that is
 // all an int32 (digits, an optional minus) reads as that integer exactly, whose truncation is
 // itself, so the floating-point reading is needed only for any other text.
+// A whole number in decimal, appended without a temporary string.
+void append_integer(std::string& out, std::int64_t value) {
+    char digits[20];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 std::int32_t count_of(const FieldTexts& fields, Field field) {
     const std::string& text = fields.text(field);
     const char* const end = text.data() + text.size();
@@ -69,16 +75,16 @@ std::string price_as_read(std::string_view text) {
 }
 
 // modules x 25 W, built from modules / 4 so that it never overflows.
-std::string max_power_watts_text(std::int64_t modules) {
+void append_max_power_watts(std::string& out, std::int64_t modules) {
     const std::int64_t hundreds = modules / 4;
     const std::int64_t rest = modules % 4 * watts_per_module;
     if (hundreds == 0) {
-        return std::to_string(rest);
+        append_integer(out, rest);
+        return;
     }
-    std::string text = std::to_string(hundreds);
-    text += static_cast<char>('0' + rest / 10);
-    text += static_cast<char>('0' + rest % 10);
-    return text;
+    append_integer(out, hundreds);
+    out += static_cast<char>('0' + rest / 10);
+    out += static_cast<char>('0' + rest % 10);
 }
 
 // modules x 25 / 1000 kW = modules / 40, exact: the remainder gives at most three decimals.
@@ -95,21 +101,22 @@ std::string max_power_kilowatts_text(std::int64_t modules) {
     return text;
 }
 
-std::string margin_rate_text(Fen margin, Fen total) {
+void append_margin_rate(std::string& out, Fen margin, Fen total) {
     if (total == 0) {
-        return "—";
+        out += "—";
+        return;
     }
     // |margin| < 2 x 10^14 fen, so 2000 x |margin| stays far inside 64 bits.
     const std::int64_t m = std::llabs(margin);
     const std::int64_t t = std::llabs(total);
     const std::int64_t tenths = (m * 2000 + t) / (2 * t);
-    const bool negative = tenths != 0 && (margin < 0) != (total < 0);
-    std::string text = negative ? "-" : "";
-    text += std::to_string(tenths / 10);
-    text += '.';
-    text += static_cast<char>('0' + tenths % 10);
-    text += '%';
-    return text;
+    if (tenths != 0 && (margin < 0) != (total < 0)) {
+        out += '-';
+    }
+    append_integer(out, tenths / 10);
+    out += '.';
+    out += static_cast<char>('0' + tenths % 10);
+    out += '%';
 }
 
 std::variant<QuoteFigures, NoQuote> quote_figures(const PresetEntry& preset,

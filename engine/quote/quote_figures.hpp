@@ -56,11 +56,12 @@ std::string_view frame_profile_of(std::string_view caption) noexcept;
 // A price as the procedure read it: leniently, then in the field's own number form.
 std::string price_as_read(std::string_view text);
 
-// modules x 25 W in decimal: "5200".
-std::string max_power_watts_text(std::int64_t modules);
+// Appends modules x 25 W in decimal: "5200".
+void append_max_power_watts(std::string& out, std::int64_t modules);
 // The same in kW, exact: "5.2", "0.025".
 std::string max_power_kilowatts_text(std::int64_t modules);
-// margin / total in per cent with one decimal, half away from zero: "23.2%"; "—" at a zero total.
-std::string margin_rate_text(Fen margin, Fen total);
+// Appends margin / total in per cent with one decimal, half away from zero: "23.2%"; "—" at a
+// zero total.
+void append_margin_rate(std::string& out, Fen margin, Fen total);
 
 }  // namespace pixtallo::engine::quote

@@ -28,7 +28,7 @@ void append_quote_figure(std::string& out, const engine::quote::QuoteFigures& fi
             append_integer(out, figures.pixels_down);
             return;
         case 1:
-            out += eq::max_power_watts_text(figures.modules);
+            eq::append_max_power_watts(out, figures.modules);
             return;
         case 2:
             append_integer(out, figures.supplies_to_order);
@@ -40,10 +40,10 @@ void append_quote_figure(std::string& out, const engine::quote::QuoteFigures& fi
             append_integer(out, figures.cost);
             return;
         case 5:
-            out += eq::fen_to_text(figures.margin);
+            eq::append_fen_text(out, figures.margin);
             return;
         case 6:
-            out += eq::margin_rate_text(figures.margin, figures.total);
+            eq::append_margin_rate(out, figures.margin, figures.total);
             return;
         case 7:
             eq::append_capital_numerals(out, figures.total);
