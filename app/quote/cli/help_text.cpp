@@ -80,9 +80,9 @@ is always UTF-8.
 The first row names the columns, in any order: the preset (preset, 型号 or
 规格), and any of the input fields by its field name or the option's name (长
 or width, ...); blanks and a byte-order mark around a name do not count. Any
-other column (客户, 项目, 备注, ...) is passed through to the
-output unchanged, in its place, and named once on standard error, so that a
-misspelt field is seen. A field without a column is empty. Cells are field
+other column (客户, 项目, 备注, ...) is passed through to the output unchanged,
+in its place, and named once on standard error, so that a misspelt field is
+seen. A field without a column is empty. Cells are field
 texts exactly as written; a quote inside an unquoted cell is kept as text.
 Empty lines are skipped.
 
@@ -107,16 +107,16 @@ empty. With --classic neither the figures nor 问题, and only the good rows.
 With --format json, one JSON object per line and per input row instead: "line"
 (the row's line), each passed-through column by its header name, then
 "preset", "inputs", "results" and "quote" as for one quote and "warnings" (a
-list); for a bad row "problem" instead. A cell is quoted only
-when it holds a comma, a quote, a CR or an LF. Lines end in CRLF, with --batch
-and with --format csv alike.
+list); for a bad row "problem" instead. A cell is quoted only when it holds a
+comma, a quote, a CR or an LF. Lines end in CRLF, with --batch and with
+--format csv alike.
 
 A bad row is reported on standard error as "pixtallo-quote: FILE:LINE: problem"
 (FILE is <stdin> for standard input, LINE the line the row starts on): a wrong
 number of cells, an unknown preset, text after a closing quote, a NUL byte,
 text not valid in the input's encoding, a row over 1 MiB, a quoted cell still
-open at the end of input. An empty input, or a header without a preset column or with
-a field named twice, stops the batch before any output.
+open at the end of input. An empty input, or a header without a preset column
+or with a field named twice, stops the batch before any output.
 
 Exit status:
   0  every quote was written
