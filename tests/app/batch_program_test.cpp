@@ -194,6 +194,21 @@ TEST(BatchInPlace, JsonLinesGiveEveryRowItsProblemOrWarnings) {
     EXPECT_EQ(lines[6], R"({"line": 8, "客户": "", "problem": "row is not valid UTF-8"})");
 }
 
+// A costing line out of range leaves no quote though 成本 and 总价 are in range: 208 modules at
+// 1e10 are 2.08e12 yuan, cancelled in 成本 by 其它费用.
+TEST(BatchInPlace, CostingLineOutOfRangeGivesNoFigures) {
+    const std::string input = "preset,长,高,板单价,其它费用\nP10-4090,5.2,2.1,1e10,-2.08e12\n";
+    const ProgramResult csv = run({"--batch", "--quiet"}, input);
+    EXPECT_EQ(csv.exit_code, 0);
+    EXPECT_TRUE(
+        csv.out.ends_with("\r\nP10-4090,5.2,2.1,1e10,-2.08e12,"
+                          "16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,0,,,,,,,\r\n"))
+        << csv.out;
+    const ProgramResult json = run({"--batch", "--quiet", "--format", "json"}, input);
+    EXPECT_NE(json.out.find(R"("quote": null, "quote_problem": "金额超出范围")"),
+              std::string::npos);
+}
+
 // --classic writes exactly what it always did: bad rows left out, no 问题.
 TEST(BatchInPlace, ClassicLeavesBadRowsOut) {
     const ProgramResult result = run({"--batch", "--quiet", "--classic"}, rows_good_and_bad);
