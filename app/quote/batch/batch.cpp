@@ -28,6 +28,8 @@ namespace {
 
 constexpr std::size_t max_header_problems_shown = 20;
 constexpr std::size_t max_passed_through_shown = 20;
+// Preset names, as written, whose preset the batch keeps at hand.
+constexpr std::size_t max_preset_names_remembered = 64;
 
 // The full CSV's last column: why a row was not quoted, or its warnings.
 constexpr std::string_view problem_column = "问题";
@@ -223,7 +225,7 @@ class Batch {
                          std::to_string(columns_));
             return;
         }
-        const engine::PresetEntry* preset = engine::find_preset(row[map_.preset]);
+        const engine::PresetEntry* preset = preset_named(row[map_.preset]);
         if (preset == nullptr) {
             bad(row, unknown_preset_message(row[map_.preset]));
             return;
@@ -246,7 +248,7 @@ class Batch {
         }
         append_cells(text, row);
         text += ',';
-        csv::append_field_texts(text, fields_, engine::result_fields);
+        csv::append_result_texts(text, fields_);
         if (options_.output == BatchOutput::Csv) {
             append_csv_figures(text, *preset, fields_);
             append_problem_cell(text, notes);
@@ -284,6 +286,20 @@ class Batch {
         text += csv::csv_line_end;
     }
 
+    // find_preset, remembered by the name as written: a sheet names a few presets many times over.
+    const engine::PresetEntry* preset_named(std::string_view name) {
+        for (const auto& [known, preset] : presets_seen_) {
+            if (known == name) {
+                return preset;
+            }
+        }
+        const engine::PresetEntry* preset = engine::find_preset(name);
+        if (preset != nullptr && presets_seen_.size() < max_preset_names_remembered) {
+            presets_seen_.emplace_back(name, preset);
+        }
+        return preset;
+    }
+
     // The passed-through columns' texts; empty where the row has no such cell.
     void pass_columns(const csv::CsvRow& row) {
         for (std::size_t i = 0; i < json_columns_.size(); ++i) {
@@ -310,6 +326,7 @@ class Batch {
     engine::FieldTexts fields_;  // reused from row to row: no allocation once warm
     ExitStatus status_ = ExitStatus::Ok;
     bool gb18030_named_ = false;
+    std::vector<std::pair<std::string, const engine::PresetEntry*>> presets_seen_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/quote/batch/field_warnings.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -29,23 +30,26 @@ std::string column_label(std::size_t column, engine::Field field) {
     return label;
 }
 
-// Digits with at most one point and at most three before it: below 1000 m, and far fewer
-// modules than a count can hold, whatever the preset.
-bool is_plainly_below_a_thousand(std::string_view text) noexcept {
-    std::size_t whole_digits = 0;
+// Digits with at most one point: read whole, as written.
+bool is_plain_number(std::string_view text) noexcept {
     bool point = false;
     bool any_digit = false;
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
             any_digit = true;
-            whole_digits += point ? 0 : 1;
         } else if (c == '.' && !point) {
             point = true;
         } else {
             return false;
         }
     }
-    return any_digit && whole_digits <= 3;
+    return any_digit;
+}
+
+// The digits before the point of a plain number; three at most is below 1000 m, and far fewer
+// modules than a count can hold, whatever the preset.
+std::size_t whole_digits(std::string_view plain) noexcept {
+    return std::min(plain.find('.'), plain.size());
 }
 
 }  // namespace
@@ -65,14 +69,15 @@ const std::vector<std::string>& FieldWarnings::check_row(std::size_t line, const
         const std::size_t column = *map.inputs[i];
         const engine::Field field = engine::input_fields[i];
         const std::string& text = fields.text(field);
-        if (!engine::is_read_whole(text)) {
+        const bool plain = is_plain_number(text);
+        if (!plain && !engine::is_read_whole(text)) {
             const std::string read = engine::number_to_text(engine::text_to_number(text));
             warn(
                 line, i, column, quoted_text(text) + " read as " + read,
                 std::string(engine::field_name(field)) + " " + quoted_text(text) + " 读作 " + read);
         }
-        if (is_plainly_below_a_thousand(text)) {
-            continue;  // no size check can fire, and none need read the text again
+        if (plain && whole_digits(text) <= 3) {
+            continue;  // below 1000 m: no size check can fire, and none need read the text again
         }
         // The same quotient the procedure truncates to a count.
         if (field == engine::Field::Width) {
