@@ -1,11 +1,16 @@
 #pragma once
 // GB18030, which includes GBK (code page 936), to UTF-8 through the system's own converter:
 // glibc's iconv, or Windows' MultiByteToWideChar with code page 54936. No table of our own.
+// Wine has no code page 54936; there GBK's code page 936 stands in, which reads every GBK file
+// but refuses GB18030's four-byte characters.
 
 #include <string>
 #include <string_view>
 
 namespace pixtallo::text {
+
+// False only where the system converts GBK alone (Wine).
+bool system_has_gb18030() noexcept;
 
 class Gb18030Decoder {
   public:

@@ -12,6 +12,10 @@ const auto no_converter = reinterpret_cast<iconv_t>(-1);
 
 }  // namespace
 
+bool system_has_gb18030() noexcept {
+    return true;
+}
+
 Gb18030Decoder::~Gb18030Decoder() {
     if (converter_ != nullptr) {
         ::iconv_close(static_cast<iconv_t>(converter_));
