@@ -42,6 +42,11 @@ bool CsvReader::next() {
         if (pos_ == end_ && !refill()) {
             return finish() && decoded();
         }
+        // A cell that starts with plain text is unquoted: its first byte starts the run too.
+        if (!pending_cr_ && state_ == State::CellStart && chunk_[pos_] != '"' &&
+            !unquoted_stops[static_cast<unsigned char>(chunk_[pos_])]) {
+            state_ = State::Unquoted;
+        }
         if (!pending_cr_ && (state_ == State::Unquoted || state_ == State::Quoted)) {
             // Take a whole run of plain text at once; it holds no NUL by the choice of stops.
             const ByteSet& stops = state_ == State::Unquoted ? unquoted_stops : quoted_stops;
