@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace pixtallo::engine::quote {
@@ -245,6 +246,24 @@ constexpr std::array<std::uint64_t, 20> powers_of_ten_64 = [] {
     return powers;
 }();
 
+// digits / 10^Power, rounded half up. A division by a constant compiles to a multiplication, far
+// quicker than the hardware's division by a power looked up at run time.
+template <std::size_t Power>
+std::uint64_t divide_rounded(std::uint64_t digits) noexcept {
+    constexpr std::uint64_t divisor = powers_of_ten_64[Power];
+    const std::uint64_t rest = digits % divisor;
+    return digits / divisor + (rest >= divisor - rest ? 1 : 0);
+}
+
+template <std::size_t... Powers>
+constexpr auto make_dividers(std::index_sequence<Powers...>) {
+    return std::array<std::uint64_t (*)(std::uint64_t) noexcept, sizeof...(Powers)>{
+        &divide_rounded<Powers>...};
+}
+
+// By power of ten, 10^0 .. 10^19.
+constexpr auto dividers = make_dividers(std::make_index_sequence<20>{});
+
 // As to_fen: half away from zero at the fen, none from fen_limit on.
 std::optional<Fen> small_to_fen(const SmallDecimal& d) {
     if (d.digits == 0) {
@@ -260,12 +279,8 @@ std::optional<Fen> small_to_fen(const SmallDecimal& d) {
         magnitude = d.digits * powers_of_ten_64[static_cast<std::size_t>(shift)];
     } else if (shift >= -19 && d.digits <= std::numeric_limits<std::uint64_t>::max()) {
         // The same division in 64 bits, which most amounts fit: 128-bit division is a library call.
-        const auto digits = static_cast<std::uint64_t>(d.digits);
-        const std::uint64_t divisor = powers_of_ten_64[static_cast<std::size_t>(-shift)];
-        magnitude = digits / divisor;
-        if (digits % divisor >= divisor - digits % divisor) {
-            ++magnitude;
-        }
+        magnitude =
+            dividers[static_cast<std::size_t>(-shift)](static_cast<std::uint64_t>(d.digits));
     } else if (shift > -39) {
         const Wide divisor = power_of_ten(-shift);
         magnitude = d.digits / divisor;
