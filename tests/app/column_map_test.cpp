@@ -30,7 +30,7 @@ TEST(ColumnMap, EveryInputByBothNames) {
 }
 
 // Office sheets name the preset column 型号 or 规格; blanks, ideographic spaces and a byte-order
-// mark around a name are not part of it.
+// mark around a name do not count.
 TEST(ColumnMap, OfficeNamesAndBlanksAroundNames) {
     const std::pair<std::vector<std::string_view>, std::size_t> presets[] = {
         {{"客户", "型号", "长"}, 1},     {{"规格", "长"}, 0},
