@@ -1,8 +1,10 @@
-// pixtallo-quote's batch on arbitrary bytes, in each output form: nothing is thrown, every row is
-// either quoted into exactly one output row or reported, the CSV reads back with the input's
-// columns (passed-through ones included) plus the results and the quote figures, --classic gives
-// the same rows without the figures, JSON Lines gives one valid object per quoted row with one
-// member per passed-through column, and warnings change neither output nor exit status.
+// pixtallo-quote's batch on arbitrary bytes, as they come (UTF-8 or GB18030, as the first non-ASCII
+// row decides) and after a GBK header (the GB18030 path), in each output form: nothing is thrown,
+// the output is UTF-8, the full CSV has exactly one row per input row, good or bad, with the
+// input's columns (passed-through ones included) plus the results, the quote figures and 问题,
+// --classic has one row per good row and a message per bad one, without the figures, JSON Lines
+// gives one valid object per input row with one member per passed-through column, and warnings
+// change neither output nor exit status.
 
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "app/quote/io/byte_source.hpp"
 #include "app/quote/io/output_buffer.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -97,6 +100,9 @@ class JsonChecker {
         if (eat("null")) {
             return true;
         }
+        if (eat("[")) {
+            return array();
+        }
         if (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
             while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
                 ++at_;
@@ -104,6 +110,18 @@ class JsonChecker {
             return true;
         }
         return string();
+    }
+    // After its "[": strings and other values, comma-separated, then "]".
+    bool array() {
+        for (bool first = true;; first = false) {
+            blanks();
+            if (eat("]")) {
+                return true;
+            }
+            if ((!first && !eat(",")) || !value()) {
+                return false;
+            }
+        }
     }
     bool object(long* members) {
         if (!eat("{")) {
@@ -173,11 +191,11 @@ std::size_t lines(const std::string& text) {
     return n;
 }
 
-}  // namespace
+// 型号,长 in GBK: the input is GB18030 from its first row on.
+constexpr std::string_view gbk_header = "\xD0\xCD\xBA\xC5,\xB3\xA4\r\n";
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void check_batch(std::string_view input) {
     using batch::BatchOutput;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
     const Run full = run(input, {BatchOutput::Csv, false, true});
     const Run classic = run(input, {BatchOutput::ClassicCsv, false, true});
     const Run json = run(input, {BatchOutput::JsonLines, false, true});
@@ -190,18 +208,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     PIXTALLO_FUZZ_CHECK(classic.messages == full.messages && json.messages == full.messages);
     PIXTALLO_FUZZ_CHECK(warned.output == full.output);
+    for (const Run* any : {&full, &classic, &json}) {
+        PIXTALLO_FUZZ_CHECK(pixtallo::text::is_valid_utf8(any->output));
+    }
     if (full.output.empty()) {
         PIXTALLO_FUZZ_CHECK(classic.output.empty() && json.output.empty());
-        return 0;  // a bad header or an empty input: reported, nothing quoted
+        return;  // a bad header or an empty input: reported, nothing quoted
     }
-    // Each bad row is one message line; each good row one output row.
+    // The full form: each input row one output row, as wide as the header. --classic: each bad
+    // row one message line, each good row one output row.
     const RowCount in = count_rows(input);
-    const RowCount quoted = count_rows(full.output);
+    const RowCount out = count_rows(full.output);
     const RowCount quoted_classic = count_rows(classic.output);
-    PIXTALLO_FUZZ_CHECK(quoted.rows + lines(full.messages) == in.rows);
-    PIXTALLO_FUZZ_CHECK(quoted.same_cells_everywhere && quoted_classic.same_cells_everywhere);
-    PIXTALLO_FUZZ_CHECK(quoted.first_row_cells == in.first_row_cells + 11 + 6);
-    PIXTALLO_FUZZ_CHECK(quoted_classic.rows == quoted.rows);
+    PIXTALLO_FUZZ_CHECK(out.rows == in.rows);
+    PIXTALLO_FUZZ_CHECK(out.same_cells_everywhere && quoted_classic.same_cells_everywhere);
+    PIXTALLO_FUZZ_CHECK(out.first_row_cells == in.first_row_cells + 11 + 6 + 1);
+    PIXTALLO_FUZZ_CHECK(quoted_classic.rows + lines(full.messages) == in.rows);
     PIXTALLO_FUZZ_CHECK(quoted_classic.first_row_cells == in.first_row_cells + 11);
 
     // One object a line, with "line", each passed-through column, and the quote's four or five.
@@ -213,14 +235,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         names.push_back(header_reader.row()[i]);
     }
     const long passed = static_cast<long>(batch::map_columns(names).map.passed_through.size());
-    PIXTALLO_FUZZ_CHECK(lines(json.output) == quoted.rows);
+    PIXTALLO_FUZZ_CHECK(lines(json.output) == in.rows);
     std::size_t begin = 0;
     for (std::size_t end; (end = json.output.find('\n', begin)) != std::string::npos;
          begin = end + 1) {
         const long members = JsonChecker(std::string_view(json.output).substr(begin, end - begin))
                                  .top_level_members();
-        PIXTALLO_FUZZ_CHECK(members == 1 + passed + 4 || members == 1 + passed + 5);
+        // A quote's five or six ("quote_problem"), or a bad row's "problem".
+        PIXTALLO_FUZZ_CHECK(members == 1 + passed + 5 || members == 1 + passed + 6 ||
+                            members == 1 + passed + 1);
     }
     PIXTALLO_FUZZ_CHECK(begin == json.output.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    check_batch(input);
+    check_batch(std::string(gbk_header) + std::string(input));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace pixtallo::engine::quote {
 namespace {
@@ -11,13 +12,29 @@ constexpr std::array<std::string_view, 10> digit_words = {"零", "壹", "贰", "
 // Within a group of four, by position from the right.
 constexpr std::array<std::string_view, 4> place_words = {"", "拾", "佰", "仟"};
 
+// The words of one amount, gathered before one append: a batch writes one on every row. At most
+// 负, twelve digits with their places, five 零, 万, 亿, 元 and three more words, of three bytes
+// each.
+class Words {
+  public:
+    Words& operator+=(std::string_view word) noexcept {
+        std::memcpy(bytes_.data() + size_, word.data(), word.size());
+        size_ += word.size();
+        return *this;
+    }
+    std::string_view text() const noexcept { return {bytes_.data(), size_}; }
+
+  private:
+    std::array<char, 160> bytes_{};
+    std::size_t size_ = 0;
+};
+
 // Whole yuan below 10^12, at least 1: groups of four digits from 亿 down.
-std::string whole_yuan_words(std::uint64_t yuan) {
+void append_whole_yuan_words(Words& text, std::uint64_t yuan) {
     std::array<unsigned, 12> digits{};  // digits[p] is the digit of 10^p
     for (std::size_t p = 0; p < digits.size(); ++p, yuan /= 10) {
         digits[p] = static_cast<unsigned>(yuan % 10);
     }
-    std::string text;
     int last_non_zero = -1;  // position of the last digit written, -1 before the first
     for (int p = static_cast<int>(digits.size()) - 1; p >= 0; --p) {
         const unsigned digit = digits[static_cast<std::size_t>(p)];
@@ -41,26 +58,30 @@ std::string whole_yuan_words(std::uint64_t yuan) {
             }
         }
     }
-    return text;
 }
 
 }  // namespace
 
-std::string capital_numerals(Fen amount) {
+void append_capital_numerals(std::string& out, Fen amount) {
     if (amount <= -fen_limit || amount >= fen_limit) {
-        return std::string(out_of_range_text);
+        out += out_of_range_text;
+        return;
     }
     if (amount == 0) {
-        return "零元整";
+        out += "零元整";
+        return;
     }
     const auto magnitude = static_cast<std::uint64_t>(amount < 0 ? -amount : amount);
     const std::uint64_t yuan = magnitude / 100;
     const auto jiao = static_cast<std::size_t>(magnitude / 10 % 10);
     const auto fen = static_cast<std::size_t>(magnitude % 10);
 
-    std::string text = amount < 0 ? "负" : "";
+    Words text;
+    if (amount < 0) {
+        text += "负";
+    }
     if (yuan != 0) {
-        text += whole_yuan_words(yuan);
+        append_whole_yuan_words(text, yuan);
         text += "元";
     }
     if (jiao != 0) {
@@ -75,6 +96,12 @@ std::string capital_numerals(Fen amount) {
     } else {
         text += "整";
     }
+    out += text.text();
+}
+
+std::string capital_numerals(Fen amount) {
+    std::string text;
+    append_capital_numerals(text, amount);
     return text;
 }
 

@@ -18,6 +18,8 @@ inline constexpr std::string_view out_of_range_text = "超出范围";
 // a non-zero 分 writes 零. The text ends in 整 when the 分 digit is 0. Zero is 零元整; a negative
 // amount starts with 负. out_of_range_text when |amount| reaches fen_limit.
 std::string capital_numerals(Fen amount);
+// The same, appended to `out` (a batch writes it straight into its output).
+void append_capital_numerals(std::string& out, Fen amount);
 
 // The same for a number text, rounded half away from zero at the fen first; out_of_range_text
 // when the text is not a finite number below 10^12 yuan in magnitude.

@@ -1,8 +1,11 @@
 #include "engine/quote/money.hpp"
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <charconv>
 #include <cstddef>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace pixtallo::engine::quote {
@@ -151,24 +154,30 @@ std::optional<Fen> to_fen(const Decimal& d) {
     return d.negative ? -magnitude : magnitude;
 }
 
-std::string fen_text(Fen amount, bool grouped) {
+void append_fen(std::string& text, Fen amount, bool grouped) {
     // Through the unsigned magnitude so that the most negative Fen prints too.
     const bool negative = amount < 0;
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    const std::string whole = std::to_string(magnitude / 100);
-    std::string text = negative ? "-" : "";
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (grouped && i > 0 && (whole.size() - i) % 3 == 0) {
+    char digits[20];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, magnitude / 100).ptr;
+    const auto count = static_cast<std::size_t>(end - digits);
+    if (negative) {
+        text += '-';
+    }
+    if (!grouped) {
+        text.append(digits, count);
+    }
+    for (std::size_t i = 0; grouped && i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) {
             text += ',';
         }
-        text += whole[i];
+        text += digits[i];
     }
     const auto cents = static_cast<unsigned>(magnitude % 100);
     text += '.';
     text += static_cast<char>('0' + cents / 10);
     text += static_cast<char>('0' + cents % 10);
-    return text;
 }
 
 // The common case, done without allocating: at most 19 digit characters, leading zeros included,
@@ -226,6 +235,35 @@ Wide power_of_ten(std::int64_t n) {
     return p;
 }
 
+// 10^0 .. 10^19, every power of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> powers_of_ten_64 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t p = 1;
+    for (std::uint64_t& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// digits / 10^Power, rounded half up. A division by a constant compiles to a multiplication, far
+// quicker than the hardware's division by a power looked up at run time.
+template <std::size_t Power>
+std::uint64_t divide_rounded(std::uint64_t digits) noexcept {
+    constexpr std::uint64_t divisor = powers_of_ten_64[Power];
+    const std::uint64_t rest = digits % divisor;
+    return digits / divisor + (rest >= divisor - rest ? 1 : 0);
+}
+
+template <std::size_t... Powers>
+constexpr auto make_dividers(std::index_sequence<Powers...>) {
+    return std::array<std::uint64_t (*)(std::uint64_t) noexcept, sizeof...(Powers)>{
+        &divide_rounded<Powers>...};
+}
+
+// By power of ten, 10^0 .. 10^19.
+constexpr auto dividers = make_dividers(std::make_index_sequence<20>{});
+
 // As to_fen: half away from zero at the fen, none from fen_limit on.
 std::optional<Fen> small_to_fen(const SmallDecimal& d) {
     if (d.digits == 0) {
@@ -238,7 +276,11 @@ std::optional<Fen> small_to_fen(const SmallDecimal& d) {
         if (shift >= 15) {
             return std::nullopt;
         }
-        magnitude = d.digits * power_of_ten(shift);
+        magnitude = d.digits * powers_of_ten_64[static_cast<std::size_t>(shift)];
+    } else if (shift >= -19 && d.digits <= std::numeric_limits<std::uint64_t>::max()) {
+        // The same division in 64 bits, which most amounts fit: 128-bit division is a library call.
+        magnitude =
+            dividers[static_cast<std::size_t>(-shift)](static_cast<std::uint64_t>(d.digits));
     } else if (shift > -39) {
         const Wide divisor = power_of_ten(-shift);
         magnitude = d.digits / divisor;
@@ -287,27 +329,18 @@ std::optional<Fen> product_to_fen(int factor, std::string_view a, std::string_vi
 }
 
 std::string fen_to_text(Fen amount) {
-    return fen_text(amount, false);
+    std::string text;
+    append_fen(text, amount, false);
+    return text;
+}
+
+void append_fen_text(std::string& out, Fen amount) {
+    append_fen(out, amount, false);
 }
 
 std::string fen_to_grouped_text(Fen amount) {
-    return fen_text(amount, true);
-}
-
-std::string margin_rate_text(Fen margin, Fen total) {
-    if (total == 0) {
-        return "—";
-    }
-    // |margin| < 10^15 fen, so 2000 x |margin| stays inside 64 bits.
-    const std::int64_t m = std::llabs(margin);
-    const std::int64_t t = std::llabs(total);
-    const std::int64_t tenths = (m * 2000 + t) / (2 * t);
-    const bool negative = tenths != 0 && (margin < 0) != (total < 0);
-    std::string text = negative ? "-" : "";
-    text += std::to_string(tenths / 10);
-    text += '.';
-    text += static_cast<char>('0' + tenths % 10);
-    text += '%';
+    std::string text;
+    append_fen(text, amount, true);
     return text;
 }
 

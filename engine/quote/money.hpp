@@ -25,12 +25,11 @@ std::optional<Fen> product_to_fen(int factor, std::string_view a, std::string_vi
 
 // "31449.60", "-0.05": two decimals, no separators.
 std::string fen_to_text(Fen amount);
+// The same, appended to `out`.
+void append_fen_text(std::string& out, Fen amount);
 
 // "31,449.60": thousands separated by commas, two decimals.
 std::string fen_to_grouped_text(Fen amount);
 
-// `margin` on `total` in per cent with one decimal, half away from zero: "23.2%"; "—" when total
-// is 0. Both below 10^15 fen in magnitude.
-std::string margin_rate_text(Fen margin, Fen total);
 
 }  // namespace pixtallo::engine::quote

@@ -12,13 +12,9 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/money.hpp"
+#include "engine/quote/quote_figures.hpp"
 
 namespace pixtallo::engine::quote {
-
-// Watts one module draws at most: 5 V x 5 A, as the window's usage notes say.
-inline constexpr std::int64_t watts_per_module = 25;
-// Modules one power supply feeds.
-inline constexpr std::int64_t modules_per_supply = 8;
 
 // One part of the cost, in the order the procedure forms them.
 struct CostingLine {
@@ -28,8 +24,6 @@ struct CostingLine {
     std::string unit_price;  // the price as the procedure read it, in number_to_text's form
     Fen amount;              // quantity x unit price, rounded at the fen (see make_quote)
 };
-
-inline constexpr std::size_t costing_line_count = 6;
 
 struct Quote {
     const PresetEntry* preset;
@@ -63,17 +57,8 @@ struct Quote {
     std::array<CostingLine, costing_line_count> costing;  // amounts add up to cost
 };
 
-// Why there is no quote, e.g. "不足一块单元板".
-struct NoQuote {
-    std::string reason;
-};
-
-// The quote of `preset` from the fields as they are after its procedure has run. NoQuote when a
-// module count is below 1 ("不足一块单元板"), when a money figure (总价, 成本 or a costing line) is
-// not a finite amount below 10^12 yuan ("金额超出范围"), or when the caption names a module type
-// without known pixels (only a hand-made PresetEntry can). The costing lines are each rounded at
-// the fen; the fen that rounding leaves between their sum and 成本 as shown are carried by the
-// largest line, so they add up.
+// The quote of `preset` from the fields as they are after its procedure has run: quote_figures
+// with the texts a sheet shows. NoQuote as quote_figures gives it.
 std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields& fields);
 
 }  // namespace pixtallo::engine::quote

@@ -2,6 +2,7 @@
 
 #include "engine/fullwidth_fold.hpp"
 #include "engine/quote/capital_numerals.hpp"
+#include "engine/quote/quote_figures.hpp"
 
 namespace pixtallo::engine::quote {
 namespace {
@@ -143,7 +144,7 @@ std::variant<Totals, TotalsProblem> make_totals(const Quote& quote, const BuyerE
     totals.payable_in_capitals = capital_numerals(totals.payable);
     // Step 4: the margin is earned on 合计 before tax; the extras' own costs are not known here.
     totals.margin = totals.subtotal - quote.cost;
-    totals.margin_rate = margin_rate_text(totals.margin, totals.subtotal);
+    append_margin_rate(totals.margin_rate, totals.margin, totals.subtotal);
     return totals;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "engine/convert.hpp"
 #include "engine/quotation.hpp"
@@ -257,6 +258,34 @@ TEST_F(FieldWarningsTest, NamesTheColumnTheMapGives) {
               "pixtallo-quote: in.csv:4: column 1 (控制卡): '1,5' read as 1\n"
               "pixtallo-quote: in.csv:5: column 12 (高): 2000 m is probably millimetres typed as "
               "metres\n");
+}
+
+// The row's own notes, in Chinese, for its 问题 cell: every warning, quiet or not, never capped.
+TEST_F(FieldWarningsTest, GivesEachRowItsWarningsInChinese) {
+    struct NoteCase {
+        Field field;
+        std::string text;
+        std::vector<std::string> notes;
+    };
+    const NoteCase cases[] = {
+        {Field::Price, "1,850", {"报价 '1,850' 读作 1"}},
+        {Field::Width, "5200", {"长 5200 米，疑为毫米误作米"}},
+        {Field::Height, "5200mm", {"高 '5200mm' 读作 5200", "高 5200 米，疑为毫米误作米"}},
+        {Field::Width, "1e12", {"长 1000000000000 米：横向单元板数超出可计范围，数字回绕"}},
+        {Field::Height, "-1e400", {"高 -1.#INF 米：纵向单元板数超出可计范围，块数记为 0"}},
+        {Field::Card, "1500", {}},
+    };
+    FieldWarnings quiet(diagnostics, "in.csv", true);
+    for (const NoteCase& c : cases) {
+        for (int row = 0; row < 25; ++row) {  // past the 20 lines standard error shows
+            for (const Field input : engine::input_fields) {
+                fields.write(input, input == c.field ? c.text : "1");
+            }
+            engine::QuotationProcedure(preset).run(fields);
+            EXPECT_EQ(warnings.check_row(2, map, preset, fields), c.notes) << c.text;
+            EXPECT_EQ(quiet.check_row(2, map, preset, fields), c.notes) << c.text;
+        }
+    }
 }
 
 TEST_F(FieldWarningsTest, QuietWritesNothing) {

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     1, "2: row contains a NUL byte", true},
         HostileCase{"InvalidUtf8", [] { return "preset,width\nP10-4090,\xFF\xFE\n" + good_row; }, 1,
-                    "2: row is not valid UTF-8", true},
+                    "2: row is neither UTF-8 nor GB18030 (GBK)", true},
         HostileCase{"HeaderOnly", [] { return std::string("preset,width\n"); }, 0, "", false},
         HostileCase{"Empty", [] { return std::string(); }, 1, " empty input, no header row",
                     false}),

@@ -382,7 +382,7 @@ TEST(QuoteProgram, BatchHeaderDecidesAlone) {
          "pixtallo-quote: <stdin>:2: header: text after a closing quote\n"},
         {"width,长\nP10-4090,1,2\n", 1, "",
          "pixtallo-quote: <stdin>:1: duplicate column '长' (field 长, already column 1)\n"
-         "pixtallo-quote: <stdin>:1: no 'preset' column\n"},
+         "pixtallo-quote: <stdin>:1: no 'preset', '型号' or '规格' column\n"},
     };
     for (const Case& c : cases) {
         const ProgramResult result = run({"--batch", "--classic"}, c.input);

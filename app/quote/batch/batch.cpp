@@ -20,7 +20,7 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
-#include "engine/quote/quote.hpp"
+#include "engine/quote/quote_figures.hpp"
 #include "text/utf8.hpp"
 
 namespace pixtallo::app::quote::batch {
@@ -28,10 +28,23 @@ namespace {
 
 constexpr std::size_t max_header_problems_shown = 20;
 constexpr std::size_t max_passed_through_shown = 20;
+// Preset names, as written, whose preset the batch keeps at hand.
+constexpr std::size_t max_preset_names_remembered = 64;
+
+// The full CSV's last column: why a row was not quoted, or its warnings.
+constexpr std::string_view problem_column = "问题";
+// Between two warnings in one 问题 cell.
+constexpr std::string_view note_separator = "；";
+
+constexpr std::string_view gb18030_notice =
+    "read as GB18030 (GBK); save as 'CSV UTF-8' to avoid this";
 
 // The keys a JSON Lines object has of its own; a passed-through column never takes one.
-constexpr std::string_view json_own_keys[] = {"line",    "preset", "inputs",
-                                              "results", "quote",  "quote_problem"};
+constexpr std::string_view json_own_keys[] = {"line",  "preset",        "inputs",   "results",
+                                              "quote", "quote_problem", "warnings", "problem"};
+
+constexpr std::size_t csv_figure_count = static_cast<std::size_t>(std::ranges::count_if(
+    reports::quote_figure_names, [](const auto& figure) { return figure.in_csv; }));
 
 // The passed-through columns' JSON keys: the header's name, or, where that is empty, one of the
 // object's own keys or an earlier column's key, the name with its column number.
@@ -52,17 +65,31 @@ std::vector<std::string> json_keys(const csv::CsvRow& header,
 // The quote figures a batch CSV adds, after a comma; empty cells when there is no quote.
 void append_csv_figures(std::string& out, const engine::PresetEntry& preset,
                         const engine::FieldTexts& fields) {
-    using reports::quote_figure_names;
-    const auto made = engine::quote::make_quote(preset, fields);
-    const auto* quote = std::get_if<engine::quote::Quote>(&made);
-    const auto texts = quote != nullptr ? reports::quote_figure_texts(*quote)
-                                        : std::array<std::string, quote_figure_names.size()>{};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (quote_figure_names[i].in_csv) {
+    namespace eq = engine::quote;
+    const std::variant<eq::QuoteFigures, eq::NoQuote> made = eq::quote_figures(preset, fields);
+    const auto* figures = std::get_if<eq::QuoteFigures>(&made);
+    for (std::size_t i = 0; i < reports::quote_figure_names.size(); ++i) {
+        if (reports::quote_figure_names[i].in_csv) {
             out += ',';
-            csv::append_csv_cell(out, texts[i]);
+            if (figures != nullptr) {
+                reports::append_quote_figure(out, *figures, i);
+            }
         }
     }
+}
+
+// The row's warnings as one 问题 cell, after a comma.
+void append_problem_cell(std::string& out, const std::vector<std::string>& notes) {
+    out += ',';
+    if (notes.empty()) {
+        return;
+    }
+    std::string joined;
+    for (const std::string& note : notes) {
+        joined += joined.empty() ? "" : note_separator;
+        joined += note;
+    }
+    csv::append_csv_cell(out, joined);
 }
 
 // The input row's cells as they came, comma-separated; a mapped row has at least one.
@@ -91,10 +118,12 @@ class Batch {
             diagnostics_.report(source_name_, "empty input, no header row");
             return ExitStatus::Failure;
         }
+        name_encoding();
         if (!start(reader_.row())) {
             return ExitStatus::Failure;
         }
         while (reader_.next()) {
+            name_encoding();
             quote(reader_.row());
             out_.flush_if_full();
         }
@@ -103,6 +132,16 @@ class Batch {
     }
 
   private:
+    // Once, when a row settles the input as GB18030: the user may not know the file is not UTF-8.
+    void name_encoding() {
+        if (!gb18030_named_ && reader_.encoding() == csv::InputEncoding::Gb18030) {
+            gb18030_named_ = true;
+            if (!options_.quiet) {
+                diagnostics_.report(source_name_, gb18030_notice);
+            }
+        }
+    }
+
     // Maps the header's columns and writes the output header; false when the header is unusable.
     bool start(const csv::CsvRow& header) {
         if (header.error() != csv::RowError::None) {
@@ -149,6 +188,8 @@ class Batch {
                     text += figure.name;
                 }
             }
+            text += ',';
+            text += problem_column;
         }
         text += csv::csv_line_end;
         return true;
@@ -175,18 +216,18 @@ class Batch {
 
     void quote(const csv::CsvRow& row) {
         if (row.error() != csv::RowError::None) {
-            report(row, csv::describe(row.error()));
+            bad(row, csv::describe(row.error()));
             return;
         }
         if (row.size() != columns_) {
-            report(row, "row has " + std::to_string(row.size()) +
-                            (row.size() == 1 ? " cell" : " cells") + ", the header has " +
-                            std::to_string(columns_));
+            bad(row, "row has " + std::to_string(row.size()) +
+                         (row.size() == 1 ? " cell" : " cells") + ", the header has " +
+                         std::to_string(columns_));
             return;
         }
-        const engine::PresetEntry* preset = engine::find_preset(row[map_.preset]);
+        const engine::PresetEntry* preset = preset_named(row[map_.preset]);
         if (preset == nullptr) {
-            report(row, unknown_preset_message(row[map_.preset]));
+            bad(row, unknown_preset_message(row[map_.preset]));
             return;
         }
         // Every input column is written on every row, so no text carries over from the last row.
@@ -196,23 +237,75 @@ class Batch {
             }
         }
         engine::QuotationProcedure(preset->preset).run(fields_);
-        warnings_.check_row(row.line(), map_, preset->preset, fields_);
+        const std::vector<std::string>& notes =
+            warnings_.check_row(row.line(), map_, preset->preset, fields_);
 
         std::string& text = out_.text();
         if (options_.output == BatchOutput::JsonLines) {
-            for (std::size_t i = 0; i < json_columns_.size(); ++i) {
-                json_columns_[i] = {json_keys_[i], row[map_.passed_through[i]]};
-            }
-            reports::append_json_line(text, row.line(), json_columns_, *preset, fields_);
+            pass_columns(row);
+            reports::append_json_line(text, row.line(), json_columns_, *preset, fields_, notes);
             return;
         }
         append_cells(text, row);
         text += ',';
-        csv::append_field_texts(text, fields_, engine::result_fields);
+        csv::append_result_texts(text, fields_);
         if (options_.output == BatchOutput::Csv) {
             append_csv_figures(text, *preset, fields_);
+            append_problem_cell(text, notes);
         }
         text += csv::csv_line_end;
+    }
+
+    // Reports a row that cannot be quoted. It keeps its place in the output, with the input cells
+    // it has, empty results and the reason; --classic leaves it out, as it always did.
+    void bad(const csv::CsvRow& row, std::string_view problem) {
+        report(row, problem);
+        std::string& text = out_.text();
+        switch (options_.output) {
+            case BatchOutput::ClassicCsv:
+                return;
+            case BatchOutput::JsonLines:
+                pass_columns(row);
+                reports::append_json_problem_line(text, row.line(), json_columns_, problem);
+                return;
+            case BatchOutput::Csv:
+                break;
+        }
+        // As many cells as the header has, so the columns stay in line.
+        for (std::size_t i = 0; i < columns_; ++i) {
+            if (i > 0) {
+                text += ',';
+            }
+            if (i < row.size()) {
+                csv::append_csv_cell(text, row[i]);
+            }
+        }
+        text.append(engine::result_fields.size() + csv_figure_count, ',');
+        text += ',';
+        csv::append_csv_cell(text, problem);
+        text += csv::csv_line_end;
+    }
+
+    // find_preset, remembered by the name as written: a sheet names a few presets many times over.
+    const engine::PresetEntry* preset_named(std::string_view name) {
+        for (const auto& [known, preset] : presets_seen_) {
+            if (known == name) {
+                return preset;
+            }
+        }
+        const engine::PresetEntry* preset = engine::find_preset(name);
+        if (preset != nullptr && presets_seen_.size() < max_preset_names_remembered) {
+            presets_seen_.emplace_back(name, preset);
+        }
+        return preset;
+    }
+
+    // The passed-through columns' texts; empty where the row has no such cell.
+    void pass_columns(const csv::CsvRow& row) {
+        for (std::size_t i = 0; i < json_columns_.size(); ++i) {
+            const std::size_t column = map_.passed_through[i];
+            json_columns_[i] = {json_keys_[i], column < row.size() ? row[column] : ""};
+        }
     }
 
     void report(const csv::CsvRow& row, std::string_view message) {
@@ -232,6 +325,8 @@ class Batch {
     std::size_t columns_ = 0;
     engine::FieldTexts fields_;  // reused from row to row: no allocation once warm
     ExitStatus status_ = ExitStatus::Ok;
+    bool gb18030_named_ = false;
+    std::vector<std::pair<std::string, const engine::PresetEntry*>> presets_seen_;
 };
 
 }  // namespace

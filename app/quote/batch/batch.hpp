@@ -12,9 +12,10 @@
 namespace pixtallo::app::quote::batch {
 
 enum class BatchOutput : std::uint8_t {
-    Csv,         // the input row, the results, then the quote figures
-    ClassicCsv,  // the input row and the results only
-    JsonLines,   // one object per row, as one quote's JSON with "line" and the passed columns
+    Csv,         // every input row in its place: its cells, the results, the quote figures, 问题
+    ClassicCsv,  // the quoted rows' cells and results only
+    JsonLines,   // one object per row: one quote's JSON with "line", the passed columns and
+                 // "warnings", or "line", the passed columns and "problem" for a bad row
 };
 
 struct BatchOptions {
@@ -23,8 +24,9 @@ struct BatchOptions {
     bool quiet = false;  // no warnings; errors are still reported
 };
 
-// `source_name` is how messages name the input. Bad rows are reported and skipped; a bad header
-// or an empty input stops the batch before any output. Throws io::OutputError.
+// `source_name` is how messages name the input, read as UTF-8 or GB18030 (csv::RowDecoder). Bad
+// rows are reported and keep their place (but for ClassicCsv); a bad header or an empty input
+// stops the batch before any output. Throws io::OutputError.
 ExitStatus run_batch(io::ByteSource& source, std::string_view source_name, io::OutputBuffer& out,
                      Diagnostics& diagnostics, const BatchOptions& options = {});
 

@@ -1,7 +1,9 @@
 #include "app/quote/batch/field_warnings.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/quote/quoted_text.hpp"
 #include "engine/convert.hpp"
@@ -28,23 +30,26 @@ std::string column_label(std::size_t column, engine::Field field) {
     return label;
 }
 
-// Digits with at most one point and at most three before it: below 1000 m, and far fewer
-// modules than a count can hold, whatever the preset.
-bool is_plainly_below_a_thousand(std::string_view text) noexcept {
-    std::size_t whole_digits = 0;
+// Digits with at most one point: read whole, as written.
+bool is_plain_number(std::string_view text) noexcept {
     bool point = false;
     bool any_digit = false;
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
             any_digit = true;
-            whole_digits += point ? 0 : 1;
         } else if (c == '.' && !point) {
             point = true;
         } else {
             return false;
         }
     }
-    return any_digit && whole_digits <= 3;
+    return any_digit;
+}
+
+// The digits before the point of a plain number; three at most is below 1000 m, and far fewer
+// modules than a count can hold, whatever the preset.
+std::size_t whole_digits(std::string_view plain) noexcept {
+    return std::min(plain.find('.'), plain.size());
 }
 
 }  // namespace
@@ -53,11 +58,10 @@ FieldWarnings::FieldWarnings(Diagnostics& diagnostics, std::string_view source_n
                              bool quiet) noexcept
     : diagnostics_(diagnostics), source_name_(source_name), quiet_(quiet) {}
 
-void FieldWarnings::check_row(std::size_t line, const ColumnMap& map,
-                              const engine::PanelPreset& preset, const engine::FieldTexts& fields) {
-    if (quiet_) {
-        return;
-    }
+const std::vector<std::string>& FieldWarnings::check_row(std::size_t line, const ColumnMap& map,
+                                                         const engine::PanelPreset& preset,
+                                                         const engine::FieldTexts& fields) {
+    notes_.clear();
     for (std::size_t i = 0; i < inputs; ++i) {
         if (!map.inputs[i]) {
             continue;
@@ -65,13 +69,15 @@ void FieldWarnings::check_row(std::size_t line, const ColumnMap& map,
         const std::size_t column = *map.inputs[i];
         const engine::Field field = engine::input_fields[i];
         const std::string& text = fields.text(field);
-        if (!engine::is_read_whole(text) && count(i, column)) {
-            report(line, i,
-                   quoted_text(text) + " read as " +
-                       engine::number_to_text(engine::text_to_number(text)));
+        const bool plain = is_plain_number(text);
+        if (!plain && !engine::is_read_whole(text)) {
+            const std::string read = engine::number_to_text(engine::text_to_number(text));
+            warn(
+                line, i, column, quoted_text(text) + " read as " + read,
+                std::string(engine::field_name(field)) + " " + quoted_text(text) + " 读作 " + read);
         }
-        if (is_plainly_below_a_thousand(text)) {
-            continue;  // no size check can fire, and none need read the text again
+        if (plain && whole_digits(text) <= 3) {
+            continue;  // below 1000 m: no size check can fire, and none need read the text again
         }
         // The same quotient the procedure truncates to a count.
         if (field == engine::Field::Width) {
@@ -80,6 +86,7 @@ void FieldWarnings::check_row(std::size_t line, const ColumnMap& map,
             check_size(line, i, column, engine::text_to_number(text), preset.module_height);
         }
     }
+    return notes_;
 }
 
 void FieldWarnings::check_size(std::size_t line, std::size_t input, std::size_t column, double size,
@@ -89,21 +96,24 @@ void FieldWarnings::check_size(std::size_t line, std::size_t input, std::size_t 
     if (counted && !(size > largest_plausible_metres)) {
         return;  // the common case: nothing to build
     }
-    if (!count(input, column)) {
-        return;
-    }
-    std::string message = engine::number_to_text(size) + " m ";
+    const bool across = engine::input_fields[input] == engine::Field::Width;
+    const std::string metres = engine::number_to_text(size);
+    std::string message = metres + " m ";
+    std::string note = std::string(engine::field_name(engine::input_fields[input])) + " " + metres;
     if (counted) {
         message += "is probably millimetres typed as metres";
+        note += " 米，疑为毫米误作米";
     } else {
         message += "gives more modules ";
-        message += engine::input_fields[input] == engine::Field::Width ? "across" : "down";
+        message += across ? "across" : "down";
         message += " than the quote can count; ";
+        note += across ? " 米：横向单元板数超出可计范围，" : " 米：纵向单元板数超出可计范围，";
         // An infinity fails this test as 2^63 and beyond do: the engine counts 0 for all of them.
-        message += std::fabs(std::trunc(modules)) < count_zero_from ? "its figures wrap"
-                                                                    : "the count falls to 0";
+        const bool wraps = std::fabs(std::trunc(modules)) < count_zero_from;
+        message += wraps ? "its figures wrap" : "the count falls to 0";
+        note += wraps ? "数字回绕" : "块数记为 0";
     }
-    report(line, input, message);
+    warn(line, input, column, message, std::move(note));
 }
 
 void FieldWarnings::finish() {
@@ -124,10 +134,14 @@ bool FieldWarnings::count(std::size_t input, std::size_t column) noexcept {
     return ++warnings_[input] <= max_shown_per_column;
 }
 
-void FieldWarnings::report(std::size_t line, std::size_t input, std::string_view message) {
-    diagnostics_.report(
-        source_name_, line,
-        column_label(columns_[input], engine::input_fields[input]) + std::string(message));
+void FieldWarnings::warn(std::size_t line, std::size_t input, std::size_t column,
+                         std::string_view message, std::string note) {
+    notes_.push_back(std::move(note));
+    if (!quiet_ && count(input, column)) {
+        diagnostics_.report(
+            source_name_, line,
+            column_label(columns_[input], engine::input_fields[input]) + std::string(message));
+    }
 }
 
 }  // namespace pixtallo::app::quote::batch

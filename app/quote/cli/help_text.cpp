@@ -35,13 +35,14 @@ Options:
                     sheet (成本明细)
   --batch [FILE]    quote every row of the CSV FILE, or of standard input when
                     FILE is missing or "-"; --format json writes JSON Lines
-  --classic         with --batch: the CSV without the quote figures' columns,
-                    exactly as earlier versions wrote it
+  --classic         with --batch: the CSV without the quote figures' and the
+                    问题 columns, bad rows left out, exactly as earlier
+                    versions wrote it
   --bom             start CSV output with a UTF-8 byte-order mark: use it when
                     the file is to be opened in Excel, which otherwise shows
                     Chinese text as garbage; leave it out for scripts
-  --quiet           with --batch: no warnings about misread fields or passed
-                    columns; errors are still reported
+  --quiet           with --batch: no warnings about misread fields, passed
+                    columns or GBK input; errors are still reported
   -h, --help        show this help and exit
   --version         show the version and exit
   --                the next argument is FILE, even if it starts with "-"
@@ -68,12 +69,20 @@ Presets, in the window's order:
 )";
 
 constexpr std::string_view batch_notes = R"(
-Batch input: CSV as RFC 4180 has it, UTF-8 with or without a byte-order mark,
-LF or CRLF line ends. The first row names the columns, in any order: preset,
-and any of the input fields by its field name or the option's name (长 or
-width, ...). Any other column (客户, 项目, 备注, ...) is passed through to the
-output unchanged, in its place, and named once on standard error, so that a
-misspelt field is seen. A field without a column is empty. Cells are field
+Batch input: CSV as RFC 4180 has it, LF or CRLF line ends, in UTF-8 or in
+GB18030, which includes GBK, as a Chinese Excel saves CSV (逗号分隔). It is
+read as UTF-8 when it starts with a UTF-8 byte-order mark or when its first
+row with a non-ASCII byte is valid UTF-8; otherwise as GB18030, and standard
+error says so once ("read as GB18030 (GBK); save as 'CSV UTF-8' to avoid
+this"). A later row that is not valid in that encoding is a bad row. The output
+is always UTF-8.
+
+The first row names the columns, in any order: the preset (preset, 型号 or
+规格), and any of the input fields by its field name or the option's name (长
+or width, ...); blanks and a byte-order mark around a name do not count. Any
+other column (客户, 项目, 备注, ...) is passed through to the output unchanged,
+in its place, and named once on standard error, so that a misspelt field is
+seen. A field without a column is empty. Cells are field
 texts exactly as written; a quote inside an unquoted cell is kept as text.
 Empty lines are skipped.
 
@@ -81,7 +90,9 @@ A field whose text is not read whole is named on standard error with its line
 and column ("1,500" is read as 1, "5.2m" as 5.2, "abc" as 0), and so is a 长 or
 高 above 1000 (millimetres typed as metres?) or one that gives more modules than
 the quote can count. The quote is still made; warnings change neither the
-output nor the exit status. At most 20 lines per column, then a count.
+results nor the exit status. At most 20 lines per column, then a count; the
+row's 问题 cell (or "warnings") gives each of them in full, in Chinese
+("报价 '1,850' 读作 1").
 
 Batch output, on standard output: a header repeating the input columns as
 given, then the result columns
@@ -89,20 +100,23 @@ given, then the result columns
 
 constexpr std::string_view output_notes = R"(
 then the quote figures 分辨率,最大功率瓦,电源订货数,毛利,毛利率,总价大写 (empty
-when the row gives no quote; not with --classic), then one row per good input
-row, in the input's order. With --format json, one JSON object per line and
-per good row instead: "line" (the row's line), each passed-through column by
-its header name, then "preset", "inputs", "results" and "quote" as for one
-quote. A cell is quoted only
-when it holds a comma, a quote, a CR or an LF. Lines end in CRLF, with --batch
-and with --format csv alike.
+when the row gives no quote) and 问题, then one row per input row, in the
+input's order. A bad row keeps its place: its input cells, empty results and
+figures, and why in 问题; a good row's 问题 holds its field warnings, or is
+empty. With --classic neither the figures nor 问题, and only the good rows.
+With --format json, one JSON object per line and per input row instead: "line"
+(the row's line), each passed-through column by its header name, then
+"preset", "inputs", "results" and "quote" as for one quote and "warnings" (a
+list); for a bad row "problem" instead. A cell is quoted only when it holds a
+comma, a quote, a CR or an LF. Lines end in CRLF, with --batch and with
+--format csv alike.
 
 A bad row is reported on standard error as "pixtallo-quote: FILE:LINE: problem"
-(FILE is <stdin> for standard input, LINE the line the row starts on) and
-skipped: a wrong number of cells, an unknown preset, text after a closing
-quote, a NUL byte, invalid UTF-8, a row over 1 MiB, a quoted cell still open at
-the end of input. An empty input, or a header without a preset column or with
-a field named twice, stops the batch before any output.
+(FILE is <stdin> for standard input, LINE the line the row starts on): a wrong
+number of cells, an unknown preset, text after a closing quote, a NUL byte,
+text not valid in the input's encoding, a row over 1 MiB, a quoted cell still
+open at the end of input. An empty input, or a header without a preset column
+or with a field named twice, stops the batch before any output.
 
 Exit status:
   0  every quote was written

@@ -26,24 +26,6 @@ static_assert(max_row_bytes == 1024 * 1024, "describe() and --help say 1 MiB");
 
 }  // namespace
 
-std::string_view describe(RowError error) noexcept {
-    switch (error) {
-        case RowError::None:
-            break;
-        case RowError::TextAfterQuote:
-            return "text after a closing quote";
-        case RowError::NulByte:
-            return "row contains a NUL byte";
-        case RowError::InvalidUtf8:
-            return "row is not valid UTF-8";
-        case RowError::TooLong:
-            return "row is longer than 1 MiB";
-        case RowError::UnterminatedQuote:
-            return "quoted cell not closed before the end of input";
-    }
-    return "no error";
-}
-
 // The buffer holds at least a byte-order mark's three bytes.
 CsvReader::CsvReader(io::ByteSource& source, std::size_t chunk_size)
     : source_(source),
@@ -58,7 +40,12 @@ bool CsvReader::next() {
     begin_row();
     for (;;) {
         if (pos_ == end_ && !refill()) {
-            return finish();
+            return finish() && decoded();
+        }
+        // A cell that starts with plain text is unquoted: its first byte starts the run too.
+        if (!pending_cr_ && state_ == State::CellStart && chunk_[pos_] != '"' &&
+            !unquoted_stops[static_cast<unsigned char>(chunk_[pos_])]) {
+            state_ = State::Unquoted;
         }
         if (!pending_cr_ && (state_ == State::Unquoted || state_ == State::Quoted)) {
             // Take a whole run of plain text at once; it holds no NUL by the choice of stops.
@@ -77,7 +64,7 @@ bool CsvReader::next() {
         }
         step(chunk_[pos_++]);
         if (row_done_) {
-            return true;
+            return decoded();
         }
     }
 }
@@ -104,6 +91,7 @@ void CsvReader::skip_byte_order_mark() {
     }
     if (std::string_view(chunk_.data(), end_).starts_with(bom)) {
         pos_ = bom.size();
+        decoder_.choose_utf8();
     }
 }
 
@@ -202,6 +190,17 @@ bool CsvReader::finish() {
     return true;
 }
 
+// A whole row, turned into UTF-8; always true, as the row is returned, good or bad.
+bool CsvReader::decoded() {
+    if (row_.error_ == RowError::None) {
+        const RowError error = decoder_.decode(row_.text_, row_.ends_);
+        if (error != RowError::None) {
+            fail(error);
+        }
+    }
+    return true;
+}
+
 void CsvReader::count(std::size_t bytes) {
     row_bytes_ += bytes;
     if (row_bytes_ > max_row_bytes) {
@@ -234,15 +233,9 @@ void CsvReader::plain_byte(char c) {
 void CsvReader::end_cell() {
     ++cells_;
     state_ = State::CellStart;
-    if (row_.error_ != RowError::None) {
-        return;
+    if (row_.error_ == RowError::None) {
+        row_.ends_.push_back(row_.text_.size());
     }
-    const std::size_t begin = row_.ends_.empty() ? 0 : row_.ends_.back();
-    if (!text::is_valid_utf8(std::string_view(row_.text_).substr(begin))) {
-        fail(RowError::InvalidUtf8);
-        return;
-    }
-    row_.ends_.push_back(row_.text_.size());
 }
 
 // The first error stands; the row's cells are dropped and no more are kept.

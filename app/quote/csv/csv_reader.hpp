@@ -1,6 +1,7 @@
 #pragma once
-// Streams RFC 4180 rows out of a byte source: UTF-8, an optional byte-order mark, LF or CRLF line
-// ends. Cells come back exactly as written, only unquoted. A bad row is still returned, with its
+// Streams RFC 4180 rows out of a byte source: UTF-8 (an optional byte-order mark) or GB18030, as
+// RowDecoder settles it, LF or CRLF line ends. Cells come back in UTF-8, exactly as written, only
+// unquoted. A bad row is still returned, with its
 // error and without cells, so the caller can report it and read on. Memory stays bounded by the
 // chunk size and the row cap, however long the input or any of its lines.
 
@@ -10,21 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/quote/csv/row_decoder.hpp"
+#include "app/quote/csv/row_error.hpp"
 #include "app/quote/io/byte_source.hpp"
 
 namespace pixtallo::app::quote::csv {
-
-enum class RowError : std::uint8_t {
-    None,
-    TextAfterQuote,     // e.g. "ab"c
-    NulByte,            // a zero byte anywhere in the row
-    InvalidUtf8,        // some cell is not valid UTF-8
-    TooLong,            // more than max_row_bytes; the rest of the row was skipped unstored
-    UnterminatedQuote,  // the input ended inside a quoted cell
-};
-
-// A short English description, e.g. "text after a closing quote".
-std::string_view describe(RowError error) noexcept;
 
 // A longer row is reported and skipped; its bytes between its line breaks are counted.
 inline constexpr std::size_t max_row_bytes = std::size_t{1} << 20;
@@ -60,6 +51,8 @@ class CsvReader {
     // stays valid until the next call. Throws io::InputError when the source does.
     bool next();
     const CsvRow& row() const noexcept { return row_; }
+    // The input's encoding as the rows read so far settle it.
+    InputEncoding encoding() const noexcept { return decoder_.encoding(); }
 
   private:
     enum class State : std::uint8_t { CellStart, Unquoted, Quoted, QuoteInQuoted };
@@ -70,6 +63,7 @@ class CsvReader {
     void step(char c);
     bool line_break();
     bool finish();
+    bool decoded();
     void count(std::size_t bytes);
     void store(std::string_view bytes);
     void store_byte(char c);
@@ -78,6 +72,7 @@ class CsvReader {
     void fail(RowError error);
 
     io::ByteSource& source_;
+    RowDecoder decoder_;
     std::size_t chunk_size_;
     std::vector<char> chunk_;
     std::size_t pos_ = 0;

@@ -23,4 +23,13 @@ void append_field_texts(std::string& out, const engine::FieldTexts& texts,
     }
 }
 
+void append_result_texts(std::string& out, const engine::FieldTexts& texts) {
+    for (std::size_t i = 0; i < engine::result_fields.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        out += texts.text(engine::result_fields[i]);
+    }
+}
+
 }  // namespace pixtallo::app::quote::csv

@@ -18,4 +18,8 @@ void append_field_names(std::string& out, std::span<const engine::Field> fields)
 void append_field_texts(std::string& out, const engine::FieldTexts& texts,
                         std::span<const engine::Field> fields);
 
+// Appends the eleven results, comma-separated. The procedure writes them with number_to_text,
+// whose texts never hold a comma, a quote or a line break, so none is looked for.
+void append_result_texts(std::string& out, const engine::FieldTexts& texts);
+
 }  // namespace pixtallo::app::quote::csv

@@ -19,7 +19,7 @@ void append_csv_quotes(std::string& out, std::span<const PresetQuote> quotes) {
         out += ',';
         csv::append_field_texts(out, quote.fields, engine::input_fields);
         out += ',';
-        csv::append_field_texts(out, quote.fields, engine::result_fields);
+        csv::append_result_texts(out, quote.fields);
         out += csv::csv_line_end;
     }
 }

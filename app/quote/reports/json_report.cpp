@@ -5,7 +5,7 @@
 #include "app/quote/reports/json_string.hpp"
 #include "app/quote/reports/quote_figures.hpp"
 #include "app/quote/reports/reports.hpp"
-#include "engine/quote/quote.hpp"
+#include "engine/quote/quote_figures.hpp"
 
 namespace pixtallo::app::quote::reports {
 namespace {
@@ -81,16 +81,18 @@ void append_fields(ObjectWriter& parent, std::string_view name, const engine::Fi
 void append_quote(ObjectWriter& parent, const engine::PresetEntry& preset,
                   const engine::FieldTexts& fields) {
     namespace eq = engine::quote;
-    const std::variant<eq::Quote, eq::NoQuote> made = eq::make_quote(preset, fields);
+    const std::variant<eq::QuoteFigures, eq::NoQuote> made = eq::quote_figures(preset, fields);
     if (const auto* none = std::get_if<eq::NoQuote>(&made)) {
         parent.key("quote") += "null";
         parent.text("quote_problem", none->reason);
         return;
     }
-    const auto texts = quote_figure_texts(std::get<eq::Quote>(made));
     ObjectWriter object(parent.key("quote"), parent.inner(), parent.pretty());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        object.text(quote_figure_names[i].name, texts[i]);
+    std::string text;
+    for (std::size_t i = 0; i < quote_figure_names.size(); ++i) {
+        text.clear();
+        append_quote_figure(text, std::get<eq::QuoteFigures>(made), i);
+        object.text(quote_figure_names[i].name, text);
     }
     object.close();
 }
@@ -102,6 +104,16 @@ void append_quote_members(ObjectWriter& object, const engine::PresetEntry& prese
     append_fields(object, "inputs", fields, engine::input_fields);
     append_fields(object, "results", fields, engine::result_fields);
     append_quote(object, preset, fields);
+}
+
+// A JSON Lines object up to its own members: "line" and the passed-through columns.
+ObjectWriter start_json_line(std::string& out, std::size_t line, JsonColumns columns) {
+    ObjectWriter object(out, 2, false);
+    object.key("line") += std::to_string(line);
+    for (const auto& [name, text] : columns) {
+        object.text(name, text);
+    }
+    return object;
 }
 
 }  // namespace
@@ -131,15 +143,26 @@ void append_json_comparison(std::string& out, std::span<const PresetQuote> quote
     out += '\n';
 }
 
-void append_json_line(std::string& out, std::size_t line,
-                      std::span<const std::pair<std::string_view, std::string_view>> columns,
-                      const engine::PresetEntry& preset, const engine::FieldTexts& fields) {
-    ObjectWriter object(out, 2, false);
-    object.key("line") += std::to_string(line);
-    for (const auto& [name, text] : columns) {
-        object.text(name, text);
-    }
+void append_json_line(std::string& out, std::size_t line, JsonColumns columns,
+                      const engine::PresetEntry& preset, const engine::FieldTexts& fields,
+                      std::span<const std::string> warnings) {
+    ObjectWriter object = start_json_line(out, line, columns);
     append_quote_members(object, preset, fields);
+    std::string& list = object.key("warnings");
+    list += '[';
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        list += i == 0 ? "" : ", ";
+        append_json_string(list, warnings[i]);
+    }
+    list += ']';
+    object.close();
+    out += '\n';
+}
+
+void append_json_problem_line(std::string& out, std::size_t line, JsonColumns columns,
+                              std::string_view problem) {
+    ObjectWriter object = start_json_line(out, line, columns);
+    object.text("problem", problem);
     object.close();
     out += '\n';
 }

@@ -1,21 +1,56 @@
 #include "app/quote/reports/quote_figures.hpp"
 
+#include <charconv>
+#include <cstdint>
+
+#include "engine/quote/capital_numerals.hpp"
 #include "engine/quote/money.hpp"
 
 namespace pixtallo::app::quote::reports {
+namespace {
 
-std::array<std::string, quote_figure_names.size()> quote_figure_texts(
-    const engine::quote::Quote& quote) {
-    return {
-        std::to_string(quote.pixels_across) + "×" + std::to_string(quote.pixels_down),
-        quote.max_power_watts,
-        std::to_string(quote.supplies_to_order),
-        std::to_string(quote.total),
-        std::to_string(quote.cost),
-        engine::quote::fen_to_text(quote.margin),
-        quote.margin_rate,
-        quote.total_in_capitals,
-    };
+// A whole number in decimal, without a temporary string: a batch writes three on every row.
+void append_integer(std::string& out, std::int64_t value) {
+    char digits[20];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+}  // namespace
+
+void append_quote_figure(std::string& out, const engine::quote::QuoteFigures& figures,
+                         std::size_t which) {
+    namespace eq = engine::quote;
+    switch (which) {
+        case 0:
+            append_integer(out, figures.pixels_across);
+            out += "×";
+            append_integer(out, figures.pixels_down);
+            return;
+        case 1:
+            eq::append_max_power_watts(out, figures.modules);
+            return;
+        case 2:
+            append_integer(out, figures.supplies_to_order);
+            return;
+        case 3:
+            append_integer(out, figures.total);
+            return;
+        case 4:
+            append_integer(out, figures.cost);
+            return;
+        case 5:
+            eq::append_fen_text(out, figures.margin);
+            return;
+        case 6:
+            eq::append_margin_rate(out, figures.margin, figures.total);
+            return;
+        case 7:
+            eq::append_capital_numerals(out, figures.total);
+            return;
+        default:
+            return;
+    }
 }
 
 }  // namespace pixtallo::app::quote::reports

@@ -2,10 +2,11 @@
 // The customer quote's figures as the command line writes them, in one order for every format.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "engine/quote/quote.hpp"
+#include "engine/quote/quote_figures.hpp"
 
 namespace pixtallo::app::quote::reports {
 
@@ -25,8 +26,9 @@ inline constexpr std::array<QuoteFigureName, 8> quote_figure_names = {{
     {"总价大写", true},
 }};
 
-// The figures' texts, in the order of quote_figure_names.
-std::array<std::string, quote_figure_names.size()> quote_figure_texts(
-    const engine::quote::Quote& quote);
+// Appends the text of figure `which` (a position in quote_figure_names). No figure holds a comma,
+// a quote or a line break, so each is a CSV cell as it stands.
+void append_quote_figure(std::string& out, const engine::quote::QuoteFigures& figures,
+                         std::size_t which);
 
 }  // namespace pixtallo::app::quote::reports

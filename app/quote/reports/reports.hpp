@@ -25,10 +25,18 @@ void append_json_quote(std::string& out, const PresetQuote& quote);
 // each entry's "quote" (or null and "quote_problem") as for one quote.
 void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes);
 
+// A batch row's passed-through columns: each header name with the row's text.
+using JsonColumns = std::span<const std::pair<std::string_view, std::string_view>>;
+
 // One JSON Lines line for a batch row: {"line": N, the passed-through columns by their header
-// names, then the members of one quote's JSON}, on one line.
-void append_json_line(std::string& out, std::size_t line,
-                      std::span<const std::pair<std::string_view, std::string_view>> columns,
-                      const engine::PresetEntry& preset, const engine::FieldTexts& fields);
+// names, the members of one quote's JSON, then "warnings": [the row's warnings]}, on one line.
+void append_json_line(std::string& out, std::size_t line, JsonColumns columns,
+                      const engine::PresetEntry& preset, const engine::FieldTexts& fields,
+                      std::span<const std::string> warnings);
+
+// One JSON Lines line for a bad batch row: {"line": N, the passed-through columns, "problem":
+// why}, on one line.
+void append_json_problem_line(std::string& out, std::size_t line, JsonColumns columns,
+                              std::string_view problem);
 
 }  // namespace pixtallo::app::quote::reports

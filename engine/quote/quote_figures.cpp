@@ -1,0 +1,183 @@
+#include "engine/quote/quote_figures.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/convert.hpp"
+#include "engine/quote/module_pixels.hpp"
+
+namespace pixtallo::engine::quote {
+namespace {
+
+constexpr std::string_view frame_word = "边框";
+constexpr std::string_view amount_out_of_range = "金额超出范围";
+
+std::string_view trim_blanks(std::string_view text) noexcept {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A whole number of up to 13 digits without leading zeros: the real form writes it back as it
+// is, so reading and writing it can be skipped.
+bool is_plain_whole_number(std::string_view text) noexcept {
+    if (text.empty() || text.size() > 13 || (text.front() == '0' && text.size() > 1)) {
+        return false;
+    }
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A count as the procedure reads it. The procedure writes counts as plain integers: a text that is
+// all an int32 (digits, an optional minus) reads as that integer exactly, whose truncation is
+// itself, so the floating-point reading is needed only for any other text.
+// A whole number in decimal, appended without a temporary string.
+void append_integer(std::string& out, std::int64_t value) {
+    char digits[20];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+std::int32_t count_of(const FieldTexts& fields, Field field) {
+    const std::string& text = fields.text(field);
+    const char* const end = text.data() + text.size();
+    std::int32_t count = 0;
+    const auto [last, error] = std::from_chars(text.data(), end, count);
+    if (error == std::errc{} && last == end) {
+        return count;
+    }
+    return truncate_to_integer(text_to_number(text));
+}
+
+}  // namespace
+
+std::string_view module_type_of(std::string_view caption) noexcept {
+    return trim_blanks(caption.substr(0, caption.find(' ')));
+}
+
+std::string_view frame_profile_of(std::string_view caption) noexcept {
+    const std::size_t blank = caption.find(' ');
+    std::string_view profile =
+        blank == std::string_view::npos ? std::string_view{} : caption.substr(blank + 1);
+    if (profile.ends_with(frame_word)) {
+        profile.remove_suffix(frame_word.size());
+    }
+    return trim_blanks(profile);
+}
+
+std::string price_as_read(std::string_view text) {
+    if (is_plain_whole_number(text)) {
+        return std::string(text);
+    }
+    return number_to_text(text_to_number(text));
+}
+
+// modules x 25 W, built from modules / 4 so that it never overflows.
+void append_max_power_watts(std::string& out, std::int64_t modules) {
+    const std::int64_t hundreds = modules / 4;
+    const std::int64_t rest = modules % 4 * watts_per_module;
+    if (hundreds == 0) {
+        append_integer(out, rest);
+        return;
+    }
+    append_integer(out, hundreds);
+    out += static_cast<char>('0' + rest / 10);
+    out += static_cast<char>('0' + rest % 10);
+}
+
+// modules x 25 / 1000 kW = modules / 40, exact: the remainder gives at most three decimals.
+std::string max_power_kilowatts_text(std::int64_t modules) {
+    std::string text = std::to_string(modules / 40);
+    std::int64_t thousandths = modules % 40 * watts_per_module;
+    if (thousandths != 0) {
+        text += '.';
+        for (std::int64_t place = 100; place > 0 && thousandths != 0; place /= 10) {
+            text += static_cast<char>('0' + thousandths / place);
+            thousandths %= place;
+        }
+    }
+    return text;
+}
+
+void append_margin_rate(std::string& out, Fen margin, Fen total) {
+    if (total == 0) {
+        out += "—";
+        return;
+    }
+    // |margin| < 2 x 10^14 fen, so 2000 x |margin| stays far inside 64 bits.
+    const std::int64_t m = std::llabs(margin);
+    const std::int64_t t = std::llabs(total);
+    const std::int64_t tenths = (m * 2000 + t) / (2 * t);
+    if (tenths != 0 && (margin < 0) != (total < 0)) {
+        out += '-';
+    }
+    append_integer(out, tenths / 10);
+    out += '.';
+    out += static_cast<char>('0' + tenths % 10);
+    out += '%';
+}
+
+std::variant<QuoteFigures, NoQuote> quote_figures(const PresetEntry& preset,
+                                                  const FieldTexts& fields) {
+    const std::optional<ModulePixels> pixels = module_pixels(module_type_of(preset.caption));
+    if (!pixels) {
+        return NoQuote{"未知的单元板类型"};
+    }
+    QuoteFigures figures{};
+    figures.modules_across = count_of(fields, Field::ModulesAcross);
+    figures.modules_down = count_of(fields, Field::ModulesDown);
+    if (figures.modules_across < 1 || figures.modules_down < 1) {
+        return NoQuote{"不足一块单元板"};
+    }
+    // Two positive 32-bit counts: the product stays below 2^62.
+    figures.modules = std::int64_t{figures.modules_across} * figures.modules_down;
+    figures.pixels_across = std::int64_t{figures.modules_across} * pixels->across;
+    figures.pixels_down = std::int64_t{figures.modules_down} * pixels->down;
+    figures.supplies_to_order =
+        figures.modules / modules_per_supply + (figures.modules % modules_per_supply != 0 ? 1 : 0);
+
+    const std::optional<Fen> total = text_to_fen(fields.text(Field::Total));
+    const std::optional<Fen> cost = text_to_fen(fields.text(Field::Cost));
+    if (!total || !cost) {
+        return NoQuote{std::string(amount_out_of_range)};
+    }
+    figures.total = *total;
+    figures.cost = *cost;
+    figures.margin = figures.total - figures.cost;
+
+    // Each line from the texts the fields show, times the price as the procedure read it.
+    const std::string frame_price = price_as_read(fields.text(Field::FramePrice));
+    const std::array<std::optional<Fen>, costing_line_count> amounts = {
+        product_to_fen(1, fields.text(Field::Modules),
+                       price_as_read(fields.text(Field::ModulePrice))),
+        product_to_fen(1, fields.text(Field::PowerSupplies),
+                       price_as_read(fields.text(Field::PsuPrice))),
+        text_to_fen(price_as_read(fields.text(Field::Card))),
+        product_to_fen(2, fields.text(Field::FrameWidth), frame_price),
+        product_to_fen(2, fields.text(Field::FrameHeight), frame_price),
+        text_to_fen(price_as_read(fields.text(Field::Other))),
+    };
+    // Each line is below fen_limit, so six of them and the cost sum well inside 64 bits.
+    Fen sum = 0;
+    std::size_t largest = 0;
+    for (std::size_t i = 0; i < costing_line_count; ++i) {
+        if (!amounts[i]) {
+            return NoQuote{std::string(amount_out_of_range)};
+        }
+        figures.costing[i] = *amounts[i];
+        sum += *amounts[i];
+        if (std::llabs(*amounts[i]) > std::llabs(figures.costing[largest])) {
+            largest = i;
+        }
+    }
+    // The procedure rounded its double sum once; the lines were rounded one by one.
+    figures.costing[largest] += figures.cost - sum;
+    if (std::llabs(figures.costing[largest]) >= fen_limit) {
+        return NoQuote{std::string(amount_out_of_range)};
+    }
+    return figures;
+}
+
+}  // namespace pixtallo::engine::quote
