@@ -12,9 +12,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Each function and object in its own section, so the linker leaves out what nothing calls.
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
-# Small, stripped programs; -O2 as on Linux (GCC 12 at -O3 warns falsely about std::string copies).
+# Small, stripped programs: optimised for size, which a desktop quote never waits on (GCC 12 at
+# -O3 also warns falsely about std::string copies).
 # Set in the cache: CMake appends its own -O3 to a _INIT value, and the last -O wins.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags for Release builds")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags for Release builds")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 # Tests run under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
