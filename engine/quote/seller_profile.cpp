@@ -28,4 +28,8 @@ std::span<const ProfileField> profile_fields() noexcept {
     return fields;
 }
 
+std::string profile_setting_key(const ProfileField& field) {
+    return "profile/" + std::string(field.key);
+}
+
 }  // namespace pixtallo::engine::quote

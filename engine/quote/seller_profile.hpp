@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pixtallo::engine::quote {
 
@@ -43,5 +44,21 @@ struct ProfileField {
 
 // The sixteen fields in the form's order: seller, bank, terms.
 std::span<const ProfileField> profile_fields() noexcept;
+
+// The setting a field is kept under in the user's settings: "profile/company".
+std::string profile_setting_key(const ProfileField& field);
+
+// The profile kept in the user's settings, where `stored(key)` gives a setting's text or none;
+// a field never stored keeps the profile's default.
+template <class Stored>
+SellerProfile stored_profile(Stored&& stored) {
+    SellerProfile profile;
+    for (const ProfileField& field : profile_fields()) {
+        if (auto text = stored(profile_setting_key(field))) {
+            profile.*field.member = std::move(*text);
+        }
+    }
+    return profile;
+}
 
 }  // namespace pixtallo::engine::quote

@@ -1,5 +1,6 @@
 #include "engine/quote/sheets.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -125,23 +126,27 @@ void close_document(Html& html) {
     html.raw("</main>\n</body>\n</html>\n");
 }
 
+using LabelledText = std::pair<std::string_view, const std::string*>;
+
+// Whether any of the texts prints at all.
+template <std::size_t N>
+bool any_filled(const LabelledText (&texts)[N]) {
+    return std::ranges::any_of(texts, [](const LabelledText& t) { return !is_blank(*t.second); });
+}
+
 // The company's name large, then address, phone and web on one line; nothing without a name or
 // any of those.
 void letterhead(Html& html, const SellerProfile& seller) {
-    const std::pair<std::string_view, const std::string*> contacts[] = {
+    const LabelledText contacts[] = {
         {"", &seller.address}, {"电话：", &seller.phone}, {"", &seller.web}};
-    bool any_contact = false;
-    for (const auto& [label, value] : contacts) {
-        any_contact = any_contact || !is_blank(*value);
-    }
-    if (is_blank(seller.company) && !any_contact) {
+    if (is_blank(seller.company) && !any_filled(contacts)) {
         return;
     }
     html.raw("<div class=\"letterhead\">\n");
     if (!is_blank(seller.company)) {
         html.raw("<p class=\"company\">").text(seller.company).raw("</p>\n");
     }
-    if (any_contact) {
+    if (any_filled(contacts)) {
         html.raw("<p class=\"contacts\">");
         bool first = true;
         for (const auto& [label, value] : contacts) {
@@ -253,7 +258,7 @@ void items_table(Html& html, const Quote& quote, const Totals& totals) {
 // The terms as a numbered list; with no term but the validity, the validity line alone, as the
 // sheet had it before terms could be set.
 void terms(Html& html, const SellerProfile& seller) {
-    const std::pair<std::string_view, const std::string*> lines[] = {
+    const LabelledText lines[] = {
         {"", &seller.tax_note},      {"付款方式：", &seller.payment},
         {"交货期：", &seller.delivery}, {"质保：", &seller.warranty},
         {"备注：", &seller.remarks}};
@@ -263,11 +268,7 @@ void terms(Html& html, const SellerProfile& seller) {
             .text(seller.validity_days)
             .raw("天</span>");
     };
-    bool any = false;
-    for (const auto& [label, value] : lines) {
-        any = any || !is_blank(*value);
-    }
-    if (!any) {
+    if (!any_filled(lines)) {
         if (validity) {
             html.raw("<p class=\"validity\">");
             validity_text();
@@ -290,16 +291,12 @@ void terms(Html& html, const SellerProfile& seller) {
 }
 
 void bank_details(Html& html, const SellerProfile& seller) {
-    const std::pair<std::string_view, const std::string*> rows[] = {
+    const LabelledText rows[] = {
         {"开户名称", &seller.account_name},
         {"开户银行", &seller.bank},
         {"银行账号", &seller.account_number},
         {"税号", &seller.tax_id}};
-    bool any = false;
-    for (const auto& [label, value] : rows) {
-        any = any || !is_blank(*value);
-    }
-    if (!any) {
+    if (!any_filled(rows)) {
         return;
     }
     // Two to a row, so four details take two rows.

@@ -96,9 +96,13 @@ std::optional<TaxRate> read_tax_rate(std::string_view text) {
 }
 
 std::variant<Totals, TotalsProblem> make_totals(const Quote& quote, const BuyerEntries& entries) {
+    return make_totals(quote.total, quote.cost, entries);
+}
+
+std::variant<Totals, TotalsProblem> make_totals(Fen screen, Fen cost, const BuyerEntries& entries) {
     Totals totals{};
-    totals.screen = quote.total;
-    totals.subtotal = quote.total;
+    totals.screen = screen;
+    totals.subtotal = screen;
     // Step 1: the extra lines, each an exact amount; a line with neither name nor amount is none.
     for (std::size_t i = 0; i < entries.extras.size(); ++i) {
         const ExtraLine& line = entries.extras[i];
@@ -143,7 +147,7 @@ std::variant<Totals, TotalsProblem> make_totals(const Quote& quote, const BuyerE
     }
     totals.payable_in_capitals = capital_numerals(totals.payable);
     // Step 4: the margin is earned on 合计 before tax; the extras' own costs are not known here.
-    totals.margin = totals.subtotal - quote.cost;
+    totals.margin = totals.subtotal - cost;
     append_margin_rate(totals.margin_rate, totals.margin, totals.subtotal);
     return totals;
 }

@@ -54,5 +54,7 @@ std::optional<TaxRate> read_tax_rate(std::string_view text);
 // The totals of `quote` with the entries. A problem when an extra line's amount (with or without a
 // name) or the tax rate is not a plain number, or when the amount payable is below 0.
 std::variant<Totals, TotalsProblem> make_totals(const Quote& quote, const BuyerEntries& entries);
+// The same from the quote's 总价 (`screen`) and 成本 alone.
+std::variant<Totals, TotalsProblem> make_totals(Fen screen, Fen cost, const BuyerEntries& entries);
 
 }  // namespace pixtallo::engine::quote

@@ -85,9 +85,12 @@ PresetQuote quoted(const std::string& width) {
 
 TEST(HtmlReport, AppendsTheSheetOrSaysWhyThereIsNone) {
     const engine::quote::SheetHeading heading{"20261212-154938", "2026年12月12日"};
+    const engine::quote::SellerProfile seller;
+    engine::quote::BuyerEntries buyer;
     for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
+        const reports::SheetEntries entries{kind, buyer, seller, heading};
         std::string out = "before";
-        EXPECT_EQ(reports::append_html_sheet(out, quoted("5.2"), kind, heading), std::nullopt);
+        EXPECT_EQ(reports::append_html_sheet(out, quoted("5.2"), entries), std::nullopt);
         ASSERT_TRUE(out.starts_with("before<!DOCTYPE html>")) << out.substr(0, 40);
         EXPECT_NE(out.find("<title>" + std::string(engine::quote::sheet_title(kind)) +
                            " 20261212-154938"),
@@ -95,11 +98,19 @@ TEST(HtmlReport, AppendsTheSheetOrSaysWhyThereIsNone) {
         EXPECT_NE(out.find("31,449.60"), std::string::npos);
 
         out = "before";
-        const auto none = reports::append_html_sheet(out, quoted("0.1"), kind, heading);
+        const auto none = reports::append_html_sheet(out, quoted("0.1"), entries);
         ASSERT_TRUE(none.has_value());
         EXPECT_EQ(none->reason, "不足一块单元板");
         EXPECT_EQ(out, "before");
     }
+    // A discount beyond the screen's price stops the sheet, naming the figure.
+    buyer.extras[0] = {"优惠", "-40000"};
+    std::string out = "before";
+    const auto none = reports::append_html_sheet(
+        out, quoted("5.2"), {SheetKind::Customer, buyer, seller, heading});
+    ASSERT_TRUE(none.has_value());
+    EXPECT_NE(none->reason.find("合计"), std::string::npos) << none->reason;
+    EXPECT_EQ(out, "before");
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "run_program.hpp"
@@ -114,6 +117,63 @@ TEST(HtmlSheetProgram, NoQuoteExitsOneNamingTheReason) {
             EXPECT_EQ(result.out, "");
             EXPECT_EQ(result.err, "pixtallo-quote: no quote for P10-4090: " + reason + "\n");
         }
+    }
+}
+
+// The settings folder of a user who never filled in a profile, so that the tester's own never
+// shows; a test that needs one writes it there and removes it.
+class EmptySettingsFolder : public ::testing::Environment {
+  public:
+    static std::filesystem::path folder() {
+        return std::filesystem::temp_directory_path() /
+               ("pixtallo-config-" + std::to_string(::getpid()));
+    }
+    void SetUp() override {
+        std::filesystem::create_directories(folder() / "Pixtallo");
+        ::setenv("XDG_CONFIG_HOME", folder().c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder()); }
+};
+const auto* const empty_settings_folder =
+    ::testing::AddGlobalTestEnvironment(new EmptySettingsFolder);
+
+// The worked example with the buyer, three extra lines and 13 % tax, and the profile the window
+// keeps: every figure to the fen, and every text escaped.
+TEST(HtmlSheetProgram, PrintsTheWindowsProfileAndTheBuyersEntries) {
+    const std::filesystem::path conf = EmptySettingsFolder::folder() / "Pixtallo/Pixtallo.conf";
+    std::ofstream(conf, std::ios::binary)
+        << "[General]\nprices/card=1500\n\n"
+           "[profile]\n"
+           "company=<b>\\\"甲&乙\\\"</b>\n"
+           "bank=\"招商银行, 深圳分行\"\n"
+           "tax_note=以上价格含13%增值税专用发票\n"
+           "remarks=第一行\\n第二行\n";
+    const ProgramResult result = run(
+        with(worked_example, {"--format", "html", "--customer", "甲公司", "--extra",
+                              "安装调试费=3000", "--extra", "运输费=800", "--extra", "优惠=-500",
+                              "--tax-rate", "13"}));
+    std::filesystem::remove(conf);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    for (const std::string text :
+         {"&lt;b&gt;&quot;甲&amp;乙&quot;&lt;/b&gt;", "招商银行, 深圳分行", "以上价格含13%增值税专用发票",
+          "甲公司", "安装调试费", "3,000.00", "-500.00", "34,749.60", "4,517.45", "39,267.05",
+          "叁万玖仟贰佰陆拾柒元零伍分"}) {
+        EXPECT_NE(result.out.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(result.out.find("<b>"), std::string::npos);
+}
+
+TEST(HtmlSheetProgram, AProfileOrEntriesThatStopTheSheetExitOne) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--profile", "no-such-profile.ini"}, "no profile file no-such-profile.ini"},
+        {{"--profile", "/"}, "cannot read the profile /: Is a directory"},
+        {{"--extra", "优惠=-40000"}, "合计为 -8550.40 元，低于 0：请检查附加项目的金额。"},
+    };
+    for (const auto& [more, message] : cases) {
+        const ProgramResult result = run(with(with(worked_example, {"--format", "html"}), more));
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
     }
 }
 

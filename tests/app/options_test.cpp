@@ -67,6 +67,23 @@ TEST(Options, ModeFollowsPresetAndBatch) {
     }
 }
 
+TEST(Options, BuyerOptionsFillTheEntriesInOrder) {
+    const Options options =
+        parse({"--format", "html", "--preset", "P10-4090", "--customer", "甲公司", "--project=大屏",
+               "--contact", "王经理", "--phone", "138 0000 0000", "--tax-rate", "13", "--extra",
+               "安装调试费=3000", "--extra", "a=b=-500", "--profile", "我的.ini"});
+    EXPECT_EQ(options.buyer.customer, "甲公司");
+    EXPECT_EQ(options.buyer.project, "大屏");
+    EXPECT_EQ(options.buyer.contact, "王经理");
+    EXPECT_EQ(options.buyer.phone, "138 0000 0000");
+    EXPECT_EQ(options.buyer.tax_rate, "13");
+    using engine::quote::ExtraLine;
+    EXPECT_EQ(options.buyer.extras[0], (ExtraLine{"安装调试费", "3000"}));
+    EXPECT_EQ(options.buyer.extras[1], (ExtraLine{"a=b", "-500"}));  // the amount holds no '='
+    EXPECT_EQ(options.buyer.extras[2], ExtraLine{});
+    EXPECT_EQ(options.profile_file, "我的.ini");
+}
+
 TEST(Options, UsageErrorsNameTheProblem) {
     const std::pair<std::vector<std::string_view>, std::string> cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
@@ -82,6 +99,24 @@ TEST(Options, UsageErrorsNameTheProblem) {
          "--batch takes the preset and the fields from its file"},
         {{"--price", "1", "--batch"}, "--batch takes the preset and the fields from its file"},
         {{"--batch", "--format", "text"}, "--batch writes csv or json (JSON Lines)"},
+        {{"--format", "html", "--extra", "安装调试费 3000"},
+         "--extra '安装调试费 3000' is not NAME=AMOUNT, e.g. 安装调试费=3000"},
+        {{"--format", "html", "--extra", "运输费=1,500"},
+         "--extra '运输费=1,500': the amount is not a plain number of yuan, e.g. 3000 or -500"},
+        {{"--format", "html", "--extra", "a=1", "--extra", "b=2", "--extra", "c=3", "--extra=d=4"},
+         "at most 3 --extra lines: the sheet has room for three"},
+        {{"--format", "json", "--extra", "\xFF=1"}, "the value of --extra is not valid UTF-8"},
+        {{"--format", "html", "--tax-rate", "13%"},
+         "--tax-rate '13%' is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "
+         "or 1.5"},
+        {{"--customer", "甲公司", "--customer", "乙"}, "option --customer given twice"},
+        {{"--customer", "甲公司"}, "the buyer and extra lines go with --format html or json"},
+        {{"--format", "csv", "--tax-rate", "13"},
+         "the buyer and extra lines go with --format html or json"},
+        {{"--batch", "--format", "json", "--phone", "1"},
+         "the buyer and extra lines go with --format html or json"},
+        {{"--format", "json", "--profile", "p.ini"}, "--profile goes with --format html"},
+        {{"--format", "html", "--profile", "a", "--profile", "b"}, "option --profile given twice"},
     };
     for (const auto& [args, message] : cases) {
         try {

@@ -157,7 +157,17 @@ TEST(QuoteProgram, WorkedExampleAsCsvAndJson) {
     "成本分": "2414200",
     "毛利": "7307.60",
     "毛利率": "23.2%",
-    "总价大写": "叁万壹仟肆佰肆拾玖元陆角整"
+    "总价大写": "叁万壹仟肆佰肆拾玖元陆角整",
+    "客户": "",
+    "项目": "",
+    "联系人": "",
+    "电话": "",
+    "附加": [],
+    "合计分": "3144960",
+    "税率": "",
+    "税额分": "0",
+    "含税合计分": "3144960",
+    "应付大写": "叁万壹仟肆佰肆拾玖元陆角整"
   }
 }
 )"},
@@ -224,6 +234,30 @@ TEST(QuoteProgram, JsonQuoteIsNullWithTheReasonWhenThereIsNone) {
                       "None " + reason + "\n");
         }
     }
+}
+
+// The worked example for 甲公司 with three extra lines and 13 % tax, read back by Python.
+TEST(QuoteProgram, JsonQuoteCarriesTheBuyerAndTheTotals) {
+    if (!have_python()) {
+        GTEST_SKIP() << "no Python to read the JSON";
+    }
+    const ProgramResult result =
+        run(with(request, {"--preset", "按钮1", "--format", "json", "--customer", "甲公司",
+                           "--extra", "安装调试费=3000", "--extra", "运输费=800", "--extra",
+                           "优惠=-500", "--tax-rate", "13"}));
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(python_reads_json(result.out,
+                                "q = d['quote']; print(q['客户'], [(e['名称'], e['金额分']) for e in "
+                                "q['附加']], q['合计分'], q['税率'], q['税额分'], q['含税合计分'], "
+                                "q['应付大写'], q['总价分'], q['毛利'], q['毛利率'])"),
+              "甲公司 [('安装调试费', '300000'), ('运输费', '80000'), ('优惠', '-50000')] 3474960 13 "
+              "451745 3926705 叁万玖仟贰佰陆拾柒元零伍分 3144960 10607.60 30.5%\n");
+    // A discount beyond the screen's price: no quote, and why.
+    const ProgramResult beyond =
+        run(with(request, {"--preset", "按钮1", "--format", "json", "--extra", "优惠=-40000"}));
+    EXPECT_NE(beyond.out.find("\"quote\": null,\n  \"quote_problem\": \"合计为 -8550.40 元"),
+              std::string::npos)
+        << beyond.out;
 }
 
 TEST(QuoteProgram, AllPresetsJsonHasAQuoteForEachPreset) {

@@ -167,7 +167,49 @@ def random_request(rng):
     return request
 
 
-def expected_quote(entry, inputs):
+def random_buyer(rng):
+    """Buyer options for a 报价单: a customer, up to three extra lines and maybe a tax rate."""
+    buyer = {"--customer": rng.choice(["甲公司", "<b>乙&丙\"</b>", ""]), "--extra": []}
+    for _ in range(rng.randrange(4)):
+        amount = f"{rng.uniform(-5000, 20000):.{rng.randrange(4)}f}"
+        buyer["--extra"].append(f"{rng.choice(['安装调试费', '运输费', '优惠'])}={amount}")
+    rate = rng.choice(["", "13", "6", "3", "1.5", "0.0125", "100"])
+    if rate:
+        buyer["--tax-rate"] = rate
+    return buyer
+
+
+def expected_totals(total, cost, buyer):
+    """The buyer's members and totals of a quote object, or the problem that stops a sheet."""
+    extras = []
+    for line in buyer.get("--extra", []):
+        name, _, amount = line.rpartition("=")
+        extras.append({"名称": name, "金额分": str(to_fen(amount))})
+    subtotal = total + sum(int(extra["金额分"]) for extra in extras)
+    rate = buyer.get("--tax-rate", "")
+    tax = 0
+    if rate:
+        exact = Decimal(subtotal) * Decimal(rate) / 100
+        tax = int(exact.quantize(Decimal(1), rounding=ROUND_HALF_UP))
+    payable = subtotal + tax
+    if payable < 0:
+        return None, "低于 0"
+    if payable >= FEN_LIMIT:
+        return None, "超出范围"
+    return {
+        "毛利": fen_text(subtotal - cost),
+        "毛利率": margin_rate(subtotal - cost, subtotal),
+        "客户": buyer.get("--customer", ""), "项目": "", "联系人": "", "电话": "",
+        "附加": extras,
+        "合计分": str(subtotal),
+        "税率": rate,
+        "税额分": str(tax),
+        "含税合计分": str(payable),
+        "应付大写": capitals(payable),
+    }, None
+
+
+def expected_quote(entry, inputs, buyer):
     """The quote object, or the problem, that the reference gives for one preset's results."""
     results = entry["results"]
     across, down = int(results["板长"]), int(results["板高"])
@@ -185,15 +227,19 @@ def expected_quote(entry, inputs):
         return None, "金额超出范围"
     pixels = MODULE_PIXELS[entry["preset"]["caption"].split(" ")[0]]
     modules = across * down
+    totals, problem = expected_totals(total, cost, buyer)
+    if problem:
+        return None, problem
     return {
         "分辨率": f"{across * pixels[0]}×{down * pixels[1]}",
         "最大功率瓦": str(modules * 25),
         "电源订货数": str(-(-modules // 8)),
         "总价分": str(total),
         "成本分": str(cost),
-        "毛利": fen_text(total - cost),
-        "毛利率": margin_rate(total - cost, total),
+        "毛利": totals.pop("毛利"),
+        "毛利率": totals.pop("毛利率"),
         "总价大写": capitals(total),
+        **totals,
     }, None
 
 
@@ -206,7 +252,11 @@ def run_json(program, args):
 
 
 def request_args(request):
-    return [word for option, text in request.items() for word in (option, text)]
+    words = []
+    for option, value in request.items():
+        for text in value if isinstance(value, list) else [value]:
+            words += [option, text]
+    return words
 
 
 def check_quote_program(program, rng, count):
@@ -215,15 +265,20 @@ def check_quote_program(program, rng, count):
     if (worked["毛利"], worked["毛利率"], worked["总价大写"]) != (
             "7307.60", "23.2%", "叁万壹仟肆佰肆拾玖元陆角整"):
         failures.append(f"worked example: {worked}")
-    requests = [WORKED_EXAMPLE] + [random_request(rng) for _ in range(count)]
-    for request in requests:
+    requests = [(WORKED_EXAMPLE, {})] + [
+        (random_request(rng), random_buyer(rng) if rng.random() < 0.5 else {})
+        for _ in range(count)]
+    for request, buyer in requests:
         # Without --preset: every preset's quote in one document.
-        document = run_json(program, request_args(request))
+        document = run_json(program, request_args(request) + request_args(buyer))
         for entry in document["quotes"]:
-            quote, problem = expected_quote(entry, document["inputs"])
+            quote, problem = expected_quote(entry, document["inputs"], buyer)
             got = (entry.get("quote"), entry.get("quote_problem"))
+            # A problem is told in a sentence; the reference knows the words that matter.
+            if problem and got[0] is None and got[1] and problem in got[1]:
+                continue
             if got != (quote, problem):
-                failures.append(f"{request} {entry['preset']['key']}: C++ {got}, reference "
+                failures.append(f"{request} {buyer} {entry['preset']['key']}: C++ {got}, reference "
                                 f"{(quote, problem)}")
     return failures
 

@@ -10,10 +10,6 @@ using engine::quote::BuyerEntries;
 using engine::quote::ExtraLine;
 using engine::quote::SellerProfile;
 
-std::string setting_key(const engine::quote::ProfileField& field) {
-    return "profile/" + std::string(field.key);
-}
-
 // The buyer's fields in the form's order, then the extra lines'.
 constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5> buyer_fields = {{
     {"客户", &BuyerEntries::customer},
@@ -71,18 +67,13 @@ BuyerEntries buyer_from_form(const std::vector<std::string>& texts) {
 }
 
 SellerProfile read_profile(const Toolkit& toolkit) {
-    SellerProfile profile;
-    for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
-        if (auto stored = toolkit.read_setting(setting_key(field))) {
-            profile.*field.member = std::move(*stored);
-        }
-    }
-    return profile;
+    return engine::quote::stored_profile(
+        [&](const std::string& key) { return toolkit.read_setting(key); });
 }
 
 bool write_profile(Toolkit& toolkit, const SellerProfile& profile) {
     for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
-        if (!toolkit.write_setting(setting_key(field), profile.*field.member)) {
+        if (!toolkit.write_setting(engine::quote::profile_setting_key(field), profile.*field.member)) {
             return false;
         }
     }

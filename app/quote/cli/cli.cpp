@@ -6,6 +6,7 @@
 #include "app/quote/cli/help_text.hpp"
 #include "app/quote/cli/local_time.hpp"
 #include "app/quote/cli/options.hpp"
+#include "app/quote/cli/seller_profile_file.hpp"
 #include "app/quote/csv/csv_writer.hpp"
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/reports/html_report.hpp"
@@ -41,8 +42,16 @@ ExitStatus run_batch_on(const Options& options, io::OutputBuffer& out, Diagnosti
 // Failure, with the reason reported, when the fields give no quote.
 ExitStatus append_sheet(std::string& out, const PresetQuote& quote, const Options& options,
                         Diagnostics& diagnostics) {
-    const auto none = reports::append_html_sheet(out, quote, options.sheet,
-                                                 reports::sheet_heading_at(local_time_now()));
+    engine::quote::SellerProfile seller;
+    try {
+        seller = load_seller_profile(options.profile_file);
+    } catch (const ProfileError& error) {
+        diagnostics.report(error.what());
+        return ExitStatus::Failure;
+    }
+    const auto none = reports::append_html_sheet(
+        out, quote,
+        {options.sheet, options.buyer, seller, reports::sheet_heading_at(local_time_now())});
     if (none) {
         diagnostics.report("no quote for " + std::string(quote.preset->key) + ": " + none->reason);
         return ExitStatus::Failure;
@@ -61,7 +70,7 @@ ExitStatus append_quotes(std::string& out, const Options& options, Diagnostics& 
                 reports::append_csv_quotes(out, {&quote, 1});
                 return ExitStatus::Ok;
             case Format::Json:
-                reports::append_json_quote(out, quote);
+                reports::append_json_quote(out, quote, options.buyer);
                 return ExitStatus::Ok;
             case Format::Html:
                 return append_sheet(out, quote, options, diagnostics);
@@ -76,7 +85,7 @@ ExitStatus append_quotes(std::string& out, const Options& options, Diagnostics& 
             reports::append_csv_quotes(out, quotes);
             break;
         case Format::Json:
-            reports::append_json_comparison(out, quotes);
+            reports::append_json_comparison(out, quotes, options.buyer);
             break;
         case Format::Html:
             break;  // parse_options gives html for one preset only

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view usage = R"(Usage:
   pixtallo-quote --preset KEY [FIELD OPTIONS] [--format text|csv|json]
   pixtallo-quote --preset KEY [FIELD OPTIONS] --format html [--sheet SHEET]
+                 [BUYER OPTIONS] [--profile FILE]
+  pixtallo-quote [--preset KEY] [FIELD OPTIONS] --format json [BUYER OPTIONS]
   pixtallo-quote [FIELD OPTIONS] [--format text|csv|json]
   pixtallo-quote --batch [FILE] [--format csv|json] [--classic] [--bom] [--quiet]
   pixtallo-quote --help
@@ -43,6 +45,9 @@ Options:
                     Chinese text as garbage; leave it out for scripts
   --quiet           with --batch: no warnings about misread fields, passed
                     columns or GBK input; errors are still reported
+  --profile FILE    with --format html: the seller's profile (letterhead, bank,
+                    terms) from FILE, a settings file of either window, in
+                    place of the one the window keeps
   -h, --help        show this help and exit
   --version         show the version and exit
   --                the next argument is FILE, even if it starts with "-"
@@ -51,6 +56,29 @@ Field options, each taking the text as typed into that field of the window:
 )";
 
 constexpr std::string_view field_notes = R"(
+Buyer options, for --format html and json, as the window's form before each
+报价单 asks them:
+  --customer TEXT   客户, also in the window's file name of the sheet
+  --project TEXT    项目
+  --contact TEXT    联系人
+  --phone TEXT      电话
+  --tax-rate RATE   税率 in per cent, 0 to 100, up to four decimals (13, 1.5);
+                    adds 增值税 and 含税合计. Without it, no tax lines.
+  --extra NAME=AMOUNT
+                    an extra line in yuan, e.g. 安装调试费=3000, 运输费=800,
+                    优惠=-500; up to three, in order. AMOUNT is a plain number.
+
+合计 = the screen's 总价 + the extra lines; 税额 = 合计 x RATE / 100, rounded
+half up at the fen; the amount payable (含税合计, or 合计 without tax) is
+written in capitals. 毛利 and 毛利率 are on 合计 before tax; the extra lines'
+own costs are not counted. An amount payable below 0 gives no sheet (html
+exits 1; json has "quote": null and "quote_problem").
+
+The seller's profile for html comes from the window's settings: on Linux
+$XDG_CONFIG_HOME/Pixtallo/Pixtallo.conf (~/.config/Pixtallo/Pixtallo.conf), on
+Windows %APPDATA%\Pixtallo\pixtallo.ini, as filled in through the window's
+报价单设置… When there is none, the sheet has no letterhead.
+
 A field option takes the next argument as its text, whatever it starts with
 (--width -5.2), or the text after "=" (--width=5.2). The text goes to the field
 as given; the window's reading of it applies (a leading number counts, the rest
@@ -59,11 +87,15 @@ is ignored). A field not given is empty.
 Output: text is a table with the window's labels; csv has the columns preset,
 button, caption, the eight inputs and the eleven results by field name; json
 gives every value as a string. Without --preset, one row or entry per preset.
+json's "quote" holds the quote figures, then "客户", "项目", "联系人", "电话",
+"附加" (a list of {"名称", "金额分"}), "合计分", "税率", "税额分", "含税合计分"
+and "应付大写"; with no extra lines and no tax, 合计分 and 含税合计分 equal
+总价分 and 应付大写 equals 总价大写.
 html is one self-contained A4 page (no script, nothing fetched), numbered and
-dated from the local time now (20261212-154938, 2026年12月12日); 客户, 项目 and
-联系人 can be typed in the browser before printing. When the fields give no
-quote (e.g. not one whole module fits), html writes nothing and the reason goes
-to standard error.
+dated from the local time now (20261212-154938, 2026年12月12日), with the
+buyer's entries filled in (still editable in the browser before printing).
+When the fields give no quote (e.g. not one whole module fits), or the buyer's
+entries stop it, html writes nothing and the reason goes to standard error.
 
 Presets, in the window's order:
 )";
@@ -120,8 +152,8 @@ or with a field named twice, stops the batch before any output.
 
 Exit status:
   0  every quote was written
-  1  a bad row, a bad or unreadable file, no quote for --format html, or output
-     that could not be written
+  1  a bad row, a bad or unreadable file or profile, no quote for --format html,
+     or output that could not be written
   2  usage error
 
 Examples:
@@ -130,6 +162,9 @@ Examples:
   pixtallo-quote --width 5.2 --height 2.1 --price 2800 --format csv
   pixtallo-quote --preset P10-4090 --width 5.2 --height 2.1 --price 2800 \
       --format html > 报价单.html
+  pixtallo-quote --preset P10-4090 --width 5.2 --height 2.1 --price 2800 \
+      --format html --customer 甲公司 --extra 安装调试费=3000 --extra 优惠=-500 \
+      --tax-rate 13 > 报价单-甲公司.html
   printf 'preset,width,height\nP10-4090,5.2,2.1\n' | pixtallo-quote --batch
   pixtallo-quote --batch 报价.csv --bom > 报价结果.csv
   pixtallo-quote --batch 报价.csv --format json --quiet > quotes.jsonl

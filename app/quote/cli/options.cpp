@@ -7,6 +7,7 @@
 #include "app/quote/input_names.hpp"
 #include "app/quote/preset_names.hpp"
 #include "app/quote/quoted_text.hpp"
+#include "engine/quote/totals.hpp"
 #include "text/utf8.hpp"
 
 namespace pixtallo::app::quote::cli {
@@ -49,6 +50,41 @@ constexpr Flag flags[] = {
     {"quiet", &Options::quiet},
 };
 
+// The buyer's texts, each given once.
+struct BuyerOption {
+    std::string_view name;
+    std::string engine::quote::BuyerEntries::*member;
+};
+constexpr BuyerOption buyer_options[] = {
+    {"customer", &engine::quote::BuyerEntries::customer},
+    {"project", &engine::quote::BuyerEntries::project},
+    {"contact", &engine::quote::BuyerEntries::contact},
+    {"phone", &engine::quote::BuyerEntries::phone},
+    {"tax-rate", &engine::quote::BuyerEntries::tax_rate},
+};
+
+std::string_view utf8_value(std::string_view option, std::string_view text) {
+    if (!text::is_valid_utf8(text)) {
+        throw UsageError("the value of --" + std::string(option) + " is not valid UTF-8");
+    }
+    return text;
+}
+
+// NAME=AMOUNT, split at the last '=' (an amount never holds one); the amount a plain number.
+engine::quote::ExtraLine parse_extra(std::string_view text) {
+    const std::size_t equals = text.rfind('=');
+    if (equals == text.npos) {
+        throw UsageError("--extra " + quoted_text(text) + " is not NAME=AMOUNT, e.g. 安装调试费=3000");
+    }
+    engine::quote::ExtraLine line{std::string(text.substr(0, equals)),
+                                  std::string(text.substr(equals + 1))};
+    if (!engine::quote::plain_amount_to_fen(line.amount)) {
+        throw UsageError("--extra " + quoted_text(text) +
+                         ": the amount is not a plain number of yuan, e.g. 3000 or -500");
+    }
+    return line;
+}
+
 void once(bool& seen, std::string_view option) {
     if (seen) {
         throw UsageError("option --" + std::string(option) + " given twice");
@@ -65,6 +101,8 @@ Options parse_options(std::span<const std::string_view> args) {
     bool sheet_seen = false;
     bool batch_seen = false;
     std::array<bool, input_names.size()> input_seen{};
+    std::array<bool, std::size(buyer_options)> buyer_seen{};
+    std::size_t extras = 0;
     std::optional<std::string_view> operand;
     bool options_ended = false;
 
@@ -136,18 +174,43 @@ Options parse_options(std::span<const std::string_view> args) {
         } else if (name == "sheet") {
             once(sheet_seen, name);
             options.sheet = parse_sheet(value());
+        } else if (const auto buyer = std::ranges::find(buyer_options, name, &BuyerOption::name);
+                   buyer != std::end(buyer_options)) {
+            once(buyer_seen[static_cast<std::size_t>(buyer - std::begin(buyer_options))], name);
+            options.buyer.*buyer->member = utf8_value(name, value());
+        } else if (name == "extra") {
+            if (extras == options.buyer.extras.size()) {
+                throw UsageError("at most " + std::to_string(options.buyer.extras.size()) +
+                                 " --extra lines: the sheet has room for three");
+            }
+            options.buyer.extras[extras++] = parse_extra(utf8_value(name, value()));
+        } else if (name == "profile") {
+            if (options.profile_file) {
+                throw UsageError("option --profile given twice");
+            }
+            options.profile_file = std::string(value());
         } else if (const auto input = input_by_ascii_name(name)) {
             once(input_seen[*input], name);
-            const std::string_view text = value();
-            if (!text::is_valid_utf8(text)) {
-                throw UsageError("the value of --" + std::string(name) + " is not valid UTF-8");
-            }
-            options.inputs[*input] = text;
+            options.inputs[*input] = utf8_value(name, value());
         } else {
             throw UsageError("unknown option " + quoted_text(arg));
         }
     }
 
+    const bool buyer_given =
+        extras > 0 || std::ranges::find(buyer_seen, true) != buyer_seen.end();
+    if (!engine::quote::is_blank(options.buyer.tax_rate) && !engine::quote::read_tax_rate(options.buyer.tax_rate)) {
+        throw UsageError("--tax-rate " + quoted_text(options.buyer.tax_rate) +
+                         " is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "
+                         "or 1.5");
+    }
+    if (buyer_given && (batch_seen || (options.format != Format::Html &&
+                                       options.format != Format::Json))) {
+        throw UsageError("the buyer and extra lines go with --format html or json");
+    }
+    if (options.profile_file && (batch_seen || options.format != Format::Html)) {
+        throw UsageError("--profile goes with --format html");
+    }
     if (sheet_seen && options.format != Format::Html) {
         throw UsageError("--sheet goes with --format html");
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The command line, read into what the program is to do.
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "app/quote/preset_quote.hpp"
 #include "engine/presets.hpp"
+#include "engine/quote/buyer_entries.hpp"
 #include "engine/quote/sheets.hpp"
 
 namespace pixtallo::app::quote::cli {
@@ -31,6 +33,10 @@ struct Options {
     bool bom = false;      // CSV output starts with a UTF-8 byte-order mark, for Excel
     bool classic = false;  // batch CSV without the quote figures' columns
     bool quiet = false;    // no warnings on standard error; errors are still reported
+    // --customer, --project, --contact, --phone, --tax-rate and up to three --extra NAME=AMOUNT,
+    // for html and json; the amounts and the rate are plain numbers.
+    engine::quote::BuyerEntries buyer;
+    std::optional<std::string> profile_file;  // --profile, for html
 };
 
 // `args` without the program's name. Throws UsageError.

@@ -32,6 +32,32 @@ std::size_t FdSource::read(char* data, std::size_t size) {
     }
 }
 
+std::optional<std::string> read_file_if_present(const std::string& path) {
+    const int fd = open_for_reading(path);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt;
+        }
+        throw InputError(std::strerror(errno));
+    }
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const long long n = read_some(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int error = errno;
+            close_file(fd);
+            throw InputError(std::strerror(error));
+        }
+    }
+    close_file(fd);
+    return bytes;
+}
+
 std::size_t MemorySource::read(char* data, std::size_t size) {
     const std::size_t n = std::min(size, rest_.size());
     std::copy_n(rest_.data(), n, data);

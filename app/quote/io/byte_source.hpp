@@ -2,6 +2,7 @@
 // Where the batch reads its bytes from: a file, standard input, or memory (tests, fuzzing).
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ class FdSource final : public ByteSource {
     int fd_;
     bool owned_;
 };
+
+// The whole of the file at `path`; none when there is no such file. Throws InputError when it is
+// there but cannot be read.
+std::optional<std::string> read_file_if_present(const std::string& path);
 
 class MemorySource final : public ByteSource {
   public:

@@ -8,22 +8,20 @@ engine::quote::SheetHeading sheet_heading_at(const engine::quote::CalendarTime& 
     return {engine::quote::sheet_number(time), engine::quote::sheet_date(time)};
 }
 
-std::optional<engine::quote::NoQuote> append_html_sheet(
-    std::string& out, const PresetQuote& quote, engine::quote::SheetKind kind,
-    const engine::quote::SheetHeading& heading) {
+std::optional<engine::quote::NoQuote> append_html_sheet(std::string& out, const PresetQuote& quote,
+                                                        const SheetEntries& entries) {
     auto made = engine::quote::make_quote(*quote.preset, quote.fields);
     if (auto* none = std::get_if<engine::quote::NoQuote>(&made)) {
         return std::move(*none);
     }
     const engine::quote::Quote& made_quote = std::get<engine::quote::Quote>(made);
-    const engine::quote::BuyerEntries buyer;
-    const engine::quote::SellerProfile seller;
-    const auto totals = engine::quote::make_totals(made_quote, buyer);
+    const auto totals = engine::quote::make_totals(made_quote, entries.buyer);
     if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
         return engine::quote::NoQuote{problem->message};
     }
-    out += engine::quote::sheet_html(
-        kind, {made_quote, std::get<engine::quote::Totals>(totals), buyer, seller, heading});
+    out += engine::quote::sheet_html(entries.kind,
+                                     {made_quote, std::get<engine::quote::Totals>(totals),
+                                      entries.buyer, entries.seller, entries.heading});
     return std::nullopt;
 }
 

@@ -5,7 +5,9 @@
 #include "app/quote/reports/json_string.hpp"
 #include "app/quote/reports/quote_figures.hpp"
 #include "app/quote/reports/reports.hpp"
+#include "engine/quote/money.hpp"
 #include "engine/quote/quote_figures.hpp"
+#include "engine/quote/totals.hpp"
 
 namespace pixtallo::app::quote::reports {
 namespace {
@@ -77,9 +79,38 @@ void append_fields(ObjectWriter& parent, std::string_view name, const engine::Fi
     object.close();
 }
 
-// "quote" with the customer-quote figures as texts; or, with no quote, null and "quote_problem".
+void append_integer_text(ObjectWriter& object, std::string_view name, engine::quote::Fen value) {
+    object.text(name, std::to_string(value));
+}
+
+// The buyer as given, the extra lines, and the totals with them: what a 报价单 adds to the quote.
+void append_totals(ObjectWriter& object, const engine::quote::BuyerEntries& buyer,
+                   const engine::quote::Totals& totals) {
+    object.text("客户", buyer.customer);
+    object.text("项目", buyer.project);
+    object.text("联系人", buyer.contact);
+    object.text("电话", buyer.phone);
+    std::string& list = object.key("附加");
+    list += '[';
+    for (std::size_t i = 0; i < totals.extras.size(); ++i) {
+        list += i == 0 ? "" : ", ";
+        ObjectWriter extra(list, 0, false);
+        extra.text("名称", totals.extras[i].name);
+        append_integer_text(extra, "金额分", totals.extras[i].amount);
+        extra.close();
+    }
+    list += ']';
+    append_integer_text(object, "合计分", totals.subtotal);
+    object.text("税率", totals.tax_rate ? std::string_view(totals.tax_rate->text) : "");
+    append_integer_text(object, "税额分", totals.tax);
+    append_integer_text(object, "含税合计分", totals.payable);
+    object.text("应付大写", totals.payable_in_capitals);
+}
+
+// "quote" with the customer-quote figures as texts, then the buyer and the totals; or, with no
+// quote or totals that stop a sheet, null and "quote_problem".
 void append_quote(ObjectWriter& parent, const engine::PresetEntry& preset,
-                  const engine::FieldTexts& fields) {
+                  const engine::FieldTexts& fields, const engine::quote::BuyerEntries& buyer) {
     namespace eq = engine::quote;
     const std::variant<eq::QuoteFigures, eq::NoQuote> made = eq::quote_figures(preset, fields);
     if (const auto* none = std::get_if<eq::NoQuote>(&made)) {
@@ -87,23 +118,41 @@ void append_quote(ObjectWriter& parent, const engine::PresetEntry& preset,
         parent.text("quote_problem", none->reason);
         return;
     }
+    const eq::QuoteFigures& figures = std::get<eq::QuoteFigures>(made);
+    const std::variant<eq::Totals, eq::TotalsProblem> summed =
+        eq::make_totals(figures.total, figures.cost, buyer);
+    if (const auto* problem = std::get_if<eq::TotalsProblem>(&summed)) {
+        parent.key("quote") += "null";
+        parent.text("quote_problem", problem->message);
+        return;
+    }
+    const eq::Totals& totals = std::get<eq::Totals>(summed);
     ObjectWriter object(parent.key("quote"), parent.inner(), parent.pretty());
     std::string text;
     for (std::size_t i = 0; i < quote_figure_names.size(); ++i) {
         text.clear();
-        append_quote_figure(text, std::get<eq::QuoteFigures>(made), i);
+        // The margin is earned on 合计, with the extra lines.
+        if (quote_figure_names[i].name == "毛利") {
+            eq::append_fen_text(text, totals.margin);
+        } else if (quote_figure_names[i].name == "毛利率") {
+            text = totals.margin_rate;
+        } else {
+            append_quote_figure(text, figures, i);
+        }
         object.text(quote_figure_names[i].name, text);
     }
+    append_totals(object, buyer, totals);
     object.close();
 }
 
 // The members of one quote: "preset", "inputs", "results" and "quote".
 void append_quote_members(ObjectWriter& object, const engine::PresetEntry& preset,
-                          const engine::FieldTexts& fields) {
+                          const engine::FieldTexts& fields,
+                          const engine::quote::BuyerEntries& buyer) {
     append_preset(object.key("preset"), preset);
     append_fields(object, "inputs", fields, engine::input_fields);
     append_fields(object, "results", fields, engine::result_fields);
-    append_quote(object, preset, fields);
+    append_quote(object, preset, fields, buyer);
 }
 
 // A JSON Lines object up to its own members: "line" and the passed-through columns.
@@ -118,14 +167,16 @@ ObjectWriter start_json_line(std::string& out, std::size_t line, JsonColumns col
 
 }  // namespace
 
-void append_json_quote(std::string& out, const PresetQuote& quote) {
+void append_json_quote(std::string& out, const PresetQuote& quote,
+                       const engine::quote::BuyerEntries& buyer) {
     ObjectWriter object(out, 2, true);
-    append_quote_members(object, *quote.preset, quote.fields);
+    append_quote_members(object, *quote.preset, quote.fields, buyer);
     object.close();
     out += '\n';
 }
 
-void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes) {
+void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes,
+                            const engine::quote::BuyerEntries& buyer) {
     ObjectWriter object(out, 2, true);
     append_fields(object, "inputs", quotes.front().fields, engine::input_fields);
     std::string& list = object.key("quotes");
@@ -135,7 +186,7 @@ void append_json_comparison(std::string& out, std::span<const PresetQuote> quote
         ObjectWriter entry(list, 6, true);
         append_preset(entry.key("preset"), *quotes[i].preset);
         append_fields(entry, "results", quotes[i].fields, engine::result_fields);
-        append_quote(entry, *quotes[i].preset, quotes[i].fields);
+        append_quote(entry, *quotes[i].preset, quotes[i].fields, buyer);
         entry.close();
     }
     list += "\n  ]";
@@ -147,7 +198,7 @@ void append_json_line(std::string& out, std::size_t line, JsonColumns columns,
                       const engine::PresetEntry& preset, const engine::FieldTexts& fields,
                       std::span<const std::string> warnings) {
     ObjectWriter object = start_json_line(out, line, columns);
-    append_quote_members(object, preset, fields);
+    append_quote_members(object, preset, fields, {});
     std::string& list = object.key("warnings");
     list += '[';
     for (std::size_t i = 0; i < warnings.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/quote/preset_quote.hpp"
+#include "engine/quote/buyer_entries.hpp"
 
 namespace pixtallo::app::quote::reports {
 
@@ -19,17 +20,23 @@ void append_text_comparison(std::string& out, std::span<const PresetQuote> quote
 void append_csv_quotes(std::string& out, std::span<const PresetQuote> quotes);
 
 // JSON: {"preset": {...}, "inputs": {...}, "results": {...}, "quote": {...}}. "quote" holds the
-// customer quote's figures as texts, or is null with "quote_problem" giving the reason after it.
-void append_json_quote(std::string& out, const PresetQuote& quote);
+// customer quote's figures as texts, then the buyer's entries and the 报价单's totals with
+// `buyer`'s extra lines and tax ("客户" ... "附加", "合计分" ... "应付大写"; 毛利 and 毛利率 on
+// 合计). It is null with "quote_problem" giving the reason after it when there is no quote, or
+// when the entries stop a sheet (an amount payable below 0).
+void append_json_quote(std::string& out, const PresetQuote& quote,
+                       const engine::quote::BuyerEntries& buyer);
 // JSON: {"inputs": {...}, "quotes": [{"preset": {...}, "results": {...}, "quote": ...}, ...]},
 // each entry's "quote" (or null and "quote_problem") as for one quote.
-void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes);
+void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes,
+                            const engine::quote::BuyerEntries& buyer);
 
 // A batch row's passed-through columns: each header name with the row's text.
 using JsonColumns = std::span<const std::pair<std::string_view, std::string_view>>;
 
 // One JSON Lines line for a batch row: {"line": N, the passed-through columns by their header
-// names, the members of one quote's JSON, then "warnings": [the row's warnings]}, on one line.
+// names, the members of one quote's JSON with no buyer's entries, then "warnings": [the row's
+// warnings]}, on one line.
 void append_json_line(std::string& out, std::size_t line, JsonColumns columns,
                       const engine::PresetEntry& preset, const engine::FieldTexts& fields,
                       std::span<const std::string> warnings);

@@ -21,7 +21,9 @@
 #include "app/window/window_handlers.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
+#include "engine/quote/seller_profile.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
+#include "settings/qt_ini.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/result_boxes.hpp"
@@ -655,6 +657,32 @@ class QtWindowTest : public QObject {
         QVERIFY(QFile::exists(home_.filePath(QStringLiteral(".config/Pixtallo/Pixtallo.conf"))));
         toolkit_->remove_setting("prices/card");
         QVERIFY(!toolkit_->read_setting("prices/card").has_value());
+    }
+
+    // The command line reads the profile from the file the window keeps, without Qt: each text
+    // Qt writes comes back exactly.
+    void profile_texts_read_back_without_qt() {
+        const std::string texts[] = {
+            "<b>甲&乙\"</b>", "甲, 乙",         "a;b",      "x=y",          " 前后空格 ",
+            "@at",             "@@two",          "行一\n行二", "back\\slash", "[profile]",
+            "tab\there",       "\x01" "ctl",        "",         "#hash ;semi",  "%41%U4E2D",
+            "\\n literal",     "ends\\",         "\"quoted\"", std::string(10000, 'w'),
+            "\x7f\x1f" "0",
+        };
+        const auto fields = engine::quote::profile_fields();
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            QVERIFY(toolkit_->write_setting(
+                engine::quote::profile_setting_key(fields[i % fields.size()]), texts[i]));
+            const QString path = home_.filePath(QStringLiteral(".config/Pixtallo/Pixtallo.conf"));
+            const QByteArray file = read_file(path).toUtf8();
+            const auto read = settings::qt_ini_value(
+                {file.constData(), static_cast<std::size_t>(file.size())},
+                engine::quote::profile_setting_key(fields[i % fields.size()]));
+            QVERIFY2(read == texts[i], texts[i].c_str());
+        }
+        for (const engine::quote::ProfileField& field : fields) {
+            toolkit_->remove_setting(engine::quote::profile_setting_key(field));
+        }
     }
 
     void screenshot_for_a_person_to_look_at() {

@@ -1,12 +1,12 @@
 // The settings file's text: what is read from it, and what a write keeps of it.
 
-#include "ui/win32/ini_settings.hpp"
+#include "settings/windows_ini.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
-namespace pixtallo::ui::win32 {
+namespace pixtallo::settings {
 namespace {
 
 using namespace std::string_literals;
@@ -80,4 +80,4 @@ TEST(IniWithValue, AnyTextRoundTrips) {
 }
 
 }  // namespace
-}  // namespace pixtallo::ui::win32
+}  // namespace pixtallo::settings

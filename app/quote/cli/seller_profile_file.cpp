@@ -1,0 +1,41 @@
+#include "app/quote/cli/seller_profile_file.hpp"
+
+#include "app/quote/io/byte_source.hpp"
+#include "app/quote/io/file_io.hpp"
+#include "settings/setting_in_file.hpp"
+#include "text/utf8.hpp"
+
+namespace pixtallo::app::quote::cli {
+
+engine::quote::SellerProfile profile_in_settings(std::string_view text,
+                                                 const std::string& file_name) {
+    return engine::quote::stored_profile([&](const std::string& key) {
+        auto value = settings::setting_in_file(text, key);
+        if (value && !text::is_valid_utf8(*value)) {
+            throw ProfileError("profile " + file_name + ": " + key + " is not valid UTF-8");
+        }
+        return value;
+    });
+}
+
+engine::quote::SellerProfile load_seller_profile(const std::optional<std::string>& named) {
+    const std::optional<std::string> path = named ? named : io::user_settings_file();
+    if (!path) {
+        return {};
+    }
+    std::optional<std::string> text;
+    try {
+        text = io::read_file_if_present(*path);
+    } catch (const io::InputError& error) {
+        throw ProfileError("cannot read the profile " + *path + ": " + error.what());
+    }
+    if (!text) {
+        if (named) {
+            throw ProfileError("no profile file " + *path);
+        }
+        return {};
+    }
+    return profile_in_settings(*text, *path);
+}
+
+}  // namespace pixtallo::app::quote::cli

@@ -1,0 +1,31 @@
+#pragma once
+// The seller's profile a sheet from the command line prints: the one the window keeps, or the
+// file --profile names.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/quote/seller_profile.hpp"
+
+namespace pixtallo::app::quote::cli {
+
+// A profile file that is there but cannot be used; the message names the file and why.
+class ProfileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The profile in `named` when given, which must be there; else the one in the window's settings
+// file, when there is one; else the empty profile (a sheet without a letterhead). A file in
+// either window's layout is read (Qt's [profile] section, or the Windows window's
+// profile/... entries). Throws ProfileError when the file cannot be read or a field in it is not
+// valid UTF-8.
+engine::quote::SellerProfile load_seller_profile(const std::optional<std::string>& named);
+
+// The profile in a settings file's text, read from `file_name` (for messages). Throws
+// ProfileError when a field is not valid UTF-8.
+engine::quote::SellerProfile profile_in_settings(std::string_view text,
+                                                 const std::string& file_name);
+
+}  // namespace pixtallo::app::quote::cli
