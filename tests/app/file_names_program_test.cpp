@@ -134,15 +134,16 @@ TEST_F(FileNames, AProfileFileIsReadByItsChineseName) {
                "\xEF\xBB\xBF[Pixtallo]\r\nprofile/company=深圳甲乙光电有限公司\r\n"
                "profile/bank=招商银行\r\n");
     const ProgramResult result =
-        run({"--preset", "P10-4090", "--width", "5.2", "--height", "2.1", "--price", "2800",
-             "--format", "html", "--profile", "客户资料/我的设置.ini"});
+        run({"--preset", "P10-4090", "--width", "5.2", "--height", "2.1", "--module-price", "95",
+             "--price", "2800", "--format", "html", "--profile", "客户资料/我的设置.ini"});
     EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
     EXPECT_NE(result.out.find("深圳甲乙光电有限公司"), std::string::npos);
     EXPECT_NE(result.out.find("招商银行"), std::string::npos);
 
     write_ansi_misreading("缺少.ini");
     const ProgramResult missing =
-        run({"--preset", "P10-4090", "--format", "html", "--profile", "缺少.ini"});
+        run({"--preset", "P10-4090", "--format", "html", "--profile", "缺少.ini", "--quiet"});
     EXPECT_EQ(missing.exit_code, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "pixtallo-quote: no profile file 缺少.ini\n");

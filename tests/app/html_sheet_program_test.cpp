@@ -112,7 +112,8 @@ TEST(HtmlSheetProgram, NoQuoteExitsOneNamingTheReason) {
     for (const auto& [fields, reason] : cases) {
         for (const char* sheet : {"customer", "costing"}) {
             const ProgramResult result =
-                run(with({"--preset", "P10-4090", "--format", "html", "--sheet", sheet}, fields));
+                run(with({"--preset", "P10-4090", "--format", "html", "--sheet", sheet, "--quiet"},
+                         fields));
             EXPECT_EQ(result.exit_code, 1);
             EXPECT_EQ(result.out, "");
             EXPECT_EQ(result.err, "pixtallo-quote: no quote for P10-4090: " + reason + "\n");

@@ -260,6 +260,32 @@ TEST(QuoteProgram, JsonQuoteCarriesTheBuyerAndTheTotals) {
         << beyond.out;
 }
 
+// One quote names what the window would ask about, in every format, without changing its output
+// or exit status; --quiet keeps standard error empty.
+TEST(QuoteProgram, DoubtfulFieldsOfOneQuoteAreNamedOnStandardError) {
+    const std::vector<std::string> doubtful = changed(
+        changed(changed(changed(request, "--card", "1,500"), "--width", "5200"), "--price", ""),
+        "--module-price", "");
+    const std::string expected =
+        "pixtallo-quote: --width (长): 5200 m is probably millimetres typed as metres\n"
+        "pixtallo-quote: --card (控制卡): '1,500' read as 1\n"
+        "pixtallo-quote: --module-price (板单价): empty, so the cost leaves out the modules\n"
+        "pixtallo-quote: --price (报价): no price, so the total is 0\n";
+    for (const char* format : {"text", "csv", "json", "html"}) {
+        const std::vector<std::string> args = with(doubtful, {"--preset", "按钮1", "--format", format});
+        const ProgramResult loud = run(args);
+        const ProgramResult quiet = run(with(args, {"--quiet"}));
+        EXPECT_EQ(loud.exit_code, 0) << format;
+        EXPECT_EQ(loud.err, expected) << format;
+        EXPECT_EQ(quiet.exit_code, 0) << format;
+        EXPECT_EQ(quiet.err, "") << format;
+        if (std::string_view(format) != "html") {  // a sheet's number is the time it was made
+            EXPECT_EQ(quiet.out, loud.out) << format;
+        }
+    }
+    EXPECT_EQ(run(with(request, {"--preset", "按钮1"})).err, "");  // the worked example is clean
+}
+
 TEST(QuoteProgram, AllPresetsJsonHasAQuoteForEachPreset) {
     if (!have_python()) {
         GTEST_SKIP() << "no Python to parse the JSON";

@@ -7,6 +7,7 @@
 
 #include "engine/fields.hpp"
 #include "recording_handlers.hpp"
+#include "tests/test_names.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
@@ -187,6 +188,69 @@ TEST_F(QuoteMenu, NoQuoteIsExplainedAndNothingIsHandedOn) {
     EXPECT_TRUE(fake.clipboard().empty());
     EXPECT_EQ(fake.warnings(), (std::vector<std::string>(2, "无法生成报价：不足一块单元板")));
 }
+
+// Each way a quote leaves the window, and what it leaves behind when it does.
+struct HandOver {
+    const char* label;
+    const char* item;
+    std::vector<std::string> calls;  // the handler's, when the quote is handed over
+    bool copies;
+};
+
+const HandOver hand_overs[] = {
+    {"copy_text", "复制报价文字", {}, true},
+    {"customer_sheet", "生成客户报价单…", {"handler keep_and_open_sheet 报价单 5.2 3144960"}, false},
+    {"costing_sheet", "生成成本明细…", {"handler keep_and_open_sheet 成本明细 5.2 3144960"}, false},
+};
+
+class HandOverChecks : public QuoteMenu, public testing::WithParamInterface<HandOver> {
+  protected:
+    void hand_over() {
+        fake.click(control_id("按钮1"));
+        fake.set_focus(control_id("按钮1"));
+        choose(GetParam().item);
+    }
+    void expect_handed_over(bool handed) {
+        EXPECT_EQ(handler_calls(), handed ? GetParam().calls : std::vector<std::string>{});
+        EXPECT_EQ(fake.clipboard().empty(), !(handed && GetParam().copies));
+    }
+};
+
+TEST_P(HandOverChecks, CleanFieldsAreHandedOverWithoutAQuestion) {
+    type_worked_example();
+    hand_over();
+    EXPECT_TRUE(fake.questions().empty());
+    expect_handed_over(true);
+}
+
+TEST_P(HandOverChecks, GoingBackHandsNothingOverAndFocusesTheFirstFieldNamed) {
+    type_worked_example();
+    fake.type(field_box(Field::Price), "");
+    fake.type(field_box(Field::Card), "1,500");
+    hand_over();
+    ASSERT_EQ(fake.questions().size(), 1u);
+    EXPECT_EQ(fake.questions()[0].message,
+              "请先核对：\n\n• 控制卡 '1,500' 读作 1\n• 报价为空，总价为 0");
+    EXPECT_EQ(fake.questions()[0].stay, "返回修改");
+    EXPECT_EQ(fake.questions()[0].proceed, "仍然生成");
+    expect_handed_over(false);
+    EXPECT_TRUE(fake.forms().empty());  // checked before the buyer is asked for
+    EXPECT_EQ(fake.focus(), field_box(Field::Card));
+    EXPECT_TRUE(fake.warnings().empty());
+}
+
+TEST_P(HandOverChecks, GoingOnHandsTheQuoteOverAsRead) {
+    type_worked_example();
+    fake.type(field_box(Field::Card), "1,500");
+    fake.proceed_on_questions = true;
+    hand_over();
+    ASSERT_EQ(fake.questions().size(), 1u);
+    // 控制卡 read as 1: the screen's price is the same, its cost is not what was meant.
+    expect_handed_over(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HandOverChecks, testing::ValuesIn(hand_overs),
+                         test::names_from(&HandOver::label));
 
 TEST_F(QuoteMenu, AFailureIsShownAndTheWindowGoesOn) {
     type_worked_example();

@@ -168,6 +168,13 @@ std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view t
     return left;
 }
 
+bool FakeBackend::ask_to_proceed(std::string_view message, std::string_view stay,
+                                 std::string_view proceed) {
+    log_.emplace_back("question");
+    questions_.push_back({std::string(message), std::string(stay), std::string(proceed)});
+    return proceed_on_questions;
+}
+
 std::optional<std::string> FakeBackend::read_setting(std::string_view key) const {
     const auto found = settings.find(key);
     return found == settings.end() ? std::nullopt : std::optional<std::string>(found->second);

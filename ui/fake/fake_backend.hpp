@@ -59,6 +59,8 @@ class FakeBackend final : public ToolkitBackend {
     void beep() override;
     std::optional<std::vector<std::string>> ask_form(std::string_view title,
                                                      std::span<const FormField> fields) override;
+    bool ask_to_proceed(std::string_view message, std::string_view stay,
+                        std::string_view proceed) override;
     std::optional<std::string> read_setting(std::string_view key) const override;
     bool write_setting(std::string_view key, std::string_view value) override;
     void remove_setting(std::string_view key) override;
@@ -73,6 +75,8 @@ class FakeBackend final : public ToolkitBackend {
     // or none to cancel it. Unset, every form is cancelled.
     std::function<std::optional<std::vector<std::string>>(std::vector<std::string> texts)>
         fill_form;
+    // The user chooses the question's `proceed` button; otherwise the default, `stay`.
+    bool proceed_on_questions = false;
     bool settings_writable = true;
     // The settings store, kept apart from the window so a second window can start on it.
     std::map<std::string, std::string, std::less<>> settings;
@@ -117,6 +121,13 @@ class FakeBackend final : public ToolkitBackend {
         std::vector<std::string> fields;
     };
     const std::vector<ShownForm>& forms() const { return forms_; }
+    // The questions asked so far: each one's message, then its two buttons' texts.
+    struct ShownQuestion {
+        std::string message;
+        std::string stay;
+        std::string proceed;
+    };
+    const std::vector<ShownQuestion>& questions() const { return questions_; }
     bool window_visible() const { return window_visible_; }
     bool closed() const { return closed_; }
     int drags() const { return drags_; }
@@ -155,6 +166,7 @@ class FakeBackend final : public ToolkitBackend {
     std::string clipboard_;
     std::vector<std::string> warnings_;
     std::vector<ShownForm> forms_;
+    std::vector<ShownQuestion> questions_;
     int beeps_ = 0;
     std::uint64_t raises_ = 0;
     std::int64_t now_ = 0;

@@ -13,6 +13,8 @@ class EditBoxFields final : public engine::Fields {
     explicit EditBoxFields(Toolkit& toolkit);
     std::string read(engine::Field field) const override;
     void write(engine::Field field, std::string_view text) override;
+    // The edit box that shows `field`.
+    ControlId box_of(engine::Field field) const { return boxes_[static_cast<std::size_t>(field)]; }
 
   private:
     Toolkit& toolkit_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/quotation.hpp"
+#include "engine/quote/hand_over_checks.hpp"
 #include "engine/quote/quote_summary.hpp"
 #include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/sheet_forms.hpp"
@@ -64,7 +65,7 @@ void QuoteActions::carry_out(QuoteCommand command) {
 }
 
 void QuoteActions::copy_text() {
-    if (const auto quote = fresh_quote()) {
+    if (const auto quote = fresh_quote(); quote && passes_hand_over_checks()) {
         if (!toolkit_.set_clipboard_text(engine::quote::quote_summary(*quote))) {
             toolkit_.show_warning("无法把报价文字放到剪贴板上，请稍后再试。");
         }
@@ -75,7 +76,7 @@ void QuoteActions::copy_text() {
 // they are. Escape writes nothing.
 void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
     const auto quote = fresh_quote();
-    if (!quote) {
+    if (!quote || !passes_hand_over_checks()) {
         return;
     }
     if (kind == engine::quote::SheetKind::Customer) {
@@ -123,6 +124,27 @@ std::optional<engine::quote::Quote> QuoteActions::fresh_quote() {
     }
     toolkit_.show_warning("无法生成报价：" + std::get<engine::quote::NoQuote>(made).reason);
     return std::nullopt;
+}
+
+bool QuoteActions::passes_hand_over_checks() {
+    engine::FieldTexts texts;
+    for (std::size_t i = 0; i < engine::field_count; ++i) {
+        const auto field = static_cast<engine::Field>(i);
+        texts.write(field, fields_.read(field));
+    }
+    const auto problems = engine::quote::hand_over_problems(texts);
+    if (problems.empty()) {
+        return true;
+    }
+    std::string message = "请先核对：\n";
+    for (const engine::quote::HandOverProblem& problem : problems) {
+        message += "\n• " + engine::quote::problem_in_chinese(problem);
+    }
+    if (toolkit_.ask_to_proceed(message, hand_over_stay, hand_over_proceed)) {
+        return true;
+    }
+    toolkit_.set_focus(fields_.box_of(problems.front().field));
+    return false;
 }
 
 }  // namespace pixtallo::ui

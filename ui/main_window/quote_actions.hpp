@@ -10,15 +10,20 @@
 #include "engine/presets.hpp"
 #include "engine/quote/buyer_entries.hpp"
 #include "ui/main_window/bound_handlers.hpp"
+#include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/result_boxes.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
 
+// The buttons of the question before a quote with doubtful fields is handed over.
+inline constexpr std::string_view hand_over_stay = "返回修改";
+inline constexpr std::string_view hand_over_proceed = "仍然生成";
+
 class QuoteActions {
   public:
-    QuoteActions(Toolkit& toolkit, BoundHandlers& handlers, engine::Fields& fields,
+    QuoteActions(Toolkit& toolkit, BoundHandlers& handlers, EditBoxFields& fields,
                  ResultBoxes& results)
         : toolkit_(toolkit), handlers_(handlers), fields_(fields), results_(results) {}
 
@@ -48,10 +53,13 @@ class QuoteActions {
     void edit_sheet_settings();
     // The quote of the last preset, re-run now; none (the user told why) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();
+    // Whether the quote may be handed over: nothing in the fields needs a second look, or the
+    // user chose to go on regardless. Otherwise the focus goes to the first field named.
+    bool passes_hand_over_checks();
 
     Toolkit& toolkit_;
     BoundHandlers& handlers_;
-    engine::Fields& fields_;
+    EditBoxFields& fields_;
     ResultBoxes& results_;
     const engine::PresetEntry* last_preset_ = nullptr;
     engine::quote::BuyerEntries entries_;  // the last 报价单's form, offered again

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 #include "ui/qt/qt_backend.hpp"
@@ -65,6 +66,18 @@ void QtBackend::show_warning(std::string_view message) {
 
 void QtBackend::beep() {
     QApplication::beep();
+}
+
+bool QtBackend::ask_to_proceed(std::string_view message, std::string_view stay,
+                               std::string_view proceed) {
+    QMessageBox box(QMessageBox::Warning, message_title_, from_utf8(message), QMessageBox::NoButton,
+                    window_.get());
+    QPushButton* stay_button = box.addButton(from_utf8(stay), QMessageBox::RejectRole);
+    QPushButton* proceed_button = box.addButton(from_utf8(proceed), QMessageBox::AcceptRole);
+    box.setDefaultButton(stay_button);
+    box.setEscapeButton(stay_button);
+    box.exec();
+    return box.clickedButton() == proceed_button;
 }
 
 std::optional<std::vector<std::string>> QtBackend::ask_form(std::string_view title,

@@ -89,6 +89,9 @@ class Toolkit {
                                                      std::span<const FormField> fields) {
         return backend_.ask_form(title, fields);
     }
+    bool ask_to_proceed(std::string_view message, std::string_view stay, std::string_view proceed) {
+        return backend_.ask_to_proceed(message, stay, proceed);
+    }
 
     std::optional<std::string> read_setting(std::string_view key) const {
         return backend_.read_setting(key);

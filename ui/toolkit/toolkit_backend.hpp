@@ -155,6 +155,11 @@ class ToolkitBackend {
     // closes: each field's text as the user left it, in order, or none when cancelled.
     virtual std::optional<std::vector<std::string>> ask_form(std::string_view title,
                                                              std::span<const FormField> fields) = 0;
+    // A modal question over the window with the layout's message title: `message` and two
+    // buttons, `stay` and `proceed`. `stay` is the default: Enter, Escape and closing the box
+    // take it. True only when the user chose `proceed`.
+    virtual bool ask_to_proceed(std::string_view message, std::string_view stay,
+                                std::string_view proceed) = 0;
 
     // The user's settings, kept between starts (Linux: QSettings; Windows: an INI file in the
     // user's application-data folder). Keys and values are UTF-8 texts; none when not stored.

@@ -1,6 +1,7 @@
 #include "ui/win32/form_dialog.hpp"
 
 #include "text/wide.hpp"
+#include "ui/win32/dialog_template.hpp"
 
 namespace pixtallo::ui::win32 {
 namespace {
@@ -13,61 +14,6 @@ constexpr short row_height = 12;
 constexpr short row_pitch = 15;
 constexpr short button_width = 50;
 constexpr short button_height = 14;
-
-// Class atoms of the predefined control classes in a dialog template.
-constexpr WORD button_class = 0x0080;
-constexpr WORD edit_class = 0x0081;
-constexpr WORD static_class = 0x0082;
-
-// A DLGTEMPLATE and its items, as the dialog manager reads them: WORDs, items on DWORD bounds.
-class DialogTemplate {
-  public:
-    DialogTemplate(std::wstring_view title, int items, short width, short height) {
-        const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT |
-                            DS_CENTER;
-        add_dword(style);
-        add_dword(0);  // extended style
-        add_word(static_cast<WORD>(items));
-        add_word(0);  // x, y: centred
-        add_word(0);
-        add_word(static_cast<WORD>(width));
-        add_word(static_cast<WORD>(height));
-        add_word(0);  // no menu
-        add_word(0);  // the standard dialog class
-        add_text(title);
-        add_word(9);  // point size, then the face: 宋体, so the Chinese labels show everywhere
-        add_text(L"SimSun");
-    }
-    void add_item(DWORD style, short x, short y, short cx, short cy, int id, WORD class_atom,
-                  std::wstring_view text) {
-        while (words_.size() % 2 != 0) {
-            words_.push_back(0);
-        }
-        add_dword(style | WS_CHILD | WS_VISIBLE);
-        add_dword(0);
-        for (const short value : {x, y, cx, cy}) {
-            add_word(static_cast<WORD>(value));
-        }
-        add_word(static_cast<WORD>(id));
-        add_word(0xFFFF);
-        add_word(class_atom);
-        add_text(text);
-        add_word(0);  // no creation data
-    }
-    const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
-  private:
-    void add_word(WORD value) { words_.push_back(value); }
-    void add_dword(DWORD value) {
-        add_word(LOWORD(value));
-        add_word(HIWORD(value));
-    }
-    void add_text(std::wstring_view text) {
-        words_.insert(words_.end(), text.begin(), text.end());
-        words_.push_back(0);
-    }
-    std::vector<WORD> words_;  // WORD-aligned storage, as the template must be
-};
 
 struct FormState {
     std::span<const FormField> fields;
@@ -87,6 +33,7 @@ INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_INITDIALOG:
             SetWindowLongPtrW(dialog, DWLP_USER, l);
+            use_chinese_font(dialog);
             state = reinterpret_cast<FormState*>(l);
             for (std::size_t i = 0; i < state->fields.size(); ++i) {
                 SetDlgItemTextW(dialog, form_field_id(i), text::to_wide(state->fields[i].text).c_str());

@@ -9,6 +9,7 @@
 #include "ui/win32/gdi_fonts.hpp"
 #include "ui/win32/hypertext_window.hpp"
 #include "ui/win32/picture_window.hpp"
+#include "ui/win32/question_dialog.hpp"
 #include "ui/win32/window_class.hpp"
 
 namespace pixtallo::ui::win32 {
@@ -493,6 +494,11 @@ void Win32Backend::beep() {
 std::optional<std::vector<std::string>> Win32Backend::ask_form(std::string_view title,
                                                                std::span<const FormField> fields) {
     return run_form_dialog(window_, title, fields);
+}
+
+bool Win32Backend::ask_to_proceed(std::string_view message, std::string_view stay,
+                                  std::string_view proceed) {
+    return run_question_dialog(window_, message_title_, message, stay, proceed);
 }
 
 std::optional<std::string> Win32Backend::read_setting(std::string_view key) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/quote/batch/batch.hpp"
+#include "app/quote/cli/hand_over_warnings.hpp"
 #include "app/quote/cli/help_text.hpp"
 #include "app/quote/cli/local_time.hpp"
 #include "app/quote/cli/options.hpp"
@@ -62,6 +63,9 @@ ExitStatus append_sheet(std::string& out, const PresetQuote& quote, const Option
 ExitStatus append_quotes(std::string& out, const Options& options, Diagnostics& diagnostics) {
     if (options.mode == Mode::Quote) {
         const PresetQuote quote = quote_preset(*options.preset, options.inputs);
+        if (!options.quiet) {
+            report_hand_over_problems(quote.fields, diagnostics);
+        }
         switch (options.format) {
             case Format::Text:
                 reports::append_text_quote(out, quote);

@@ -43,7 +43,7 @@ Options:
   --bom             start CSV output with a UTF-8 byte-order mark: use it when
                     the file is to be opened in Excel, which otherwise shows
                     Chinese text as garbage; leave it out for scripts
-  --quiet           with --batch: no warnings about misread fields, passed
+  --quiet           no warnings about misread or doubtful fields, passed
                     columns or GBK input; errors are still reported
   --profile FILE    with --format html: the seller's profile (letterhead, bank,
                     terms) from FILE, a settings file of either window, in
@@ -78,6 +78,13 @@ The seller's profile for html comes from the window's settings: on Linux
 $XDG_CONFIG_HOME/Pixtallo/Pixtallo.conf (~/.config/Pixtallo/Pixtallo.conf), on
 Windows %APPDATA%\Pixtallo\pixtallo.ini, as filled in through the window's
 报价单设置… When there is none, the sheet has no letterhead.
+
+With --preset, fields the window would ask about before handing the quote
+over are named on standard error, one line each: a text not read whole
+("--card (控制卡): '1,500' read as 1"), a 长 or 高 above 1000 (millimetres typed
+as metres?), an empty or zero 报价 (the total is 0), and an empty 板单价 while the
+screen has modules (the cost leaves them out). They change neither the output
+nor the exit status; --quiet leaves them out.
 
 A field option takes the next argument as its text, whatever it starts with
 (--width -5.2), or the text after "=" (--width=5.2). The text goes to the field

@@ -1,6 +1,8 @@
 // The real window on the Qt adapter, driven the way a user drives it.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
@@ -632,6 +634,43 @@ class QtWindowTest : public QObject {
         // 31449.60 x 1.13 = 35538.048, up at the fen.
         QVERIFY(sheet.contains(QStringLiteral("叁万伍仟伍佰叁拾捌元零伍分")));
         QVERIFY(sheet.contains(QStringLiteral("31,449.60")));
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
+    // A doubtful field stops the hand-over with a question: 返回修改 (Enter and Escape) copies
+    // nothing and puts the focus on the field, 仍然生成 copies the quote as read.
+    void a_misread_field_is_asked_about_before_the_quote_leaves() {
+        type_worked_example();
+        QLineEdit* card = edit(engine::Field::Card);
+        card->setText(QStringLiteral("1,500"));
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            QString question;
+            QTimer::singleShot(0, [&question, key] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box != nullptr);
+                question = box->text();
+                QTest::keyClick(box, key);
+            });
+            QTest::keyClick(widget("按钮1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(question.contains(QStringLiteral("控制卡 '1,500' 读作 1")), qPrintable(question));
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+            QCOMPARE(toolkit_->window()->focusWidget(), card);  // the window's focus, active or not
+        }
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("仍然生成")) {
+                    button->click();
+                }
+            }
+        });
+        QTest::keyClick(widget("按钮1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("叁万壹仟肆佰肆拾玖元陆角整")));
+        card->setText(QStringLiteral("1500"));
         toolkit_->window()->activateWindow();
         QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }

@@ -25,6 +25,7 @@
 #include "ui/main_window/result_boxes.hpp"
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/win32/form_dialog.hpp"
+#include "ui/win32/question_dialog.hpp"
 #include "ui/win32/hypertext_window.hpp"
 #include "ui/win32/win32_backend.hpp"
 #include "ui/win32/window_class.hpp"
@@ -134,6 +135,8 @@ class ModalUser {
     std::vector<std::pair<std::size_t, std::wstring>> form_typing;
     // Each form's fields as they opened.
     std::vector<std::vector<std::string>> form_fields;
+    // A question is answered with its proceed button, not closed with Enter.
+    bool proceed_on_questions = false;
     std::vector<HWND> box_owners;
 
   private:
@@ -186,7 +189,9 @@ class ModalUser {
                     SetDlgItemTextW(window, form_field_id(place), typed.c_str());
                 }
             }
-            PostMessageW(window, WM_COMMAND, IDOK, 0);
+            const bool question = GetDlgItem(window, question_proceed_id) != nullptr;
+            PostMessageW(window, WM_COMMAND,
+                         question && proceed_on_questions ? question_proceed_id : IDOK, 0);
         }
     }
 
@@ -941,6 +946,33 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     EXPECT_NE(bytes.find(">甲公司<"), std::string::npos) << path;
     // (31449.60 + 3000) x 1.13 = 38928.05, rounded up at the fen from 38928.048.
     EXPECT_NE(bytes.find("叁万捌仟玖佰贰拾捌元零伍分"), std::string::npos) << path;
+}
+
+// A misread 控制卡 stops the copy with a question: Enter goes back to the field and copies
+// nothing; 仍然生成 copies the quote as read.
+TEST_F(Win32QuoteWindow, AMisreadFieldIsAskedAboutBeforeTheQuoteLeaves) {
+    set_worked_example();
+    set_text("控制卡", "1,500");
+    SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
+    backend.pump();
+    ASSERT_TRUE(toolkit.set_clipboard_text("before"));
+    {
+        ModalUser user("复制报价文字");
+        right_click_label();
+        ASSERT_EQ(user.boxes.size(), 1u);
+        EXPECT_EQ(user.boxes[0].first, "Pixtallo");
+        EXPECT_NE(user.boxes[0].second.find("控制卡 '1,500' 读作 1"), std::string::npos)
+            << user.boxes[0].second;
+    }
+    EXPECT_EQ(clipboard_text(), L"before");
+    EXPECT_EQ(GetFocus(), hwnd("控制卡"));
+    {
+        ModalUser user("复制报价文字");
+        user.proceed_on_questions = true;
+        right_click_label();
+        ASSERT_EQ(user.boxes.size(), 1u);
+    }
+    EXPECT_NE(clipboard_text().find(L"总价：31,449.60 元"), std::wstring::npos);
 }
 
 // 报价单设置… keeps the profile in the settings file; the next form opens filled with it.

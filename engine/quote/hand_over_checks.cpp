@@ -1,0 +1,55 @@
+#include "engine/quote/hand_over_checks.hpp"
+
+#include "engine/convert.hpp"
+#include "engine/quote/buyer_entries.hpp"
+
+namespace pixtallo::engine::quote {
+namespace {
+
+// No screen is a kilometre across: such a size is millimetres typed in the metres field.
+constexpr double largest_plausible_metres = 1000.0;
+
+}  // namespace
+
+std::vector<HandOverProblem> hand_over_problems(const FieldTexts& fields) {
+    std::vector<HandOverProblem> problems;
+    for (const Field field : input_fields) {
+        const std::string& text = fields.text(field);
+        const double value = text_to_number(text);
+        const auto add = [&](HandOverCheck check) {
+            problems.push_back({check, field, text, number_to_text(value)});
+        };
+        const bool whole = is_read_whole(text);
+        if (!whole) {
+            add(HandOverCheck::NotReadWhole);
+        }
+        if ((field == Field::Width || field == Field::Height) && value > largest_plausible_metres) {
+            add(HandOverCheck::LikelyMillimetres);
+        }
+        if (field == Field::Price && whole && value == 0) {
+            add(HandOverCheck::NoPrice);
+        }
+        if (field == Field::ModulePrice && is_blank(text) &&
+            text_to_number(fields.text(Field::Modules)) >= 1) {
+            add(HandOverCheck::NoModulePrice);
+        }
+    }
+    return problems;
+}
+
+std::string problem_in_chinese(const HandOverProblem& problem) {
+    const std::string name(field_name(problem.field));
+    switch (problem.check) {
+        case HandOverCheck::NotReadWhole:
+            return name + " '" + problem.text + "' 读作 " + problem.read;
+        case HandOverCheck::NoPrice:
+            return "报价为空，总价为 0";
+        case HandOverCheck::LikelyMillimetres:
+            return name + " " + problem.read + " 米，是否误填了毫米？";
+        case HandOverCheck::NoModulePrice:
+            return "单元板单价为空，成本未计单元板";
+    }
+    return name;
+}
+
+}  // namespace pixtallo::engine::quote
