@@ -2,6 +2,7 @@
 // The only ways in which a field's text becomes a number and a number becomes a field's text.
 // All are pure: no state, no failure, no report. Texts are UTF-8.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,13 +36,27 @@ std::int32_t truncate_to_integer(double x) noexcept;
 // Integer form: plain decimal, "-" for negatives, at most 11 characters.
 std::string number_to_text(std::int32_t value);
 
+// Longest text the real form can give.
+inline constexpr std::size_t max_real_text_length = 20;
+
+// A real form's text held in place, with no allocation.
+struct NumberText {
+    std::array<char, max_real_text_length> chars{};
+    std::size_t size = 0;
+    // text_to_number reads the text as the very double it was made from, bit for bit. False
+    // where it does not or may not: -0, infinities and NaNs, a number that needs more than 13
+    // digits to be told from its neighbours, and any below about 10^-10 or from 10^13 on.
+    bool reads_back = false;
+
+    std::string_view view() const noexcept { return {chars.data(), size}; }
+};
+
 // Real form: at most 13 significant digits, at most 20 characters, plain ASCII. The exact value
 // is rounded to 17 significant digits (half away from zero), that result to 13 by its 14th digit
 // alone. Fixed notation for decimal exponents -4..12, otherwise d.ddde+XXX with at least three
 // exponent digits. 0 for both zeros; 1.#INF, -1.#INF, -1.#IND (the default NaN), [-]1.#QNAN.
+NumberText number_text(double value) noexcept;
+// The same text as a string.
 std::string number_to_text(double value);
-
-// Longest text the real form can give.
-inline constexpr std::size_t max_real_text_length = 20;
 
 }  // namespace pixtallo::engine

@@ -1,5 +1,7 @@
 #include "engine/fields.hpp"
 
+#include "engine/convert.hpp"
+
 namespace pixtallo::engine {
 namespace {
 
@@ -48,6 +50,45 @@ std::optional<Field> field_by_name(std::string_view name) noexcept {
         }
     }
     return std::nullopt;
+}
+
+double Fields::read_number(Field field) const {
+    return text_to_number(read(field));
+}
+
+void Fields::write_number(Field field, double value) {
+    write(field, number_text(value).view());
+}
+
+void Fields::write_count(Field field, std::int32_t count) {
+    write(field, number_to_text(count));
+}
+
+// The quotation reads every input, most of them more than once.
+void FieldTexts::write(Field field, std::string_view text) {
+    texts_[index(field)].assign(text);
+    numbers_[index(field)] = text_to_number(text);
+    has_number_[index(field)] = true;
+}
+
+double FieldTexts::read_number(Field field) const {
+    return has_number_[index(field)] ? numbers_[index(field)] : text_to_number(text(field));
+}
+
+// Where the text does not read back as the value, it is read only when asked for, as most results
+// never are.
+void FieldTexts::write_number(Field field, double value) {
+    const NumberText text = number_text(value);
+    texts_[index(field)].assign(text.view());
+    numbers_[index(field)] = value;
+    has_number_[index(field)] = text.reads_back;
+}
+
+// A count's text is its plain decimal, which reads as the count exactly.
+void FieldTexts::write_count(Field field, std::int32_t count) {
+    texts_[index(field)].assign(number_to_text(count));
+    numbers_[index(field)] = count;
+    has_number_[index(field)] = true;
 }
 
 }  // namespace pixtallo::engine

@@ -64,22 +64,37 @@ class Fields {
     virtual std::string read(Field field) const = 0;
     virtual void write(Field field, std::string_view text) = 0;
 
+    // The number the field's text reads as: text_to_number(read(field)). A store that knows it
+    // already may answer without reading, with that same double.
+    virtual double read_number(Field field) const;
+    // write(field, number_to_text(value)), for a real and for a count.
+    virtual void write_number(Field field, double value);
+    virtual void write_count(Field field, std::int32_t count);
+
   protected:
     Fields() = default;
     Fields(const Fields&) = default;
     Fields& operator=(const Fields&) = default;
 };
 
-// Fields held in memory, all empty at first.
+// Fields held in memory, all empty at first. Beside each text it keeps the number the text reads
+// as, where writing finds it: a text written is read at once, a number written is kept when its
+// text reads back as it. So the quotation parses each input once and most results not at all.
 class FieldTexts final : public Fields {
   public:
     std::string read(Field field) const override { return texts_[index(field)]; }
-    void write(Field field, std::string_view text) override { texts_[index(field)].assign(text); }
+    void write(Field field, std::string_view text) override;
+    double read_number(Field field) const override;
+    void write_number(Field field, double value) override;
+    void write_count(Field field, std::int32_t count) override;
     const std::string& text(Field field) const { return texts_[index(field)]; }
 
   private:
     static std::size_t index(Field field) { return static_cast<std::size_t>(field); }
     std::array<std::string, field_count> texts_;
+    // text_to_number of each text, where has_number_ says it is known.
+    std::array<double, field_count> numbers_{};
+    std::array<bool, field_count> has_number_{};
 };
 
 }  // namespace pixtallo::engine

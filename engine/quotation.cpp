@@ -7,7 +7,7 @@ namespace {
 
 // A field's value: its text at this moment, read leniently. Read afresh every time it is named.
 double value(const Fields& fields, Field field) {
-    return text_to_number(fields.read(field));
+    return fields.read_number(field);
 }
 
 double count_as_double(std::int32_t count) {
@@ -27,32 +27,32 @@ void QuotationProcedure::run(Fields& fields) const {
     auto down = [&] { return truncate_to_integer(value(fields, Field::Height) / h); };
 
     // The module counts across and down.
-    fields.write(Field::ModulesAcross, number_to_text(across()));
-    fields.write(Field::ModulesDown, number_to_text(down()));
+    fields.write_count(Field::ModulesAcross, across());
+    fields.write_count(Field::ModulesDown, down());
 
     // The outer size and area, the allowance added once to each dimension.
-    fields.write(Field::ScreenWidth, number_to_text(count_as_double(across()) * w + a));
-    fields.write(Field::ScreenHeight, number_to_text(count_as_double(down()) * h + a));
+    fields.write_number(Field::ScreenWidth, count_as_double(across()) * w + a);
+    fields.write_number(Field::ScreenHeight, count_as_double(down()) * h + a);
     const double width_term = count_as_double(across()) * w + a;
     const double height_term = count_as_double(down()) * h + a;  // sequenced after width_term
-    fields.write(Field::ScreenArea, number_to_text(width_term * height_term));
+    fields.write_number(Field::ScreenArea, width_term * height_term);
 
     // The supplies and the modules, from the counts just written; one supply feeds eight modules,
     // not rounded.
     {
         const double modules_across = value(fields, Field::ModulesAcross);
         const double modules_down = value(fields, Field::ModulesDown);
-        fields.write(Field::PowerSupplies, number_to_text(modules_across * modules_down / 8.0));
+        fields.write_number(Field::PowerSupplies, modules_across * modules_down / 8.0);
     }
     {
         const double modules_across = value(fields, Field::ModulesAcross);
         const double modules_down = value(fields, Field::ModulesDown);
-        fields.write(Field::Modules, number_to_text(modules_across * modules_down));
+        fields.write_number(Field::Modules, modules_across * modules_down);
     }
 
     // The frame lengths: the modules' width and height, without the allowance.
-    fields.write(Field::FrameWidth, number_to_text(count_as_double(across()) * w));
-    fields.write(Field::FrameHeight, number_to_text(count_as_double(down()) * h));
+    fields.write_number(Field::FrameWidth, count_as_double(across()) * w);
+    fields.write_number(Field::FrameHeight, count_as_double(down()) * h);
 
     // The cost: ten reads, in this order, forming six parts summed strictly left to right.
     // The operands of one product are read in separate statements: C++ leaves the order of
@@ -68,11 +68,11 @@ void QuotationProcedure::run(Fields& fields) const {
     const double frame_down = (frame_height * value(fields, Field::FramePrice)) * 2.0;
     const double other = value(fields, Field::Other);
     const double cost = ((((module_cost + psu_cost) + card) + frame_across) + frame_down) + other;
-    fields.write(Field::Cost, number_to_text(cost));
+    fields.write_number(Field::Cost, cost);
 
     // The total: the price per square metre times the area as shown.
     const double price = value(fields, Field::Price);
-    fields.write(Field::Total, number_to_text(price * value(fields, Field::ScreenArea)));
+    fields.write_number(Field::Total, price * value(fields, Field::ScreenArea));
 }
 
 }  // namespace pixtallo::engine

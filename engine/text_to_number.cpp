@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/convert.hpp"
+#include "engine/exact_powers_of_ten.hpp"
 #include "engine/fullwidth_fold.hpp"
 
 namespace pixtallo::engine {
@@ -166,6 +167,34 @@ double out_of_range(std::string_view number) noexcept {
     return lead_exponent + written > 0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
+// Plain digits with at most one point and nothing after them, at most 15 digits in all: a whole
+// number below 2^53 over an exact power of ten, read with one division. False for anything else.
+bool read_short_decimal(const char* p, const char* const end, double& magnitude) noexcept {
+    constexpr int max_digits = 15;
+    std::uint64_t digits = 0;
+    int count = 0;
+    std::size_t fraction_digits = 0;
+    bool point = false;
+    for (; p != end; ++p) {
+        if (is_digit(*p)) {
+            if (++count > max_digits) {
+                return false;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            fraction_digits += point ? 1 : 0;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) {
+        return false;
+    }
+    magnitude = static_cast<double>(digits) / detail::exact_powers_of_ten[fraction_digits];
+    return true;
+}
+
 // from_chars on an ASCII number; out-of-range values become an infinity or a zero.
 std::from_chars_result read_ascii(const char* first, const char* last, double& magnitude) noexcept {
     const auto result = std::from_chars(first, last, magnitude);
@@ -226,10 +255,11 @@ bool is_read_whole(std::string_view text) noexcept {
 }
 
 double text_to_number(std::string_view text) noexcept {
-    // Fast path for plain ASCII numbers, by far the most common: from_chars reads the same
-    // grammar on them. It must not see a sign it would take for "-inf" or "-nan", and where the
-    // number may go on in a way only the general path reads (a full-width character, a "d"
-    // exponent, an exponent letter that from_chars declined), the general path decides.
+    // Fast paths for plain ASCII numbers, by far the most common. A short decimal that fills the
+    // text is one division. Otherwise from_chars reads the same grammar on them. It must not see
+    // a sign it would take for "-inf" or "-nan", and where the number may go on in a way only the
+    // general path reads (a full-width character, a "d" exponent, an exponent letter that
+    // from_chars declined), the general path decides.
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && is_space(*p)) {
@@ -241,6 +271,9 @@ double text_to_number(std::string_view text) noexcept {
     }
     if (p != end && (is_digit(*p) || *p == '.')) {
         double magnitude = 0.0;
+        if (read_short_decimal(p, end, magnitude)) {
+            return negative ? -magnitude : magnitude;
+        }
         const auto result = read_ascii(p, end, magnitude);
         const char next = result.ptr == end ? '\0' : *result.ptr;
         // A point that from_chars declined may still be followed by a full-width digit.

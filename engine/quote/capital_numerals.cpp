@@ -17,8 +17,15 @@ constexpr std::array<std::string_view, 4> place_words = {"", "拾", "佰", "仟"
 // each.
 class Words {
   public:
+    // Every word but the units' empty place word is one character of three bytes: a copy of
+    // that fixed size stays inline, where one of any size is a library call.
     Words& operator+=(std::string_view word) noexcept {
-        std::memcpy(bytes_.data() + size_, word.data(), word.size());
+        constexpr std::size_t character = 3;
+        if (word.size() == character) {
+            std::memcpy(bytes_.data() + size_, word.data(), character);
+        } else {
+            std::memcpy(bytes_.data() + size_, word.data(), word.size());
+        }
         size_ += word.size();
         return *this;
     }

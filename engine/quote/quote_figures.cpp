@@ -31,15 +31,15 @@ bool is_plain_whole_number(std::string_view text) noexcept {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A count as the procedure reads it. The procedure writes counts as plain integers: a text that is
-// all an int32 (digits, an optional minus) reads as that integer exactly, whose truncation is
-// itself, so the floating-point reading is needed only for any other text.
 // A whole number in decimal, appended without a temporary string.
 void append_integer(std::string& out, std::int64_t value) {
     char digits[20];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
+// A count as the procedure reads it. The procedure writes counts as plain integers: a text that is
+// all an int32 (digits, an optional minus) reads as that integer exactly, whose truncation is
+// itself, so the floating-point reading is needed only for any other text.
 std::int32_t count_of(const FieldTexts& fields, Field field) {
     const std::string& text = fields.text(field);
     const char* const end = text.data() + text.size();

@@ -1,6 +1,6 @@
 // Checks the real form against an independent reference built on glibc's printf, which prints
 // the exact decimal expansion of a double, over seeded random doubles. Also checks the round trip
-// real form -> text_to_number -> real form.
+// real form -> text_to_number -> real form, and that a text said to read back as its double does.
 
 #include <bit>
 #include <cmath>
@@ -119,6 +119,14 @@ void expect_matches_reference(double x, int& failures) {
     }
     if (std::fabs(x) != round_trip_exception && !round_trips(got) && ++failures <= 20) {
         ADD_FAILURE() << std::hexfloat << x << ": " << got << " does not read back";
+    }
+    // A text said to read back as its double must, bit for bit: the fields keep the double then.
+    const NumberText text = number_text(x);
+    if (text.reads_back &&
+        std::bit_cast<std::uint64_t>(text_to_number(text.view())) !=
+            std::bit_cast<std::uint64_t>(x) &&
+        ++failures <= 20) {
+        ADD_FAILURE() << std::hexfloat << x << ": " << got << " is said to read back as it";
     }
 }
 

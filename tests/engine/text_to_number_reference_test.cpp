@@ -94,6 +94,32 @@ TEST(TextToNumberReference, AgreesWithStrtodOnRandomTexts) {
     EXPECT_EQ(failures, 0);
 }
 
+// Plain decimals that fill the text, as users type them and the procedure writes them, the point
+// anywhere, most of them with 13 to 18 digits: the quick reading of up to 15 digits and the
+// reading of longer ones must both give strtod's double.
+TEST(TextToNumberReference, PlainDecimalsAgreeWithStrtod) {
+    std::mt19937_64 random(1214);
+    int failures = 0;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const auto digits =
+            static_cast<int>(random() % 4 == 0 ? 1 + random() % 12 : 13 + random() % 6);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const auto point = static_cast<int>(random() % static_cast<std::uint64_t>(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            text += d == point ? "." : "";
+            text += static_cast<char>('0' + random() % 10);
+        }
+        text += point == digits ? "." : "";
+        const double want = std::strtod(text.c_str(), nullptr);
+        const double got = text_to_number(text);
+        if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want) &&
+            ++failures <= 20) {
+            ADD_FAILURE() << text << ": got " << got << ", strtod " << want;
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(TextToNumberReference, PrefixEndsWhereTheNumberEnds) {
     std::mt19937_64 random(1212);
     int failures = 0;
