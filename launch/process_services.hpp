@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,23 @@ enum class NewFileOutcome : std::uint8_t {
 
 struct NewFileResult {
     NewFileOutcome outcome;
+    std::string error;  // why it failed, as the system says it; empty otherwise
+};
+
+// How a file ended when it was opened for appending.
+enum class FileEnd : std::uint8_t {
+    Empty,      // new, or there with no bytes
+    LineEnd,    // its last byte is an LF or a CR
+    NoLineEnd,  // its last line is not ended
+};
+
+// The bytes to append to a file that ends as given; empty for none.
+using AppendedBytes = std::function<std::string(FileEnd end)>;
+
+struct AppendResult {
+    bool appended;
+    bool locked;        // another program holds the file open or locked (Windows: a sharing or
+                        // lock violation; never elsewhere)
     std::string error;  // why it failed, as the system says it; empty otherwise
 };
 
@@ -79,6 +97,12 @@ class ProcessServices {
     // Writes `bytes` to a file that does not exist yet, all or nothing: a file of that name is
     // never replaced, and a failed write leaves no file behind.
     virtual NewFileResult write_new_file(const std::string& path, std::string_view bytes) = 0;
+
+    // Opens the file for appending, making it when it is not there, learns how it ends, and
+    // writes what `bytes` gives for that end at the file's end with one write call: the bytes
+    // already in the file are never changed, and what another program appends in the meantime
+    // is never overwritten (Linux: O_APPEND; Windows: FILE_APPEND_DATA).
+    virtual AppendResult append_to_file(const std::string& path, const AppendedBytes& bytes) = 0;
 
     // The path separator of the platform: '/' or '\\'.
     virtual char path_separator() const = 0;

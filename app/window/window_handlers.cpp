@@ -1,10 +1,12 @@
 #include "app/window/window_handlers.hpp"
 
+#include "engine/quote/quote_log_row.hpp"
 #include "engine/quote/sheet_heading.hpp"
 #include "engine/quote/sheets.hpp"
 #include "launch/launchers.hpp"
 #include "launch/open_link.hpp"
 #include "launch/quote_history.hpp"
+#include "launch/quote_log.hpp"
 
 namespace pixtallo::app::window {
 
@@ -23,34 +25,38 @@ void WindowHandlers::open_link(std::string_view address) {
 
 // A sheet with a number of its own is numbered from the clock, copy 2 and later adding "-2",
 // ...; one that pairs with an earlier sheet keeps that number, and only its file name gets the
-// copy's mark, so kept files never replace one another.
+// copy's mark, so kept files never replace one another. A kept sheet is logged before it is
+// opened; a log that cannot be written keeps neither the sheet nor its opening back.
 ui::KeptSheet WindowHandlers::keep_and_open_sheet(const ui::SheetOrder& order) {
     namespace quote = engine::quote;
     const quote::CalendarTime time = processes_.local_time();
     std::string number;
+    std::string name;
     const launch::PathOrProblem kept =
         launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
             number = order.number.empty() ? quote::sheet_number(time, copy) : order.number;
             const std::string name_number =
                 order.number.empty() || copy == 1 ? number
                                                   : order.number + "-" + std::to_string(copy);
-            return {quote::sheet_file_name(quote::sheet_file_prefix(order.kind), name_number,
-                                           order.buyer.customer),
-                    quote::sheet_html(order.kind, {order.quote,
-                                                   order.totals,
-                                                   order.buyer,
-                                                   order.seller,
-                                                   {number, quote::sheet_date(time)}})};
+            name = quote::sheet_file_name(quote::sheet_file_prefix(order.kind), name_number,
+                                          order.buyer.customer);
+            return {name, quote::sheet_html(order.kind, {order.quote,
+                                                         order.totals,
+                                                         order.buyer,
+                                                         order.seller,
+                                                         {number, quote::sheet_date(time)}})};
         });
     if (!kept.problem.empty()) {
         return {kept.problem, {}};
     }
+    std::string problem = launch::append_to_quote_log(
+        processes_, quote::quote_log_row(
+                        {number, time, order.kind, order.quote, order.totals, order.buyer, name}));
     if (!processes_.shell_open(kept.path)) {
-        return {std::string(quote::sheet_title(order.kind)) + "已保存在 " + kept.path +
-                    "，但无法打开它。",
-                number};
+        problem = std::string(quote::sheet_title(order.kind)) + "已保存在 " + kept.path +
+                  "，但无法打开它。" + (problem.empty() ? "" : "\n" + problem);
     }
-    return {{}, number};
+    return {std::move(problem), number};
 }
 
 std::string WindowHandlers::open_quote_folder() {
@@ -62,6 +68,10 @@ std::string WindowHandlers::open_quote_folder() {
         return "无法打开文件夹 " + folder.path + "。";
     }
     return {};
+}
+
+std::string WindowHandlers::open_quote_log() {
+    return launch::open_quote_log(processes_);
 }
 
 }  // namespace pixtallo::app::window

@@ -1,6 +1,6 @@
 #pragma once
 // What the window's bound events do in the program outside the window: the launchers, opening a
-// link, and keeping quote sheets in the quote history.
+// link, and keeping quote sheets in the quote history and its log.
 
 #include "launch/process_services.hpp"
 #include "ui/main_window/bound_handlers.hpp"
@@ -16,6 +16,7 @@ class WindowHandlers final : public ui::BoundHandlers {
     void open_link(std::string_view address) override;
     ui::KeptSheet keep_and_open_sheet(const ui::SheetOrder& order) override;
     std::string open_quote_folder() override;
+    std::string open_quote_log() override;
 
   private:
     launch::ProcessServices& processes_;

@@ -22,6 +22,8 @@ std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields&
     quote.preset = &preset;
     quote.module_type = module_type_of(preset.caption);
     quote.frame_profile = frame_profile_of(preset.caption);
+    quote.requested_width = number_as_read(texts.text(Field::Width));
+    quote.requested_height = number_as_read(texts.text(Field::Height));
     quote.modules_across = figures.modules_across;
     quote.modules_down = figures.modules_down;
     quote.modules = figures.modules;
@@ -34,25 +36,25 @@ std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields&
     quote.max_power_kilowatts = max_power_kilowatts_text(figures.modules);
     quote.supplies = texts.text(Field::PowerSupplies);
     quote.supplies_to_order = figures.supplies_to_order;
-    quote.price_per_square_metre = price_as_read(texts.text(Field::Price));
+    quote.price_per_square_metre = number_as_read(texts.text(Field::Price));
     quote.total = figures.total;
     quote.cost = figures.cost;
     quote.margin = figures.margin;
     append_margin_rate(quote.margin_rate, figures.margin, figures.total);
     quote.total_in_capitals = capital_numerals(figures.total);
 
-    const std::string frame_price = price_as_read(texts.text(Field::FramePrice));
+    const std::string frame_price = number_as_read(texts.text(Field::FramePrice));
     quote.costing = {{
-        {"单元板", texts.text(Field::Modules), "块", price_as_read(texts.text(Field::ModulePrice)),
+        {"单元板", texts.text(Field::Modules), "块", number_as_read(texts.text(Field::ModulePrice)),
          figures.costing[0]},
-        {"电源", texts.text(Field::PowerSupplies), "个", price_as_read(texts.text(Field::PsuPrice)),
-         figures.costing[1]},
-        {"控制卡", "1", "套", price_as_read(texts.text(Field::Card)), figures.costing[2]},
+        {"电源", texts.text(Field::PowerSupplies), "个",
+         number_as_read(texts.text(Field::PsuPrice)), figures.costing[1]},
+        {"控制卡", "1", "套", number_as_read(texts.text(Field::Card)), figures.costing[2]},
         {"边框（长）", "2 × " + texts.text(Field::FrameWidth), "米", frame_price,
          figures.costing[3]},
         {"边框（高）", "2 × " + texts.text(Field::FrameHeight), "米", frame_price,
          figures.costing[4]},
-        {"其它费用", "1", "项", price_as_read(texts.text(Field::Other)), figures.costing[5]},
+        {"其它费用", "1", "项", number_as_read(texts.text(Field::Other)), figures.costing[5]},
     }};
     return quote;
 }

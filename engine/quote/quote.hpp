@@ -30,6 +30,10 @@ struct Quote {
     std::string module_type;    // from the caption: "P10", "5.0", "P12.5"
     std::string frame_profile;  // from the caption, without 边框: "4090"
 
+    // 长 and 高, the size asked for in metres, as the procedure read them: "5.2", "2.1".
+    std::string requested_width;
+    std::string requested_height;
+
     std::int32_t modules_across;  // 板长, at least 1
     std::int32_t modules_down;    // 板高, at least 1
     std::int64_t modules;         // across x down

@@ -67,7 +67,7 @@ std::string_view frame_profile_of(std::string_view caption) noexcept {
     return trim_blanks(profile);
 }
 
-std::string price_as_read(std::string_view text) {
+std::string number_as_read(std::string_view text) {
     if (is_plain_whole_number(text)) {
         return std::string(text);
     }
@@ -148,16 +148,16 @@ std::variant<QuoteFigures, NoQuote> quote_figures(const PresetEntry& preset,
     figures.margin = figures.total - figures.cost;
 
     // Each line from the texts the fields show, times the price as the procedure read it.
-    const std::string frame_price = price_as_read(fields.text(Field::FramePrice));
+    const std::string frame_price = number_as_read(fields.text(Field::FramePrice));
     const std::array<std::optional<Fen>, costing_line_count> amounts = {
         product_to_fen(1, fields.text(Field::Modules),
-                       price_as_read(fields.text(Field::ModulePrice))),
+                       number_as_read(fields.text(Field::ModulePrice))),
         product_to_fen(1, fields.text(Field::PowerSupplies),
-                       price_as_read(fields.text(Field::PsuPrice))),
-        text_to_fen(price_as_read(fields.text(Field::Card))),
+                       number_as_read(fields.text(Field::PsuPrice))),
+        text_to_fen(number_as_read(fields.text(Field::Card))),
         product_to_fen(2, fields.text(Field::FrameWidth), frame_price),
         product_to_fen(2, fields.text(Field::FrameHeight), frame_price),
-        text_to_fen(price_as_read(fields.text(Field::Other))),
+        text_to_fen(number_as_read(fields.text(Field::Other))),
     };
     // Each line is below fen_limit, so six of them and the cost sum well inside 64 bits.
     Fen sum = 0;

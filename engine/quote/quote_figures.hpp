@@ -53,8 +53,9 @@ std::string_view module_type_of(std::string_view caption) noexcept;
 // "P10 4090边框" -> "4090".
 std::string_view frame_profile_of(std::string_view caption) noexcept;
 
-// A price as the procedure read it: leniently, then in the field's own number form.
-std::string price_as_read(std::string_view text);
+// A number field's text (a price, a size) as the procedure read it: leniently, then in the
+// field's own number form.
+std::string number_as_read(std::string_view text);
 
 // Appends modules x 25 W in decimal: "5200".
 void append_max_power_watts(std::string& out, std::int64_t modules);

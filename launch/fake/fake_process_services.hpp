@@ -24,6 +24,8 @@ class FakeProcessServices final : public ProcessServices {
     // Files written, by path; a path in unwritable_files fails with its reason.
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> unwritable_files;
+    // Files another program holds (as Excel does on Windows): appending fails as locked.
+    std::set<std::string> locked_files;
     LocalTime time = {2026, 12, 12, 15, 49, 38};
     std::vector<std::string> calls;
 
@@ -74,6 +76,23 @@ class FakeProcessServices final : public ProcessServices {
             return {NewFileOutcome::Exists, {}};
         }
         return {NewFileOutcome::Written, {}};
+    }
+    AppendResult append_to_file(const std::string& path, const AppendedBytes& bytes) override {
+        calls.push_back("append_to_file " + path);
+        if (locked_files.contains(path)) {
+            return {false, true,
+                    "The process cannot access the file because it is being used by "
+                    "another process."};
+        }
+        if (const auto refused = unwritable_files.find(path); refused != unwritable_files.end()) {
+            return {false, false, refused->second};
+        }
+        std::string& file = files[path];
+        const FileEnd end = file.empty()                                   ? FileEnd::Empty
+                            : file.ends_with('\n') || file.ends_with('\r') ? FileEnd::LineEnd
+                                                                           : FileEnd::NoLineEnd;
+        file += bytes(end);
+        return {true, false, {}};
     }
     char path_separator() const override { return '/'; }
     LocalTime local_time() override { return time; }

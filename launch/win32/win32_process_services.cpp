@@ -220,6 +220,67 @@ NewFileResult Win32ProcessServices::write_new_file(const std::string& path,
     return {NewFileOutcome::Written, {}};
 }
 
+// FILE_APPEND_DATA without FILE_WRITE_DATA can only add at the end; the write asks for the end
+// as well (an offset of all ones), so bytes another program appended meanwhile stay. Excel
+// keeps a workbook it has open from being written: a sharing violation when opening, a lock
+// violation when writing.
+AppendResult Win32ProcessServices::append_to_file(const std::string& path,
+                                                  const AppendedBytes& bytes) {
+    const auto failed = [](DWORD error) {
+        return AppendResult{false,
+                            error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION,
+                            system_message(error)};
+    };
+    HANDLE file = CreateFileW(text::to_wide(path).c_str(), FILE_READ_DATA | FILE_APPEND_DATA,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return failed(GetLastError());
+    }
+    DWORD error = ERROR_SUCCESS;
+    FileEnd end = FileEnd::Empty;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size)) {
+        error = GetLastError();
+    } else if (size.QuadPart > 0) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(size.QuadPart - 1);
+        at.OffsetHigh = static_cast<DWORD>((size.QuadPart - 1) >> 32);
+        char last = 0;
+        DWORD got = 0;
+        if (!ReadFile(file, &last, 1, &got, &at)) {
+            error = GetLastError();
+        } else if (got == 1) {
+            end = last == '\n' || last == '\r' ? FileEnd::LineEnd : FileEnd::NoLineEnd;
+        }  // else cut meanwhile: empty now
+    }
+    std::string text;
+    if (error == ERROR_SUCCESS) {
+        text = bytes(end);
+    }
+    if (error == ERROR_SUCCESS && !text.empty()) {
+        OVERLAPPED at_end{};
+        at_end.Offset = 0xFFFFFFFF;
+        at_end.OffsetHigh = 0xFFFFFFFF;
+        DWORD written = 0;
+        if (text.size() > MAXDWORD) {
+            error = ERROR_INVALID_PARAMETER;
+        } else if (!WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written,
+                              &at_end)) {
+            error = GetLastError();
+        } else if (written != text.size()) {
+            error = ERROR_WRITE_FAULT;
+        }
+    }
+    if (!CloseHandle(file) && error == ERROR_SUCCESS) {
+        error = GetLastError();
+    }
+    if (error != ERROR_SUCCESS) {
+        return failed(error);
+    }
+    return {true, false, {}};
+}
+
 LocalTime Win32ProcessServices::local_time() {
     SYSTEMTIME now{};
     GetLocalTime(&now);

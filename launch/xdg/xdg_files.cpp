@@ -84,6 +84,47 @@ NewFileResult XdgProcessServices::write_new_file(const std::string& path, std::s
     return {NewFileOutcome::Written, {}};
 }
 
+// O_APPEND puts every write at the file's end, whatever another process appended meanwhile.
+AppendResult XdgProcessServices::append_to_file(const std::string& path,
+                                                const AppendedBytes& bytes) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return {false, false, system_reason(errno)};
+    }
+    FileEnd end = FileEnd::Empty;
+    struct stat status {};
+    int error = ::fstat(fd, &status) != 0 ? errno : 0;
+    if (error == 0 && status.st_size > 0) {
+        char last = 0;
+        const ssize_t got = ::pread(fd, &last, 1, status.st_size - 1);
+        if (got < 0) {
+            error = errno;
+        } else if (got == 1) {
+            end = last == '\n' || last == '\r' ? FileEnd::LineEnd : FileEnd::NoLineEnd;
+        }  // else cut meanwhile: empty now
+    }
+    std::string message;
+    if (error != 0) {
+        message = system_reason(error);
+    } else if (const std::string text = bytes(end); !text.empty()) {
+        ssize_t written = -1;
+        do {
+            written = ::write(fd, text.data(), text.size());
+        } while (written < 0 && errno == EINTR);
+        if (written < 0) {
+            message = system_reason(errno);
+        } else if (static_cast<std::size_t>(written) != text.size()) {
+            // Never written twice: a second call could land after another program's bytes.
+            message = "only " + std::to_string(written) + " of " + std::to_string(text.size()) +
+                      " bytes written";
+        }
+    }
+    if (::close(fd) != 0 && message.empty()) {
+        message = system_reason(errno);
+    }
+    return {message.empty(), false, message};
+}
+
 char XdgProcessServices::path_separator() const {
     return '/';
 }

@@ -24,6 +24,7 @@ class XdgProcessServices final : public ProcessServices {
     std::string documents_folder() override;
     std::string make_folder(const std::string& path) override;
     NewFileResult write_new_file(const std::string& path, std::string_view bytes) override;
+    AppendResult append_to_file(const std::string& path, const AppendedBytes& bytes) override;
     char path_separator() const override;
     LocalTime local_time() override;
     void report(std::string_view message) override;

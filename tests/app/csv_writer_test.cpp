@@ -1,11 +1,15 @@
-#include "app/quote/csv/csv_writer.hpp"
+// The CSV writer below the command line, read back by its reader.
 
 #include <gtest/gtest.h>
 
 #include "app/quote/csv/csv_reader.hpp"
+#include "text/csv_cell.hpp"
 
 namespace pixtallo::app::quote::csv {
 namespace {
+
+using text::append_csv_cell;
+using text::csv_line_end;
 
 struct CellCase {
     std::string cell;

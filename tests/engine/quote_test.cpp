@@ -69,6 +69,8 @@ TEST(MakeQuote, WorkedExample) {
     EXPECT_EQ(q.preset, find_preset("按钮1"));
     EXPECT_EQ(q.module_type, "P10");
     EXPECT_EQ(q.frame_profile, "4090");
+    EXPECT_EQ(q.requested_width, "5.2");
+    EXPECT_EQ(q.requested_height, "2.1");
     EXPECT_EQ(q.modules_across, 16);
     EXPECT_EQ(q.modules_down, 13);
     EXPECT_EQ(q.modules, 208);
@@ -257,6 +259,17 @@ TEST(MakeQuote, UnitPricesAsTheProcedureReadThem) {
     EXPECT_EQ(q.costing[0].unit_price, "95");
     EXPECT_EQ(q.costing[2].unit_price, "1500");
     EXPECT_EQ(q.cost, 2414200);
+}
+
+// The size asked for is a number the log can print, however it was typed.
+TEST(MakeQuote, TheSizeAskedForAsTheProcedureReadIt) {
+    const Quote q = quote_of(
+        run_procedure(
+            with(with(worked_example_inputs, Field::Width, "５.２米"), Field::Height, " 2.10 "),
+            "按钮1"),
+        "按钮1");
+    EXPECT_EQ(q.requested_width, "5.2");
+    EXPECT_EQ(q.requested_height, "2.1");
 }
 
 // Whole numbers as typed are taken as they are; every other form is read and written again. Both

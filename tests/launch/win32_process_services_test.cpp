@@ -290,5 +290,64 @@ TEST_F(ScratchFolder, AFileThatCannotBeWrittenFailsWithTheSystemsReason) {
     }
 }
 
+// Each append learns how the file ends and adds exactly what it is given, at the end.
+TEST_F(ScratchFolder, AppendsAtTheEndAndSaysHowTheFileEnded) {
+    const std::string log = path(L"报价记录.csv");
+    struct Step {
+        const char* bytes;
+        FileEnd seen;
+        const char* after;
+    };
+    const Step steps[] = {
+        {"header\r\n", FileEnd::Empty, "header\r\n"},
+        {"row", FileEnd::LineEnd, "header\r\nrow"},
+        {"", FileEnd::NoLineEnd, "header\r\nrow"},  // nothing to add: nothing written
+        {"\r\nnext\n", FileEnd::NoLineEnd, "header\r\nrow\r\nnext\n"},
+    };
+    for (const Step& step : steps) {
+        FileEnd seen{};
+        const AppendResult result = services.append_to_file(log, [&](FileEnd end) {
+            seen = end;
+            return std::string(step.bytes);
+        });
+        EXPECT_TRUE(result.appended) << result.error;
+        EXPECT_EQ(seen, step.seen) << step.bytes;
+        EXPECT_EQ(contents(log), step.after);
+    }
+}
+
+// Excel opens a workbook for reading and lets others only read it: the append is refused as
+// locked, and the file stays as it was.
+TEST_F(ScratchFolder, AFileHeldOpenAsExcelHoldsItIsLocked) {
+    const std::string log = path(L"报价记录.csv");
+    ASSERT_EQ(services.write_new_file(log, "x,y\r\n").outcome, NewFileOutcome::Written);
+    HANDLE excel = CreateFileW(text::to_wide(log).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(excel, INVALID_HANDLE_VALUE);
+    const AppendResult result =
+        services.append_to_file(log, [](FileEnd) { return std::string("row\r\n"); });
+    CloseHandle(excel);
+    EXPECT_FALSE(result.appended);
+    EXPECT_TRUE(result.locked);
+    expect_a_reason(result.error);
+    EXPECT_EQ(contents(log), "x,y\r\n");
+}
+
+// A folder where the file should be, a missing folder: not appended, not locked, the system's
+// reason. (A read-only file is refused on Windows alone: Wine run by root writes it.)
+TEST_F(ScratchFolder, AFileThatCannotBeAppendedToSaysWhy) {
+    const std::string folder = path(L"报价记录.csv");
+    ASSERT_EQ(services.make_folder(folder), "");
+    for (const std::string& file : {folder, path(L"没有\\报价记录.csv")}) {
+        SCOPED_TRACE(file);
+        const AppendResult result =
+            services.append_to_file(file, [](FileEnd) { return std::string("row"); });
+        EXPECT_FALSE(result.appended);
+        EXPECT_FALSE(result.locked);
+        expect_a_reason(result.error);
+    }
+    EXPECT_TRUE(is_folder(folder));
+}
+
 }  // namespace
 }  // namespace pixtallo::launch::win32

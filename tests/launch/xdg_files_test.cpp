@@ -83,6 +83,56 @@ TEST_F(TemporaryFolder, APathThroughAFileIsReportedForFoldersAndFiles) {
     EXPECT_EQ(services_.write_new_file(dir_ + "/plain/x.html", "x").error, "Not a directory");
 }
 
+// Each append learns how the file ends and adds exactly what it is given, at the end.
+TEST_F(TemporaryFolder, AppendsAtTheEndAndSaysHowTheFileEnded) {
+    const std::string path = dir_ + "/报价记录.csv";
+    struct Step {
+        const char* bytes;
+        FileEnd seen;
+        const char* after;
+    };
+    const Step steps[] = {
+        {"header\r\n", FileEnd::Empty, "header\r\n"},
+        {"row", FileEnd::LineEnd, "header\r\nrow"},
+        {"", FileEnd::NoLineEnd, "header\r\nrow"},  // nothing to add: nothing written
+        {"\r\nnext\n", FileEnd::NoLineEnd, "header\r\nrow\r\nnext\n"},
+    };
+    for (const Step& step : steps) {
+        FileEnd seen{};
+        const AppendResult result = services_.append_to_file(path, [&](FileEnd end) {
+            seen = end;
+            return std::string(step.bytes);
+        });
+        EXPECT_TRUE(result.appended) << result.error;
+        EXPECT_EQ(seen, step.seen) << step.bytes;
+        EXPECT_EQ(contents(path), step.after);
+    }
+}
+
+// Another program's bytes stay where they are, even those written while the row was made.
+TEST_F(TemporaryFolder, AnAppendNeverOverwritesWhatAnotherProgramWrote) {
+    const std::string path = dir_ + "/报价记录.csv";
+    std::ofstream(path, std::ios::binary) << "theirs\r\n";
+    const AppendResult result = services_.append_to_file(path, [&](FileEnd) {
+        std::ofstream(path, std::ios::binary | std::ios::app) << "meanwhile\r\n";
+        return std::string("ours\r\n");
+    });
+    EXPECT_TRUE(result.appended);
+    EXPECT_EQ(contents(path), "theirs\r\nmeanwhile\r\nours\r\n");
+}
+
+TEST_F(TemporaryFolder, AFailedAppendSaysWhyAndIsNeverLocked) {
+    std::ofstream(dir_ + "/plain") << "x";
+    for (const std::string& path : {dir_ + "/missing/log.csv", dir_ + "/plain/log.csv", dir_}) {
+        SCOPED_TRACE(path);
+        const AppendResult result =
+            services_.append_to_file(path, [](FileEnd) { return std::string("row"); });
+        EXPECT_FALSE(result.appended);
+        EXPECT_FALSE(result.locked);
+        EXPECT_FALSE(result.error.empty());
+    }
+}
+
 TEST(LocalTime, IsAPlausibleCalendarMoment) {
     std::ostringstream errors;
     XdgProcessServices services("", errors);

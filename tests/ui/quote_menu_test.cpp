@@ -42,6 +42,7 @@ const std::vector<std::string> menu_before_any_preset = {
     "生成成本明细… (disabled)",
     "---",
     "打开报价单文件夹",
+    "打开报价记录",
     "报价单设置…",
     "---",
     "记住当前单价",
@@ -107,8 +108,8 @@ TEST_F(QuoteMenu, QuoteItemsCanBeChosenOnceAPresetHasBeenClicked) {
     fake.right_press(window_id);
     EXPECT_EQ(fake.last_menu(),
               (std::vector<std::string>{"复制报价文字", "生成客户报价单…", "生成成本明细…", "---",
-                                        "打开报价单文件夹", "报价单设置…", "---", "记住当前单价",
-                                        "清除记住的单价 (disabled)"}));
+                                        "打开报价单文件夹", "打开报价记录", "报价单设置…", "---",
+                                        "记住当前单价", "清除记住的单价 (disabled)"}));
 }
 
 TEST_F(QuoteMenu, ADisabledItemDoesNothing) {
@@ -251,6 +252,18 @@ TEST_P(HandOverChecks, GoingOnHandsTheQuoteOverAsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, HandOverChecks, testing::ValuesIn(hand_overs),
                          test::names_from(&HandOver::label));
+
+// The log is there to open before any preset has been clicked; what the handlers say went wrong
+// is shown.
+TEST_F(QuoteMenu, OpeningTheLogIsHandedOnAndItsProblemShown) {
+    choose("打开报价记录");
+    EXPECT_EQ(handler_calls(), std::vector<std::string>{"handler open_quote_log"});
+    EXPECT_TRUE(fake.warnings().empty());
+
+    handlers.log_problem = "无法打开报价记录 /home/user/Documents/Pixtallo/报价记录.csv。";
+    choose("打开报价记录");
+    EXPECT_EQ(fake.warnings(), std::vector<std::string>{handlers.log_problem});
+}
 
 TEST_F(QuoteMenu, AFailureIsShownAndTheWindowGoesOn) {
     type_worked_example();

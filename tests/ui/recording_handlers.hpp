@@ -30,14 +30,20 @@ class RecordingHandlers final : public BoundHandlers {
                    order.quote.screen_width + " " + std::to_string(order.totals.payable) +
                    (order.number.empty() ? "" : " " + order.number));
         orders.push_back({order.buyer, order.seller});
-        return {sheet_problem, order.number.empty() ? "N" + std::to_string(++numbers) : order.number};
+        return {sheet_problem,
+                order.number.empty() ? "N" + std::to_string(++numbers) : order.number};
     }
     std::string open_quote_folder() override {
         fake_.note("handler open_quote_folder");
         return {};
     }
+    std::string open_quote_log() override {
+        fake_.note("handler open_quote_log");
+        return log_problem;
+    }
 
     std::string sheet_problem;
+    std::string log_problem;
     // The entries and profile each sheet was ordered with.
     std::vector<std::pair<engine::quote::BuyerEntries, engine::quote::SellerProfile>> orders;
     int numbers = 0;

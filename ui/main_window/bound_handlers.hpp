@@ -45,11 +45,16 @@ class BoundHandlers {
     virtual void open_link(std::string_view address) = 0;
 
     // Not bindings: the quote menu's file actions.
-    // Writes the sheet into the quote history under a new name, then opens it.
+    // Writes the sheet into the quote history under a new name, adds its row to the quote log,
+    // then opens it. A log that cannot be written is told in `problem`, the sheet kept all the
+    // same.
     virtual KeptSheet keep_and_open_sheet(const SheetOrder& order) = 0;
     // Opens the quote history's folder, making it first when needed; what the user must be told
     // when it failed, empty when it worked.
     virtual std::string open_quote_folder() = 0;
+    // Opens the quote log, with its header alone when no sheet has been logged yet; what the user
+    // must be told when it failed, empty when it worked.
+    virtual std::string open_quote_log() = 0;
 
   protected:
     ~BoundHandlers() = default;

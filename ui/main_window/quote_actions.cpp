@@ -50,10 +50,9 @@ void QuoteActions::carry_out(QuoteCommand command) {
         case QuoteCommand::SheetSettings:
             return edit_sheet_settings();
         case QuoteCommand::OpenFolder:
-            if (const std::string problem = handlers_.open_quote_folder(); !problem.empty()) {
-                toolkit_.show_warning(problem);
-            }
-            return;
+            return warn_about(handlers_.open_quote_folder());
+        case QuoteCommand::OpenLog:
+            return warn_about(handlers_.open_quote_log());
         case QuoteCommand::RememberPrices:
             if (!remember_prices(toolkit_, fields_)) {
                 toolkit_.show_warning("无法保存单价设置。");
@@ -61,6 +60,12 @@ void QuoteActions::carry_out(QuoteCommand command) {
             return;
         case QuoteCommand::ForgetPrices:
             return forget_prices(toolkit_);
+    }
+}
+
+void QuoteActions::warn_about(const std::string& problem) {
+    if (!problem.empty()) {
+        toolkit_.show_warning(problem);
     }
 }
 

@@ -48,6 +48,8 @@ class QuoteActions {
     };
 
     void carry_out(QuoteCommand command);
+    // Shows what a handler says went wrong; nothing when it says nothing.
+    void warn_about(const std::string& problem);
     void copy_text();
     void make_sheet(engine::quote::SheetKind kind);
     void edit_sheet_settings();

@@ -11,6 +11,7 @@ bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool price
         case QuoteCommand::ForgetPrices:
             return prices_remembered;
         case QuoteCommand::OpenFolder:
+        case QuoteCommand::OpenLog:
         case QuoteCommand::SheetSettings:
         case QuoteCommand::RememberPrices:
             return true;

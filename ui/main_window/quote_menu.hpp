@@ -15,6 +15,7 @@ enum class QuoteCommand : std::uint8_t {
     CustomerSheet,
     CostingSheet,
     OpenFolder,
+    OpenLog,
     SheetSettings,
     RememberPrices,
     ForgetPrices,
@@ -28,11 +29,12 @@ struct QuoteMenuEntry {
 };
 
 // In the order the menu shows them.
-inline constexpr std::array<QuoteMenuEntry, 7> quote_menu_entries = {{
+inline constexpr std::array<QuoteMenuEntry, 8> quote_menu_entries = {{
     {QuoteCommand::CopyText, "复制报价文字", "Ctrl+Shift+C", false},
     {QuoteCommand::CustomerSheet, "生成客户报价单…", "Ctrl+P", false},
     {QuoteCommand::CostingSheet, "生成成本明细…", "", false},
     {QuoteCommand::OpenFolder, "打开报价单文件夹", "", true},
+    {QuoteCommand::OpenLog, "打开报价记录", "", false},
     {QuoteCommand::SheetSettings, "报价单设置…", "", false},
     {QuoteCommand::RememberPrices, "记住当前单价", "", true},
     {QuoteCommand::ForgetPrices, "清除记住的单价", "", false},

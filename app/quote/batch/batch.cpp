@@ -11,7 +11,6 @@
 #include "app/quote/batch/column_map.hpp"
 #include "app/quote/batch/field_warnings.hpp"
 #include "app/quote/csv/csv_reader.hpp"
-#include "app/quote/csv/csv_writer.hpp"
 #include "app/quote/csv/field_columns.hpp"
 #include "app/quote/preset_names.hpp"
 #include "app/quote/quoted_text.hpp"
@@ -21,6 +20,7 @@
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/quote_figures.hpp"
+#include "text/csv_cell.hpp"
 #include "text/utf8.hpp"
 
 namespace pixtallo::app::quote::batch {
@@ -89,7 +89,7 @@ void append_problem_cell(std::string& out, const std::vector<std::string>& notes
         joined += joined.empty() ? "" : note_separator;
         joined += note;
     }
-    csv::append_csv_cell(out, joined);
+    text::append_csv_cell(out, joined);
 }
 
 // The input row's cells as they came, comma-separated; a mapped row has at least one.
@@ -98,7 +98,7 @@ void append_cells(std::string& out, const csv::CsvRow& row) {
         if (i > 0) {
             out += ',';
         }
-        csv::append_csv_cell(out, row[i]);
+        text::append_csv_cell(out, row[i]);
     }
 }
 
@@ -191,7 +191,7 @@ class Batch {
             text += ',';
             text += problem_column;
         }
-        text += csv::csv_line_end;
+        text += text::csv_line_end;
         return true;
     }
 
@@ -253,7 +253,7 @@ class Batch {
             append_csv_figures(text, *preset, fields_);
             append_problem_cell(text, notes);
         }
-        text += csv::csv_line_end;
+        text += text::csv_line_end;
     }
 
     // Reports a row that cannot be quoted. It keeps its place in the output, with the input cells
@@ -277,13 +277,13 @@ class Batch {
                 text += ',';
             }
             if (i < row.size()) {
-                csv::append_csv_cell(text, row[i]);
+                text::append_csv_cell(text, row[i]);
             }
         }
         text.append(engine::result_fields.size() + csv_figure_count, ',');
         text += ',';
-        csv::append_csv_cell(text, problem);
-        text += csv::csv_line_end;
+        text::append_csv_cell(text, problem);
+        text += text::csv_line_end;
     }
 
     // find_preset, remembered by the name as written: a sheet names a few presets many times over.

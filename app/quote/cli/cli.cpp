@@ -8,7 +8,6 @@
 #include "app/quote/cli/local_time.hpp"
 #include "app/quote/cli/options.hpp"
 #include "app/quote/cli/seller_profile_file.hpp"
-#include "app/quote/csv/csv_writer.hpp"
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/reports/html_report.hpp"
 #include "app/quote/reports/reports.hpp"

@@ -1,6 +1,6 @@
 #include "app/quote/csv/field_columns.hpp"
 
-#include "app/quote/csv/csv_writer.hpp"
+#include "text/csv_cell.hpp"
 
 namespace pixtallo::app::quote::csv {
 
@@ -19,7 +19,7 @@ void append_field_texts(std::string& out, const engine::FieldTexts& texts,
         if (i > 0) {
             out += ',';
         }
-        append_csv_cell(out, texts.text(fields[i]));
+        text::append_csv_cell(out, texts.text(fields[i]));
     }
 }
 

@@ -1,6 +1,6 @@
-#include "app/quote/csv/csv_writer.hpp"
 #include "app/quote/csv/field_columns.hpp"
 #include "app/quote/reports/reports.hpp"
+#include "text/csv_cell.hpp"
 
 namespace pixtallo::app::quote::reports {
 
@@ -9,18 +9,18 @@ void append_csv_quotes(std::string& out, std::span<const PresetQuote> quotes) {
     csv::append_field_names(out, engine::input_fields);
     out += ',';
     csv::append_field_names(out, engine::result_fields);
-    out += csv::csv_line_end;
+    out += text::csv_line_end;
     for (const PresetQuote& quote : quotes) {
-        csv::append_csv_cell(out, quote.preset->key);
+        text::append_csv_cell(out, quote.preset->key);
         out += ',';
-        csv::append_csv_cell(out, quote.preset->button);
+        text::append_csv_cell(out, quote.preset->button);
         out += ',';
-        csv::append_csv_cell(out, quote.preset->caption);
+        text::append_csv_cell(out, quote.preset->caption);
         out += ',';
         csv::append_field_texts(out, quote.fields, engine::input_fields);
         out += ',';
         csv::append_result_texts(out, quote.fields);
-        out += csv::csv_line_end;
+        out += text::csv_line_end;
     }
 }
 

@@ -237,9 +237,15 @@ class QtWindowTest : public QObject {
         QTest::addColumn<QString>("preset");
         QTest::addColumn<QString>("cost");
         QTest::addColumn<QString>("total");
-        QTest::newRow("large_screen_P10_3590") << "50" << "20" << "P10-3590" << "2041507.7"
+        QTest::newRow("large_screen_P10_3590") << "50"
+                                               << "20"
+                                               << "P10-3590"
+                                               << "2041507.7"
                                                << "2809238.04";
-        QTest::newRow("long_total_3.75_3590") << "40" << "10.5" << "3.75-3590" << "948464.345"
+        QTest::newRow("long_total_3.75_3590") << "40"
+                                              << "10.5"
+                                              << "3.75-3590"
+                                              << "948464.345"
                                               << "1179362.3856";
     }
     void a_long_result_is_shown_whole_in_a_smaller_font() {
@@ -249,10 +255,10 @@ class QtWindowTest : public QObject {
         QFETCH(QString, cost);
         QFETCH(QString, total);
         const std::pair<engine::Field, QString> inputs[] = {
-            {engine::Field::Width, width},    {engine::Field::Height, height},
-            {engine::Field::Card, "1500"},    {engine::Field::ModulePrice, "95"},
-            {engine::Field::PsuPrice, "75"},  {engine::Field::FramePrice, "30"},
-            {engine::Field::Other, "500"},    {engine::Field::Price, "2800"},
+            {engine::Field::Width, width},   {engine::Field::Height, height},
+            {engine::Field::Card, "1500"},   {engine::Field::ModulePrice, "95"},
+            {engine::Field::PsuPrice, "75"}, {engine::Field::FramePrice, "30"},
+            {engine::Field::Other, "500"},   {engine::Field::Price, "2800"},
         };
         for (const auto& [field, text] : inputs) {
             edit(field)->setText(text);
@@ -478,12 +484,11 @@ class QtWindowTest : public QObject {
         const QPoint before = window->pos();
         const QPointF at(4, 4);
         const QPointF global(label->mapToGlobal(QPoint(4, 4)));
-        QCoreApplication::postEvent(label,
-                                    new QMouseEvent(QEvent::MouseButtonPress, at, at, global,
-                                                    Qt::LeftButton, Qt::LeftButton, {}));
-        QCoreApplication::postEvent(label,
-                                    new QMouseEvent(QEvent::MouseButtonRelease, at, at, global,
-                                                    Qt::LeftButton, Qt::NoButton, {}));
+        QCoreApplication::postEvent(label, new QMouseEvent(QEvent::MouseButtonPress, at, at, global,
+                                                           Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(
+            label, new QMouseEvent(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton,
+                                   Qt::NoButton, {}));
         QCoreApplication::processEvents();
         const QPointF away = at + QPointF(40, 30);
         QMouseEvent move(QEvent::MouseMove, away, away, global + QPointF(40, 30), Qt::NoButton,
@@ -516,8 +521,8 @@ class QtWindowTest : public QObject {
             QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
             QTest::qWait(300);  // the window manager has had its turn
         };
-        xdotool({"mousemove", QString::number(label.x()), QString::number(label.y()), "click",
-                 "1"});
+        xdotool(
+            {"mousemove", QString::number(label.x()), QString::number(label.y()), "click", "1"});
         xdotool({"mousemove", QString::number(label.x() + 60), QString::number(label.y() + 40)});
         QCOMPARE(window->frameGeometry().topLeft(), before);
         xdotool({"key", "7"});
@@ -564,9 +569,10 @@ class QtWindowTest : public QObject {
         QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(4, 4),
                                   label->mapToGlobal(QPoint(4, 4)));
         QApplication::sendEvent(label, &request);
-        QCOMPARE(shown, (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
-                                     "生成成本明细…", "---", "打开报价单文件夹", "报价单设置…",
-                                     "---", "记住当前单价", "清除记住的单价 (disabled)"}));
+        QCOMPARE(shown,
+                 (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
+                              "生成成本明细…", "---", "打开报价单文件夹", "打开报价记录",
+                              "报价单设置…", "---", "记住当前单价", "清除记住的单价 (disabled)"}));
         QVERIFY(toolkit_->window()->isVisible());
     }
 
@@ -690,6 +696,38 @@ class QtWindowTest : public QObject {
         QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }
 
+    // The sheet Ctrl+P made has its row in the quote log, and the menu's 打开报价记录 hands the log
+    // to the opener.
+    void the_quote_menu_opens_the_log_that_holds_the_sheets_row() {
+        const QString log = home_.filePath(QStringLiteral("Documents/Pixtallo/报价记录.csv"));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QString rows = QString::fromUtf8(bytes);
+        QVERIFY2(rows.contains(QStringLiteral("编号,时间,类别,客户,")), qPrintable(rows));
+        QVERIFY2(rows.contains(QStringLiteral(",报价单,甲公司,,,,P10 4090边框,5.2,2.1,")),
+                 qPrintable(rows));
+        QFile::remove(stub("xdg-open.log"));
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text() == QStringLiteral("打开报价记录")) {
+                    menu->setActiveAction(action);
+                }
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QWidget* label = widget("标签21");
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                  label->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(label, &request);
+        QTRY_COMPARE(read_file(stub("xdg-open.log")), log + u'\n');
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
     void settings_keep_chinese_texts_in_the_users_config() {
         QVERIFY(toolkit_->write_setting("prices/card", "１５００元"));
         QCOMPARE(toolkit_->read_setting("prices/card").value_or(""), std::string("１５００元"));
@@ -702,11 +740,28 @@ class QtWindowTest : public QObject {
     // Qt writes comes back exactly.
     void profile_texts_read_back_without_qt() {
         const std::string texts[] = {
-            "<b>甲&乙\"</b>", "甲, 乙",         "a;b",      "x=y",          " 前后空格 ",
-            "@at",             "@@two",          "行一\n行二", "back\\slash", "[profile]",
-            "tab\there",       "\x01" "ctl",        "",         "#hash ;semi",  "%41%U4E2D",
-            "\\n literal",     "ends\\",         "\"quoted\"", std::string(10000, 'w'),
-            "\x7f\x1f" "0",
+            "<b>甲&乙\"</b>",
+            "甲, 乙",
+            "a;b",
+            "x=y",
+            " 前后空格 ",
+            "@at",
+            "@@two",
+            "行一\n行二",
+            "back\\slash",
+            "[profile]",
+            "tab\there",
+            "\x01"
+            "ctl",
+            "",
+            "#hash ;semi",
+            "%41%U4E2D",
+            "\\n literal",
+            "ends\\",
+            "\"quoted\"",
+            std::string(10000, 'w'),
+            "\x7f\x1f"
+            "0",
         };
         const auto fields = engine::quote::profile_fields();
         for (std::size_t i = 0; i < std::size(texts); ++i) {

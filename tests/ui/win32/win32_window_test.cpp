@@ -17,7 +17,7 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/sheets.hpp"
-#include "launch/win32/win32_process_services.hpp"
+#include "tests/launch/scratch_documents.hpp"
 #include "tests/win32/scratch_files.hpp"
 #include "text/wide.hpp"
 #include "ui/layout/main_window_layout.hpp"
@@ -43,6 +43,7 @@ class CountingHandlers final : public BoundHandlers {
     void open_link(std::string_view address) override { opened_links.emplace_back(address); }
     KeptSheet keep_and_open_sheet(const SheetOrder&) override { return {}; }
     std::string open_quote_folder() override { return {}; }
+    std::string open_quote_log() override { return {}; }
     int web_page_opens = 0;
     std::vector<std::string> opened_links;
 };
@@ -797,46 +798,6 @@ TEST(Win32Settings, AFailedWriteLeavesTheEarlierSettings) {
     DeleteFileW(file.c_str());
 }
 
-// Process services as on Windows, with the documents folder in a temporary folder and the
-// opener only noted.
-class TemporaryDocuments final : public launch::ProcessServices {
-  public:
-    TemporaryDocuments() { CreateDirectoryW(folder_.c_str(), nullptr); }
-    ~TemporaryDocuments() override {
-        for (const std::string& path : opened) {
-            DeleteFileW(text::to_wide(path).c_str());
-        }
-        RemoveDirectoryW((folder_ + L"\\Pixtallo").c_str());
-        RemoveDirectoryW(folder_.c_str());
-    }
-    bool shell_open(std::string_view address) override {
-        opened.emplace_back(address);
-        return true;
-    }
-    bool open_in_web_browser(std::string_view) override { return false; }
-    bool open_web_page(std::string_view) override { return false; }
-    std::string system_calculator() override { return {}; }
-    std::optional<launch::StartedProgram> start_program(const std::string&) override {
-        return std::nullopt;
-    }
-    void wait_until_ready(const launch::StartedProgram&, std::chrono::milliseconds) override {}
-    void release(const launch::StartedProgram&) override {}
-    std::string documents_folder() override { return text::from_wide(folder_); }
-    std::string make_folder(const std::string& path) override { return real_.make_folder(path); }
-    launch::NewFileResult write_new_file(const std::string& path, std::string_view bytes) override {
-        return real_.write_new_file(path, bytes);
-    }
-    char path_separator() const override { return real_.path_separator(); }
-    launch::LocalTime local_time() override { return real_.local_time(); }
-    void report(std::string_view) override {}
-
-    std::vector<std::string> opened;
-
-  private:
-    launch::win32::Win32ProcessServices real_;
-    std::wstring folder_ = temporary_path(L"pxq") + L" 文档";
-};
-
 // The program's own window, handlers and Windows services, with its documents and settings in
 // temporary places.
 class Win32QuoteWindow : public testing::Test {
@@ -883,7 +844,7 @@ class Win32QuoteWindow : public testing::Test {
     const std::wstring settings_file = temporary_path(L"pxs");
     Win32Backend backend{GetModuleHandleW(nullptr), settings_file};
     Toolkit toolkit{backend};
-    TemporaryDocuments documents;
+    tests::ScratchDocuments documents;
     app::window::WindowHandlers handlers{documents};
     MainWindow window{toolkit, handlers};
 };
@@ -897,6 +858,7 @@ TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering
                               "(off) 生成成本明细…",
                               "-",
                               "打开报价单文件夹",
+                              "打开报价记录",
                               "报价单设置…",
                               "-",
                               "记住当前单价",
@@ -946,6 +908,20 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     EXPECT_NE(bytes.find(">甲公司<"), std::string::npos) << path;
     // (31449.60 + 3000) x 1.13 = 38928.05, rounded up at the fen from 38928.048.
     EXPECT_NE(bytes.find("叁万捌仟玖佰贰拾捌元零伍分"), std::string::npos) << path;
+    // Its row in the quote log, which the menu then opens.
+    const std::string log = folder + "报价记录.csv";
+    const std::string rows = file_bytes(text::to_wide(log));
+    EXPECT_TRUE(rows.starts_with("\xEF\xBB\xBF编号,时间,类别,")) << rows;
+    EXPECT_NE(rows.find(",报价单,甲公司,,,,P10 4090边框,5.2,2.1,5.2,2.16,11.232,2800,31449.60,"
+                        "3000.00,34449.60,13%,38928.05,"),
+              std::string::npos)
+        << rows;
+    EXPECT_NE(rows.find("," + path.substr(folder.size()) + "\r\n"), std::string::npos) << rows;
+    ModalUser opening("打开报价记录");
+    right_click_label();
+    EXPECT_EQ(opening.boxes.size(), 0u);
+    ASSERT_EQ(documents.opened.size(), 2u);
+    EXPECT_EQ(documents.opened[1], log);
 }
 
 // A misread 控制卡 stops the copy with a question: Enter goes back to the field and copies

@@ -1,0 +1,37 @@
+#pragma once
+// The quote log's text: one CSV row for each sheet kept, for a salesperson to find it again in a
+// spreadsheet. Amounts in yuan with two decimals and no separators, so that the spreadsheet reads
+// them as numbers; texts typed by people are never read as formulas.
+
+#include <string>
+#include <string_view>
+
+#include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/quote.hpp"
+#include "engine/quote/sheet_heading.hpp"
+#include "engine/quote/sheets.hpp"
+#include "engine/quote/totals.hpp"
+
+namespace pixtallo::engine::quote {
+
+// One kept sheet, as its row shows it.
+struct QuoteLogEntry {
+    std::string_view number;  // the sheet's number, e.g. "20261212-154938"
+    CalendarTime time;        // when it was made
+    SheetKind kind;
+    const Quote& quote;
+    const Totals& totals;
+    const BuyerEntries& buyer;
+    std::string_view file_name;  // the sheet's file in the quote history, without its folder
+};
+
+// What a new log starts with: the UTF-8 byte-order mark (without it a Chinese Excel reads the file
+// as GBK) and the header row, 编号 to 文件, ended by CRLF.
+std::string quote_log_start();
+
+// The entry's row, ended by CRLF: 附加 is the sum of the extra lines, so that 屏体 + 附加 = 合计
+// reads across and the column sums (each line's name and amount are on the sheet the row names);
+// 税率 is "13%" or empty without tax.
+std::string quote_log_row(const QuoteLogEntry& entry);
+
+}  // namespace pixtallo::engine::quote

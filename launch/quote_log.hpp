@@ -1,0 +1,27 @@
+#pragma once
+// The quote log: 报价记录.csv in the quote history, one row for each sheet kept, so that every
+// sheet can be found again in a spreadsheet. Rows are only ever added at the end, each with one
+// write; what is in the log already, whoever wrote it, stays as it is.
+
+#include <string>
+#include <string_view>
+
+#include "launch/process_services.hpp"
+
+namespace pixtallo::launch {
+
+inline constexpr std::string_view quote_log_name = "报价记录.csv";
+
+// Adds `row` (one CSV row ended by CRLF) to the log: a new or empty log gets the byte-order mark
+// and the header first, and a log whose last line another program left unended gets a line end
+// first, so the row is on a line of its own. What the user must be told when the log was not
+// updated (where and why, and to close it in Excel when another program holds it), empty when it
+// was.
+std::string append_to_quote_log(ProcessServices& services, std::string_view row);
+
+// Opens the log with the desktop's opener. A log not made yet is made with just its header, so
+// the spreadsheet shows the columns the sheets will fill. What the user must be told, empty when
+// it worked.
+std::string open_quote_log(ProcessServices& services);
+
+}  // namespace pixtallo::launch

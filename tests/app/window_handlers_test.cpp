@@ -1,0 +1,128 @@
+// The window's handlers on recording desktop services: each kept sheet gets its row in the quote
+// log; a log that cannot be written keeps neither the sheet nor its opening back, and is told in
+// one message; the menu's item opens the log.
+
+#include "app/window/window_handlers.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "engine/quote/quote_log_row.hpp"
+#include "launch/fake/fake_process_services.hpp"
+#include "tests/engine/worked_example.hpp"
+
+namespace pixtallo::app::window {
+namespace {
+
+namespace quote = engine::quote;
+
+const std::string folder = "/home/user/Documents/Pixtallo";
+const std::string log_path = folder + "/报价记录.csv";
+
+class KeptSheets : public testing::Test {
+  protected:
+    KeptSheets() { buyer.customer = "甲公司"; }
+
+    ui::KeptSheet keep(quote::SheetKind kind, std::string number = {}) {
+        return handlers.keep_and_open_sheet({kind, sheet_quote, totals, buyer, seller, number});
+    }
+
+    launch::fake::FakeProcessServices services;
+    WindowHandlers handlers{services};
+    quote::Quote sheet_quote = engine::test::worked_example_quote();
+    quote::BuyerEntries buyer;
+    quote::Totals totals = std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
+    quote::SellerProfile seller;
+};
+
+// A 报价单 and its 成本明细: one row each, naming the sheet's own file, after the header.
+TEST_F(KeptSheets, EachSheetGetsItsRowInTheLog) {
+    const ui::KeptSheet customer = keep(quote::SheetKind::Customer);
+    const ui::KeptSheet costing = keep(quote::SheetKind::Costing, customer.number);
+    EXPECT_EQ(customer.problem, "");
+    EXPECT_EQ(costing.problem, "");
+    const std::string& log = services.files.at(log_path);
+    const std::string rows = log.substr(quote::quote_log_start().size());
+    EXPECT_TRUE(log.starts_with(quote::quote_log_start()));
+    EXPECT_TRUE(rows.starts_with("20261212-154938,2026-12-12 15:49:38,报价单,甲公司,")) << rows;
+    EXPECT_NE(rows.find(",报价单-20261212-154938-甲公司.html\r\n20261212-154938,"
+                        "2026-12-12 15:49:38,成本明细,甲公司,"),
+              std::string::npos)
+        << rows;
+    EXPECT_TRUE(rows.ends_with(",成本明细-20261212-154938-甲公司.html\r\n")) << rows;
+    EXPECT_TRUE(services.files.contains(folder + "/成本明细-20261212-154938-甲公司.html"));
+}
+
+// The second sheet of the same second is kept as copy 2; its row names that file.
+TEST_F(KeptSheets, ARowNamesTheFileTheSheetWasKeptIn) {
+    keep(quote::SheetKind::Customer);
+    const ui::KeptSheet second = keep(quote::SheetKind::Customer);
+    EXPECT_EQ(second.number, "20261212-154938-2");
+    EXPECT_TRUE(services.files.at(log_path).ends_with(
+        "20261212-154938-2,2026-12-12 15:49:38,报价单,甲公司,,,,P10 4090边框,5.2,2.1,5.2,2.16,"
+        "11.232,2800,31449.60,0.00,31449.60,,31449.60,24142.00,7307.60,23.2%,"
+        "报价单-20261212-154938-2-甲公司.html\r\n"));
+}
+
+// The log refused: the sheet is kept and opened all the same, and one message says why.
+TEST_F(KeptSheets, ALogThatCannotBeWrittenStillLetsTheSheetThrough) {
+    struct Case {
+        const char* what;
+        void (*arrange)(launch::fake::FakeProcessServices&);
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"open in Excel",
+         [](launch::fake::FakeProcessServices& s) { s.locked_files.insert(log_path); },
+         "报价记录未更新：" + log_path +
+             " 正在被其他程序（如 Excel）使用，请在 Excel 中关闭它后再试。"},
+        {"read-only",
+         [](launch::fake::FakeProcessServices& s) {
+             s.unwritable_files[log_path] = "Permission denied";
+         },
+         "报价记录未更新：无法写入 " + log_path + "：Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        launch::fake::FakeProcessServices refusing;
+        c.arrange(refusing);
+        WindowHandlers refused{refusing};
+        const ui::KeptSheet kept = refused.keep_and_open_sheet(
+            {quote::SheetKind::Customer, sheet_quote, totals, buyer, seller, {}});
+        const std::string sheet = folder + "/报价单-20261212-154938-甲公司.html";
+        EXPECT_EQ(kept.problem, c.problem);
+        EXPECT_EQ(kept.number, "20261212-154938");
+        EXPECT_TRUE(refusing.files.contains(sheet));
+        EXPECT_EQ(refusing.calls.back(), "shell_open " + sheet);
+        EXPECT_FALSE(refusing.files.contains(log_path));
+    }
+}
+
+// Neither logged nor opened: both in the one message, the sheet's own first.
+TEST_F(KeptSheets, AnUnopenedSheetAndAnUnwrittenLogAreOneMessage) {
+    services.shell_ok = false;
+    services.unwritable_files[log_path] = "Permission denied";
+    const ui::KeptSheet kept = keep(quote::SheetKind::Costing);
+    EXPECT_EQ(kept.problem, "成本明细已保存在 " + folder +
+                                "/成本明细-20261212-154938-甲公司.html，但无法打开它。\n"
+                                "报价记录未更新：无法写入 " +
+                                log_path + "：Permission denied");
+}
+
+TEST_F(KeptSheets, ASheetNotKeptIsNotLogged) {
+    services.unwritable_files[folder + "/报价单-20261212-154938-甲公司.html"] = "Disk full";
+    const ui::KeptSheet kept = keep(quote::SheetKind::Customer);
+    EXPECT_NE(kept.problem, "");
+    EXPECT_FALSE(services.files.contains(log_path));
+}
+
+TEST_F(KeptSheets, TheMenusItemOpensTheLog) {
+    keep(quote::SheetKind::Customer);
+    const std::string before = services.files.at(log_path);
+    EXPECT_EQ(handlers.open_quote_log(), "");
+    EXPECT_EQ(services.calls.back(), "shell_open " + log_path);
+    EXPECT_EQ(services.files.at(log_path), before);
+}
+
+}  // namespace
+}  // namespace pixtallo::app::window

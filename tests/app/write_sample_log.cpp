@@ -1,0 +1,37 @@
+// Keeps the worked example's 报价单 once for each customer named on the command line, through the
+// window's own handlers and the Linux desktop services, so each adds its row to the quote log in
+// $HOME's documents folder. The first has a discount of 20000 yuan, past the cost, and 13% tax.
+// The opener is never started (nothing is on the search path). Exit status 1 when a sheet was not
+// kept or its row not logged.
+
+#include <iostream>
+#include <string>
+
+#include "app/window/window_handlers.hpp"
+#include "launch/xdg/xdg_process_services.hpp"
+#include "tests/engine/worked_example.hpp"
+
+int main(int argc, char** argv) {
+    namespace quote = pixtallo::engine::quote;
+    pixtallo::launch::xdg::XdgProcessServices services("", std::cerr);
+    pixtallo::app::window::WindowHandlers handlers(services);
+    const quote::Quote sheet_quote = pixtallo::engine::test::worked_example_quote();
+    const quote::SellerProfile seller;
+    for (int i = 1; i < argc; ++i) {
+        quote::BuyerEntries buyer;
+        buyer.customer = argv[i];
+        if (i == 1) {
+            buyer.extras[0] = {"优惠", "-20000"};
+            buyer.tax_rate = "13";
+        }
+        const quote::Totals totals =
+            std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
+        const pixtallo::ui::KeptSheet kept = handlers.keep_and_open_sheet(
+            {quote::SheetKind::Customer, sheet_quote, totals, buyer, seller, {}});
+        if (kept.number.empty() || kept.problem.find("报价记录") != std::string::npos) {
+            std::cerr << kept.problem << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}

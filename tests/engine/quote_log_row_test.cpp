@@ -1,0 +1,71 @@
+// The quote log's rows: every column in its place, amounts a spreadsheet reads as numbers, and
+// texts people typed never read as formulas.
+
+#include "engine/quote/quote_log_row.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "tests/engine/worked_example.hpp"
+
+namespace pixtallo::engine::quote {
+namespace {
+
+const CalendarTime made_at{2026, 12, 12, 15, 49, 38};
+
+std::string row_of(SheetKind kind, const BuyerEntries& buyer, std::string_view file_name) {
+    const Quote quote = test::worked_example_quote();
+    const Totals totals = std::get<Totals>(make_totals(quote, buyer));
+    return quote_log_row({"20261212-154938", made_at, kind, quote, totals, buyer, file_name});
+}
+
+TEST(QuoteLogRow, ANewLogStartsWithTheByteOrderMarkAndTheHeader) {
+    EXPECT_EQ(quote_log_start(),
+              "\xEF\xBB\xBF编号,时间,类别,客户,项目,联系人,电话,型号,长,高,整屏长,整屏高,面积,单价,"
+              "屏体,附加,合计,税率,含税合计,成本,毛利,毛利率,文件\r\n");
+}
+
+// README's example for 甲公司: 合计 34,749.60, 含税合计 39,267.05; 附加 3000 + 800 - 500.
+TEST(QuoteLogRow, TheWorkedExampleWithExtrasAndTax) {
+    BuyerEntries buyer;
+    buyer.customer = "甲公司";
+    buyer.project = "大厅屏";
+    buyer.contact = "李经理";
+    buyer.phone = "138 0000 0000";
+    buyer.tax_rate = "13";
+    buyer.extras = {{{"安装调试费", "3000"}, {"运输费", "800"}, {"优惠", "-500"}}};
+    EXPECT_EQ(row_of(SheetKind::Customer, buyer, "报价单-20261212-154938-甲公司.html"),
+              "20261212-154938,2026-12-12 15:49:38,报价单,甲公司,大厅屏,李经理,138 0000 0000,"
+              "P10 4090边框,5.2,2.1,5.2,2.16,11.232,2800,31449.60,3300.00,34749.60,13%,39267.05,"
+              "24142.00,10607.60,30.5%,报价单-20261212-154938-甲公司.html\r\n");
+}
+
+// Without tax the rate is empty and 含税合计 is 合计; a discount past the cost gives a negative
+// 毛利 that must stay a number, so no apostrophe goes before our own figures.
+TEST(QuoteLogRow, NoTaxLeavesTheRateEmptyAndANegativeMarginStaysANumber) {
+    BuyerEntries buyer;
+    buyer.extras[0] = {"优惠", "-20000"};
+    EXPECT_EQ(row_of(SheetKind::Costing, buyer, "成本明细-20261212-154938.html"),
+              "20261212-154938,2026-12-12 15:49:38,成本明细,,,,,P10 4090边框,5.2,2.1,5.2,2.16,"
+              "11.232,2800,31449.60,-20000.00,11449.60,,11449.60,24142.00,-12692.40,-110.9%,"
+              "成本明细-20261212-154938.html\r\n");
+}
+
+// Every text a person typed, and the file name made from it, is shown as typed and never run.
+TEST(QuoteLogRow, TypedTextsAreNeverReadAsFormulas) {
+    BuyerEntries buyer;
+    buyer.customer = "=HYPERLINK(\"http://x\",\"点我\")";
+    buyer.project = "-折扣";
+    buyer.contact = "@甲";
+    buyer.phone = "+86 138";
+    const std::string row = row_of(SheetKind::Customer, buyer, "=1+1.html");
+    EXPECT_NE(
+        row.find(",报价单,\"'=HYPERLINK(\"\"http://x\"\",\"\"点我\"\")\",'-折扣,'@甲,'+86 138,"
+                 "P10 4090边框,"),
+        std::string::npos)
+        << row;
+    EXPECT_TRUE(row.ends_with(",'=1+1.html\r\n")) << row;
+}
+
+}  // namespace
+}  // namespace pixtallo::engine::quote

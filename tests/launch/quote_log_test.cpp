@@ -1,0 +1,108 @@
+// The quote log on recording desktop services: a new log's start, rows that only ever follow what
+// is there, and what the user is told when the log cannot be written or opened.
+
+#include "launch/quote_log.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "engine/quote/quote_log_row.hpp"
+#include "launch/fake/fake_process_services.hpp"
+
+namespace pixtallo::launch {
+namespace {
+
+const std::string log_path = "/home/user/Documents/Pixtallo/报价记录.csv";
+const std::string row_a = "A,1\r\n";
+const std::string row_b = "B,2\r\n";
+
+TEST(QuoteLog, ANewLogGetsItsHeaderAndRowsFollowOneAnother) {
+    fake::FakeProcessServices services;
+    EXPECT_EQ(append_to_quote_log(services, row_a), "");
+    EXPECT_EQ(append_to_quote_log(services, row_b), "");
+    EXPECT_EQ(services.files.at(log_path), engine::quote::quote_log_start() + row_a + row_b);
+}
+
+// Whatever another program left in the log stays; only an unended last line gets a line end.
+TEST(QuoteLog, ARowFollowsWhatTheLogHoldsOnALineOfItsOwn) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"empty file", "", engine::quote::quote_log_start() + row_a},
+        {"ended by CRLF", "x,y\r\n", "x,y\r\n" + row_a},
+        {"ended by LF", "x,y\n", "x,y\n" + row_a},
+        {"last line unended", "x,y", "x,y\r\n" + row_a},
+        {"no header, unended",
+         "\xEF\xBB\xBF"
+         "编号",
+         "\xEF\xBB\xBF"
+         "编号\r\n" +
+             row_a},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::FakeProcessServices services;
+        services.files[log_path] = c.before;
+        EXPECT_EQ(append_to_quote_log(services, row_a), "");
+        EXPECT_EQ(services.files.at(log_path), c.after);
+    }
+}
+
+TEST(QuoteLog, SaysWhereAndWhyTheLogWasNotUpdated) {
+    struct Case {
+        const char* what;
+        void (*arrange)(fake::FakeProcessServices&);
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"open in Excel", [](fake::FakeProcessServices& s) { s.locked_files.insert(log_path); },
+         "报价记录未更新：" + log_path +
+             " 正在被其他程序（如 Excel）使用，请在 Excel 中关闭它后再试。"},
+        {"read-only",
+         [](fake::FakeProcessServices& s) { s.unwritable_files[log_path] = "Permission denied"; },
+         "报价记录未更新：无法写入 " + log_path + "：Permission denied"},
+        {"no documents folder", [](fake::FakeProcessServices& s) { s.documents.clear(); },
+         "报价记录未更新：找不到文档文件夹，无法保存报价单。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::FakeProcessServices services;
+        c.arrange(services);
+        EXPECT_EQ(append_to_quote_log(services, row_a), c.problem);
+        EXPECT_FALSE(services.files.contains(log_path));
+    }
+}
+
+TEST(QuoteLog, OpeningALogNotMadeYetMakesItWithItsHeaderAlone) {
+    fake::FakeProcessServices services;
+    EXPECT_EQ(open_quote_log(services), "");
+    EXPECT_EQ(services.files.at(log_path), engine::quote::quote_log_start());
+    EXPECT_EQ(services.calls.back(), "shell_open " + log_path);
+}
+
+// The log is opened as it is, even when it cannot be written: Excel may be showing it already.
+TEST(QuoteLog, OpeningALogLeavesItAsItIs) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "free");
+        fake::FakeProcessServices services;
+        services.files[log_path] = "x,y";
+        if (locked) {
+            services.locked_files.insert(log_path);
+        }
+        EXPECT_EQ(open_quote_log(services), "");
+        EXPECT_EQ(services.files.at(log_path), "x,y");
+        EXPECT_EQ(services.calls.back(), "shell_open " + log_path);
+    }
+}
+
+TEST(QuoteLog, SaysWhenTheOpenerCouldNotBeStarted) {
+    fake::FakeProcessServices services;
+    services.shell_ok = false;
+    EXPECT_EQ(open_quote_log(services), "无法打开报价记录 " + log_path + "。");
+}
+
+}  // namespace
+}  // namespace pixtallo::launch

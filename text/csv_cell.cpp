@@ -1,0 +1,54 @@
+#include "text/csv_cell.hpp"
+
+namespace pixtallo::text {
+namespace {
+
+// A plain loop: find_first_of runs a memchr per byte of the cell, which shows in batch profiles.
+bool needs_quotes(std::string_view cell) noexcept {
+    for (const char c : cell) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The characters a spreadsheet takes as the start of a formula (a tab and a CR, too, since some
+// strip them before looking).
+bool starts_a_formula(std::string_view cell) noexcept {
+    if (cell.empty()) {
+        return false;
+    }
+    const char first = cell.front();
+    return first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' ||
+           first == '\r';
+}
+
+}  // namespace
+
+void append_csv_cell(std::string& out, std::string_view cell) {
+    if (!needs_quotes(cell)) {
+        out += cell;
+        return;
+    }
+    out += '"';
+    for (const char c : cell) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+void append_csv_typed_cell(std::string& out, std::string_view cell) {
+    if (!starts_a_formula(cell)) {
+        append_csv_cell(out, cell);
+        return;
+    }
+    std::string guarded = "'";
+    guarded += cell;
+    append_csv_cell(out, guarded);
+}
+
+}  // namespace pixtallo::text
