@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/launch/append_steps.hpp"
 #include "tests/win32/scratch_files.hpp"
 #include "text/wide.hpp"
 
@@ -293,27 +294,8 @@ TEST_F(ScratchFolder, AFileThatCannotBeWrittenFailsWithTheSystemsReason) {
 // Each append learns how the file ends and adds exactly what it is given, at the end.
 TEST_F(ScratchFolder, AppendsAtTheEndAndSaysHowTheFileEnded) {
     const std::string log = path(L"报价记录.csv");
-    struct Step {
-        const char* bytes;
-        FileEnd seen;
-        const char* after;
-    };
-    const Step steps[] = {
-        {"header\r\n", FileEnd::Empty, "header\r\n"},
-        {"row", FileEnd::LineEnd, "header\r\nrow"},
-        {"", FileEnd::NoLineEnd, "header\r\nrow"},  // nothing to add: nothing written
-        {"\r\nnext\n", FileEnd::NoLineEnd, "header\r\nrow\r\nnext\n"},
-    };
-    for (const Step& step : steps) {
-        FileEnd seen{};
-        const AppendResult result = services.append_to_file(log, [&](FileEnd end) {
-            seen = end;
-            return std::string(step.bytes);
-        });
-        EXPECT_TRUE(result.appended) << result.error;
-        EXPECT_EQ(seen, step.seen) << step.bytes;
-        EXPECT_EQ(contents(log), step.after);
-    }
+    test::expect_appends_at_the_end(services, log,
+                                    [&](const std::string& file) { return contents(file); });
 }
 
 // Excel opens a workbook for reading and lets others only read it: the append is refused as

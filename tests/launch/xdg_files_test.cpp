@@ -7,6 +7,7 @@
 
 #include "launch/xdg/user_dirs.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
+#include "tests/launch/append_steps.hpp"
 
 namespace pixtallo::launch::xdg {
 namespace {
@@ -86,27 +87,8 @@ TEST_F(TemporaryFolder, APathThroughAFileIsReportedForFoldersAndFiles) {
 // Each append learns how the file ends and adds exactly what it is given, at the end.
 TEST_F(TemporaryFolder, AppendsAtTheEndAndSaysHowTheFileEnded) {
     const std::string path = dir_ + "/报价记录.csv";
-    struct Step {
-        const char* bytes;
-        FileEnd seen;
-        const char* after;
-    };
-    const Step steps[] = {
-        {"header\r\n", FileEnd::Empty, "header\r\n"},
-        {"row", FileEnd::LineEnd, "header\r\nrow"},
-        {"", FileEnd::NoLineEnd, "header\r\nrow"},  // nothing to add: nothing written
-        {"\r\nnext\n", FileEnd::NoLineEnd, "header\r\nrow\r\nnext\n"},
-    };
-    for (const Step& step : steps) {
-        FileEnd seen{};
-        const AppendResult result = services_.append_to_file(path, [&](FileEnd end) {
-            seen = end;
-            return std::string(step.bytes);
-        });
-        EXPECT_TRUE(result.appended) << result.error;
-        EXPECT_EQ(seen, step.seen) << step.bytes;
-        EXPECT_EQ(contents(path), step.after);
-    }
+    test::expect_appends_at_the_end(services_, path,
+                                    [&](const std::string& file) { return contents(file); });
 }
 
 // Another program's bytes stay where they are, even those written while the row was made.
