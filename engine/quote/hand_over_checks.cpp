@@ -4,12 +4,6 @@
 #include "engine/quote/buyer_entries.hpp"
 
 namespace pixtallo::engine::quote {
-namespace {
-
-// No screen is a kilometre across: such a size is millimetres typed in the metres field.
-constexpr double largest_plausible_metres = 1000.0;
-
-}  // namespace
 
 std::vector<HandOverProblem> hand_over_problems(const FieldTexts& fields) {
     std::vector<HandOverProblem> problems;

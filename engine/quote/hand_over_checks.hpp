@@ -11,6 +11,9 @@
 
 namespace pixtallo::engine::quote {
 
+// No screen is a kilometre across: a larger 长 or 高 is millimetres typed in the metres field.
+inline constexpr double largest_plausible_metres = 1000.0;
+
 enum class HandOverCheck : std::uint8_t {
     NotReadWhole,       // "1,500" read as 1, "5。2" as 5
     NoPrice,            // 报价 empty or 0: the total is 0

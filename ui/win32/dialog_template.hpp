@@ -16,6 +16,15 @@ constexpr WORD button_class = 0x0080;
 constexpr WORD edit_class = 0x0081;
 constexpr WORD static_class = 0x0082;
 
+// Dialog units every dialog here shares: the margin around everything, and a push button's height.
+inline constexpr short dialog_margin = 7;
+inline constexpr short dialog_button_height = 14;
+
+struct DialogButton {
+    int id;
+    std::wstring_view text;
+};
+
 // A DLGTEMPLATE and its items, as the dialog manager reads them: WORDs, items on DWORD bounds.
 class DialogTemplate {
   public:
@@ -50,6 +59,17 @@ class DialogTemplate {
         add_word(class_atom);
         add_text(text);
         add_word(0);  // no creation data
+    }
+    // Two push buttons side by side at the bottom right of a dialog `width` wide, at `top`: the
+    // default one, then the other.
+    void add_buttons(short width, short top, short button_width, DialogButton default_button,
+                     DialogButton other) {
+        const auto second_left = static_cast<short>(width - dialog_margin - button_width);
+        add_item(BS_DEFPUSHBUTTON | WS_TABSTOP, static_cast<short>(second_left - button_width - 4),
+                 top, button_width, dialog_button_height, default_button.id, button_class,
+                 default_button.text);
+        add_item(BS_PUSHBUTTON | WS_TABSTOP, second_left, top, button_width, dialog_button_height,
+                 other.id, button_class, other.text);
     }
     const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 

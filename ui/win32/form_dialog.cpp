@@ -7,13 +7,12 @@ namespace pixtallo::ui::win32 {
 namespace {
 
 // Layout in dialog units.
-constexpr short margin = 7;
+constexpr short margin = dialog_margin;
 constexpr short label_width = 62;
 constexpr short edit_width = 190;
 constexpr short row_height = 12;
 constexpr short row_pitch = 15;
 constexpr short button_width = 50;
-constexpr short button_height = 14;
 
 struct FormState {
     std::span<const FormField> fields;
@@ -64,7 +63,7 @@ std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_
     const short rows = static_cast<short>(fields.size());
     const short width = margin + label_width + 4 + edit_width + margin;
     const short buttons_top = static_cast<short>(margin + rows * row_pitch + 4);
-    const short height = buttons_top + button_height + margin;
+    const short height = buttons_top + dialog_button_height + margin;
     DialogTemplate form(text::to_wide(title), static_cast<int>(fields.size()) * 2 + 2, width,
                         height);
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -74,10 +73,7 @@ std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_
         form.add_item(WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, margin + label_width + 4, top,
                       edit_width, row_height, form_field_id(i), edit_class, L"");
     }
-    form.add_item(BS_DEFPUSHBUTTON | WS_TABSTOP, width - margin - 2 * button_width - 4, buttons_top,
-                  button_width, button_height, IDOK, button_class, L"确定");
-    form.add_item(BS_PUSHBUTTON | WS_TABSTOP, width - margin - button_width, buttons_top,
-                  button_width, button_height, IDCANCEL, button_class, L"取消");
+    form.add_buttons(width, buttons_top, button_width, {IDOK, L"确定"}, {IDCANCEL, L"取消"});
     FormState state{fields, {}};
     const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.get(), owner,
                                                    form_procedure,

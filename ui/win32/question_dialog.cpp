@@ -10,12 +10,11 @@ namespace pixtallo::ui::win32 {
 namespace {
 
 // Layout in dialog units; the 9-point face gives a column about 4 units wide and a line 10 high.
-constexpr short margin = 7;
+constexpr short margin = dialog_margin;
 constexpr short text_width = 240;
 constexpr short column_width = 4;
 constexpr short line_height = 10;
 constexpr short button_width = 56;
-constexpr short button_height = 14;
 
 // The lines the message takes once its long lines wrap.
 short wrapped_lines(std::string_view message) {
@@ -58,16 +57,14 @@ bool run_question_dialog(HWND owner, std::wstring_view title, std::string_view m
     const short text_height = static_cast<short>(wrapped_lines(message) * line_height);
     const short width = margin + text_width + margin;
     const short buttons_top = static_cast<short>(margin + text_height + margin);
-    const short height = buttons_top + button_height + margin;
+    const short height = buttons_top + dialog_button_height + margin;
     DialogTemplate question(title, 3, width, height);
     question.add_item(SS_LEFT | SS_NOPREFIX, margin, margin, text_width, text_height, -1,
                       static_class, text::to_wide(message));
-    question.add_item(BS_DEFPUSHBUTTON | WS_TABSTOP, width - margin - 2 * button_width - 4,
-                      buttons_top, button_width, button_height, IDCANCEL, button_class,
-                      text::to_wide(stay));
-    question.add_item(BS_PUSHBUTTON | WS_TABSTOP, width - margin - button_width, buttons_top,
-                      button_width, button_height, question_proceed_id, button_class,
-                      text::to_wide(proceed));
+    const std::wstring stay_text = text::to_wide(stay);
+    const std::wstring proceed_text = text::to_wide(proceed);
+    question.add_buttons(width, buttons_top, button_width, {IDCANCEL, stay_text},
+                         {question_proceed_id, proceed_text});
     return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), question.get(), owner,
                                    question_procedure, 0) == question_proceed_id;
 }

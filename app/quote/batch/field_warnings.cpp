@@ -7,6 +7,7 @@
 
 #include "app/quote/quoted_text.hpp"
 #include "engine/convert.hpp"
+#include "engine/quote/hand_over_checks.hpp"
 
 namespace pixtallo::app::quote::batch {
 namespace {
@@ -18,8 +19,6 @@ constexpr double first_count_below = -2147483649.0;  // INT32_MIN - 1
 constexpr double first_count_above = 2147483648.0;   // INT32_MAX + 1
 // Beyond this the count is not wrapped but 0, as for an infinity.
 constexpr double count_zero_from = 0x1p63;
-// No screen is a kilometre across; such a size is millimetres typed in the metres field.
-constexpr double largest_plausible_metres = 1000.0;
 
 std::string column_label(std::size_t column, engine::Field field) {
     std::string label = "column ";
@@ -93,7 +92,7 @@ void FieldWarnings::check_size(std::size_t line, std::size_t input, std::size_t 
                                double module_size) {
     const double modules = size / module_size;
     const bool counted = modules > first_count_below && modules < first_count_above;
-    if (counted && !(size > largest_plausible_metres)) {
+    if (counted && !(size > engine::quote::largest_plausible_metres)) {
         return;  // the common case: nothing to build
     }
     const bool across = engine::input_fields[input] == engine::Field::Width;
