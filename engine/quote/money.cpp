@@ -181,8 +181,8 @@ void append_fen(std::string& text, Fen amount, bool grouped) {
 }
 
 // The common case, done without allocating: at most 19 digit characters, leading zeros included,
-// so the digits fit 64 bits and a product of two (times 2) fits 128. Anything longer takes the
-// general path above, which gives the same results.
+// so the digits stay below 10^19 < 2^64 and a product of two, times 2, below 2 x 10^38 < 2^128.
+// Anything longer takes the general path above, which gives the same results.
 __extension__ typedef unsigned __int128 Wide;
 
 struct SmallDecimal {
@@ -272,8 +272,10 @@ std::optional<Fen> small_to_fen(const SmallDecimal& d) {
     const std::int64_t shift = d.exponent + 2;
     Wide magnitude = 0;
     if (shift >= 0) {
-        // Nonzero digits times 10^15 or more are beyond fen_limit (10^14) already.
-        if (shift >= 15) {
+        // Nonzero digits times 10^shift reach fen_limit (10^14) once the digits do or the shift
+        // is 15 or more. Checked before multiplying: a product of two 19-digit amounts times 100
+        // would wrap even 128 bits; below the limit, times 10^14 stays under 10^28.
+        if (shift >= 15 || d.digits >= static_cast<Wide>(fen_limit)) {
             return std::nullopt;
         }
         magnitude = d.digits * powers_of_ten_64[static_cast<std::size_t>(shift)];
