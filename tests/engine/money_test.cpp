@@ -146,6 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
         ProductCase{1, "18446744073709551616", "0.00000001", 18446744073710, "TwentyDigits"}),
     test::names_from(&ProductCase::label));
 
+// Exponents beyond any integer type still add up exactly: one amount's may cancel the other's.
+INSTANTIATE_TEST_SUITE_P(
+    ExponentsThatCancel, ProductToFen,
+    testing::Values(ProductCase{1, "1e+2000000000", "1e-1999999999", 1000, "TenDigitExponents"},
+                    ProductCase{1, "5e-1000000001", "1e+1000000000", 50, "DownToHalfAYuan"},
+                    ProductCase{2, "1e+99999999999999999999", "1e-99999999999999999998", 2000,
+                                "TwentyDigitExponents"},
+                    ProductCase{1, "1e+99999999999999999999", "1e-99999999999999999987",
+                                std::nullopt, "TwentyDigitExponentsLeaveTheRange"},
+                    ProductCase{1, "1.5e+000000000000000000000003", "1", 150000,
+                                "LeadingZerosInTheExponent"}),
+    test::names_from(&ProductCase::label));
+
 // Short amounts take a path of their own; twenty leading zeros send the same value down the
 // general one. Both must agree everywhere, at the rounding edges and the range limit included.
 std::string random_amount(std::mt19937_64& random) {
