@@ -64,6 +64,10 @@ struct TaxCase {
     Fen tax;
 };
 
+void PrintTo(const TaxCase& c, std::ostream* os) {
+    *os << c.rate << " % of " << c.subtotal << " fen";
+}
+
 class TaxRounding : public testing::TestWithParam<TaxCase> {};
 
 TEST_P(TaxRounding, HalfUpAtTheFen) {
