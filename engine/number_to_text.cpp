@@ -93,12 +93,14 @@ bool round_in_integers(double magnitude, RoundedDigits& result) noexcept {
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int k = 1075 - biased_exponent;  // magnitude = m x 2^-k
 
-    // Step 1: floor(binary exponent x log10(2)) is the decimal exponent or one less.
+    // Step 1: the decimal exponent of the leading digit. floor(binary exponent x log10(2)) is it
+    // or one less; the double nearest the next power of ten tells which.
     int exponent = ((biased_exponent - 1023) * 78913) >> 18;  // 78913 / 2^18 ~ log10(2)
     if (magnitude >= decades[static_cast<std::size_t>(exponent + 1 - lowest_decade)]) {
         ++exponent;
     }
-    // Step 2.
+    // Step 2: the 17 digits, m x 10^s shifted right by k and rounded half up. A carry to 18
+    // digits is a new leading 1; 16 digits, or 18 otherwise, mean the guess was off.
     const auto s = static_cast<std::size_t>(first_rounding_digits - 1 - exponent);
     const Wide scaled = Wide{m} * wide_powers_of_ten[s];
     auto seventeen = static_cast<std::uint64_t>((scaled + (Wide{1} << (k - 1))) >> k);
@@ -108,7 +110,7 @@ bool round_in_integers(double magnitude, RoundedDigits& result) noexcept {
     } else if (seventeen < lowest_first || seventeen > lowest_first * 10) {
         return false;
     }
-    // Step 3.
+    // Step 3: the 13 digits, rounded from the 17 by the 14th.
     result = round_to_kept(seventeen, exponent);
     return true;
 }

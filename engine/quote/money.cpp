@@ -1,158 +1,15 @@
 #include "engine/quote/money.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
 #include <limits>
 #include <utility>
-#include <vector>
+
+#include "engine/quote/exact_money.hpp"
 
 namespace pixtallo::engine::quote {
 namespace {
-
-// An exact decimal: digits x 10^exponent. The digits carry no leading zeros; none means zero.
-struct Decimal {
-    bool negative = false;
-    std::vector<unsigned char> digits;  // most significant first, each 0..9
-    std::int64_t exponent = 0;
-};
-
-// Exponents beyond this are far outside any amount; saturating keeps the arithmetic in range.
-constexpr std::int64_t exponent_cap = 1'000'000'000;
-
-bool is_digit(char c) noexcept {
-    return c >= '0' && c <= '9';
-}
-
-void drop_leading_zeros(Decimal& d) {
-    const auto first = std::find_if(d.digits.begin(), d.digits.end(),
-                                    [](unsigned char digit) { return digit != 0; });
-    d.digits.erase(d.digits.begin(), first);
-}
-
-// Grammar: [-] digits [. digits] [e (+|-) digits], at least one mantissa digit; nothing else.
-std::optional<Decimal> parse_decimal(std::string_view text) {
-    Decimal d;
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') {
-        d.negative = true;
-        ++i;
-    }
-    bool any_digit = false;
-    bool seen_point = false;
-    std::int64_t fraction_digits = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (is_digit(c)) {
-            any_digit = true;
-            d.digits.push_back(static_cast<unsigned char>(c - '0'));
-            if (seen_point) {
-                ++fraction_digits;
-            }
-        } else if (c == '.' && !seen_point) {
-            seen_point = true;
-        } else {
-            break;
-        }
-    }
-    if (!any_digit) {
-        return std::nullopt;
-    }
-    std::int64_t exponent = 0;
-    if (i < text.size()) {
-        if (text[i] != 'e' || i + 1 >= text.size() || (text[i + 1] != '+' && text[i + 1] != '-')) {
-            return std::nullopt;
-        }
-        const bool exponent_negative = text[i + 1] == '-';
-        i += 2;
-        if (i >= text.size()) {
-            return std::nullopt;
-        }
-        for (; i < text.size(); ++i) {
-            if (!is_digit(text[i])) {
-                return std::nullopt;
-            }
-            exponent = std::min(exponent * 10 + (text[i] - '0'), exponent_cap);
-        }
-        if (exponent_negative) {
-            exponent = -exponent;
-        }
-    }
-    // fraction_digits is bounded by the text's length, far below the cap's headroom.
-    d.exponent = exponent - std::min(fraction_digits, exponent_cap);
-    drop_leading_zeros(d);
-    return d;
-}
-
-// Exact product of two decimals, schoolbook.
-Decimal multiply(const Decimal& a, const Decimal& b) {
-    Decimal product;
-    product.negative = a.negative != b.negative;
-    if (a.digits.empty() || b.digits.empty()) {
-        return product;
-    }
-    std::vector<std::uint32_t> sums(a.digits.size() + b.digits.size(), 0);
-    for (std::size_t i = a.digits.size(); i-- > 0;) {
-        for (std::size_t j = b.digits.size(); j-- > 0;) {
-            sums[i + j + 1] += static_cast<std::uint32_t>(a.digits[i]) * b.digits[j];
-        }
-        // Carry after each row so no column sum outgrows 32 bits.
-        for (std::size_t k = sums.size(); k-- > 1;) {
-            sums[k - 1] += sums[k] / 10;
-            sums[k] %= 10;
-        }
-    }
-    product.digits.reserve(sums.size());
-    for (std::uint32_t s : sums) {
-        product.digits.push_back(static_cast<unsigned char>(s));
-    }
-    product.exponent = a.exponent + b.exponent;
-    drop_leading_zeros(product);
-    return product;
-}
-
-Decimal from_int(int value) {
-    Decimal d;
-    d.negative = value < 0;
-    std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
-    for (; magnitude > 0; magnitude /= 10) {
-        d.digits.insert(d.digits.begin(), static_cast<unsigned char>(magnitude % 10));
-    }
-    return d;
-}
-
-// Rounds half away from zero at the fen; none when the rounded magnitude reaches fen_limit.
-std::optional<Fen> to_fen(const Decimal& d) {
-    if (d.digits.empty()) {
-        return Fen{0};
-    }
-    // The value in fen is digits x 10^shift; its whole part has digits + shift digits.
-    const auto count = static_cast<std::int64_t>(d.digits.size());
-    const std::int64_t shift = d.exponent + 2;
-    // fen_limit has 15 digits; a whole part of 15 or more digits is out of range already.
-    if (count + shift >= 15) {
-        return std::nullopt;
-    }
-    const std::int64_t whole_digits = std::clamp<std::int64_t>(count + shift, 0, count);
-    Fen magnitude = 0;
-    for (std::int64_t i = 0; i < whole_digits; ++i) {
-        magnitude = magnitude * 10 + d.digits[static_cast<std::size_t>(i)];
-    }
-    for (std::int64_t i = whole_digits; i < count + shift; ++i) {
-        magnitude *= 10;
-    }
-    // Half away from zero: the first dropped digit decides alone. A whole part starting below
-    // the first digit means that digit is preceded by dropped zeros.
-    if (count + shift >= 0 && whole_digits < count &&
-        d.digits[static_cast<std::size_t>(whole_digits)] >= 5) {
-        ++magnitude;
-    }
-    if (magnitude >= fen_limit) {
-        return std::nullopt;
-    }
-    return d.negative ? -magnitude : magnitude;
-}
 
 void append_fen(std::string& text, Fen amount, bool grouped) {
     // Through the unsigned magnitude so that the most negative Fen prints too.
@@ -181,8 +38,8 @@ void append_fen(std::string& text, Fen amount, bool grouped) {
 }
 
 // The common case, done without allocating: at most 19 digit characters, leading zeros included,
-// so the digits fit 64 bits and a product of two (times 2) fits 128. Anything longer takes the
-// general path above, which gives the same results.
+// so the digits stay below 10^19 < 2^64 and a product of two, times 2, below 2 x 10^38 < 2^128.
+// Anything longer takes the general path, which gives the same results.
 __extension__ typedef unsigned __int128 Wide;
 
 struct SmallDecimal {
@@ -206,7 +63,7 @@ std::optional<SmallDecimal> parse_small(std::string_view text) {
     std::uint64_t digits = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (is_digit(c)) {
+        if (c >= '0' && c <= '9') {
             if (++digit_count > small_digit_limit) {
                 return std::nullopt;
             }
@@ -272,8 +129,10 @@ std::optional<Fen> small_to_fen(const SmallDecimal& d) {
     const std::int64_t shift = d.exponent + 2;
     Wide magnitude = 0;
     if (shift >= 0) {
-        // Nonzero digits times 10^15 or more are beyond fen_limit (10^14) already.
-        if (shift >= 15) {
+        // Nonzero digits times 10^shift reach fen_limit (10^14) once the digits do or the shift
+        // is 15 or more. Checked before multiplying: a product of two 19-digit amounts times 100
+        // would wrap even 128 bits; below the limit, times 10^14 stays under 10^28.
+        if (shift >= 15 || d.digits >= static_cast<Wide>(fen_limit)) {
             return std::nullopt;
         }
         magnitude = d.digits * powers_of_ten_64[static_cast<std::size_t>(shift)];
@@ -301,8 +160,7 @@ std::optional<Fen> text_to_fen(std::string_view text) noexcept {
         return small_to_fen(*d);
     }
     try {
-        const std::optional<Decimal> d = parse_decimal(text);
-        return d ? to_fen(*d) : std::nullopt;
+        return detail::exact_text_to_fen(text);
     } catch (...) {  // only allocation can fail
         return std::nullopt;
     }
@@ -317,12 +175,7 @@ std::optional<Fen> product_to_fen(int factor, std::string_view a, std::string_vi
                              sa->exponent + sb->exponent});
     }
     try {
-        const std::optional<Decimal> da = parse_decimal(a);
-        const std::optional<Decimal> db = parse_decimal(b);
-        if (!da || !db) {
-            return std::nullopt;
-        }
-        return to_fen(multiply(multiply(from_int(factor), *da), *db));
+        return detail::exact_product_to_fen(factor, a, b);
     } catch (...) {  // only allocation can fail
         return std::nullopt;
     }

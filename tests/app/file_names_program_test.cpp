@@ -149,5 +149,30 @@ TEST_F(FileNames, AProfileFileIsReadByItsChineseName) {
     EXPECT_EQ(missing.err, "pixtallo-quote: no profile file 缺少.ini\n");
 }
 
+// A profile file is read whole only up to 1 MiB: a larger one is another file named by mistake.
+TEST_F(FileNames, AProfileFileOverOneMebibyteIsNamedWithTheLimit) {
+    const std::string profile = "[Pixtallo]\r\nprofile/company=深圳甲乙光电有限公司\r\nnotes=";
+    const std::size_t mebibyte = 1 << 20;
+    const struct {
+        std::size_t size;
+        int exit_code;
+        std::string err;
+    } cases[] = {
+        {mebibyte, 0, ""},
+        {mebibyte + 1, 1,
+         "pixtallo-quote: cannot read the profile 客户资料/大文件.ini: larger than the limit of "
+         "1048576 bytes\n"},
+    };
+    for (const auto& c : cases) {
+        write_file("客户资料/大文件.ini", profile + std::string(c.size - profile.size(), 'x'));
+        const ProgramResult result =
+            run({"--preset", "P10-4090", "--width", "5.2", "--height", "2.1", "--module-price",
+                 "95", "--price", "2800", "--format", "html", "--profile", "客户资料/大文件.ini"});
+        EXPECT_EQ(result.exit_code, c.exit_code) << c.size;
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out.find("深圳甲乙光电有限公司") != std::string::npos, c.exit_code == 0);
+    }
+}
+
 }  // namespace
 }  // namespace pixtallo::app::quote

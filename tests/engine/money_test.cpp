@@ -123,6 +123,42 @@ INSTANTIATE_TEST_SUITE_P(
                     ProductCase{1, "2", "", std::nullopt, "EmptyText"}),
     test::names_from(&ProductCase::label));
 
+// Amounts of up to 19 digits are multiplied in 128 bits, 20 and more digit by digit. Two 19-digit
+// amounts make a product near 2^128 that must not wrap when it is scaled to fen:
+// 8002898217932433344 x 425198918759772974 x 100 is 2^128 + 73050996294144.
+INSTANTIATE_TEST_SUITE_P(
+    SixtyFourBitEdge, ProductToFen,
+    testing::Values(
+        ProductCase{1, "8002898217932433344", "425198918759772974", std::nullopt,
+                    "WrapsPastTwoTo128"},
+        ProductCase{1, "-8002898217932433344", "425198918759772974", std::nullopt, "NegativeWraps"},
+        ProductCase{2, "4001449108966216672", "425198918759772974", std::nullopt, "DoubledWraps"},
+        ProductCase{1, "800289821793243334.4", "4251989187597729740", std::nullopt,
+                    "OneDecimalWraps"},
+        ProductCase{2, "9999999999999999999", "9999999999999999999", std::nullopt,
+                    "LargestShortAmounts"},
+        ProductCase{1, "9999999999999999999", "0.000000000000000001", 1000, "LargestTimesSmallest"},
+        ProductCase{2, "9999999999999999999", "0.00000000000000005", 100000,
+                    "DoubledRoundsUpToAWholeYuan"},
+        ProductCase{1, "999999999999.9949999", "1", 99999999999999, "NineteenDigitsBelowTheLimit"},
+        ProductCase{1, "99999999999999.99999", "0.01", std::nullopt, "NineteenDigitsOntoTheLimit"},
+        ProductCase{1, "9223372036854775807", "0.00000000001", 9223372037, "LargestSignedTimes"},
+        ProductCase{1, "18446744073709551616", "0.00000001", 18446744073710, "TwentyDigits"}),
+    test::names_from(&ProductCase::label));
+
+// Exponents beyond any integer type still add up exactly: one amount's may cancel the other's.
+INSTANTIATE_TEST_SUITE_P(
+    ExponentsThatCancel, ProductToFen,
+    testing::Values(ProductCase{1, "1e+2000000000", "1e-1999999999", 1000, "TenDigitExponents"},
+                    ProductCase{1, "5e-1000000001", "1e+1000000000", 50, "DownToHalfAYuan"},
+                    ProductCase{2, "1e+99999999999999999999", "1e-99999999999999999998", 2000,
+                                "TwentyDigitExponents"},
+                    ProductCase{1, "1e+99999999999999999999", "1e-99999999999999999987",
+                                std::nullopt, "TwentyDigitExponentsLeaveTheRange"},
+                    ProductCase{1, "1.5e+000000000000000000000003", "1", 150000,
+                                "LeadingZerosInTheExponent"}),
+    test::names_from(&ProductCase::label));
+
 // Short amounts take a path of their own; twenty leading zeros send the same value down the
 // general one. Both must agree everywhere, at the rounding edges and the range limit included.
 std::string random_amount(std::mt19937_64& random) {

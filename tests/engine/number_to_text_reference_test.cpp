@@ -190,7 +190,12 @@ TEST(RealFormReference, BoundaryDoubles) {
         expect_matches_reference(p, failures);
         expect_matches_reference(std::nextafter(p, 0.0), failures);
         expect_matches_reference(std::nextafter(p, HUGE_VAL), failures);
-        // Just below the carry that makes 9.9999999999999...5 a new power of ten.
+        // The carry into the next power of ten: 9.9999999999995 (a half at the 14th digit) and
+        // the doubles either side of it, and 9.99999999999995, past it.
+        const double half = std::strtod(("9.9999999999995e" + std::to_string(e)).c_str(), nullptr);
+        expect_matches_reference(half, failures);
+        expect_matches_reference(std::nextafter(half, 0.0), failures);
+        expect_matches_reference(std::nextafter(half, HUGE_VAL), failures);
         expect_matches_reference(
             std::strtod(("9.99999999999995e" + std::to_string(e)).c_str(), nullptr), failures);
     }

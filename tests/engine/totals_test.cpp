@@ -64,6 +64,10 @@ struct TaxCase {
     Fen tax;
 };
 
+void PrintTo(const TaxCase& c, std::ostream* os) {
+    *os << c.rate << " % of " << c.subtotal << " fen";
+}
+
 class TaxRounding : public testing::TestWithParam<TaxCase> {};
 
 TEST_P(TaxRounding, HalfUpAtTheFen) {
@@ -81,8 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TaxCase{"four_decimals", 1'000'000, "6.0005", 60'005},
                     TaxCase{"zero_rate", 3'144'960, "0", 0},
                     TaxCase{"whole_rate", 3'144'960, "100", 3'144'960},
-                    // 13 % of 999,999,999,999.99 yuan less a little: the product leaves 64 bits.
                     TaxCase{"large_subtotal", 88'000'000'000'000, "13", 11'440'000'000'000},
+                    // The largest subtotals whose payable stays below 10^12 yuan, at rates with
+                    // four decimals: subtotal x 130000 and x 1000000 leave 64 bits.
+                    TaxCase{"largest_subtotal_at_13", 88'495'575'221'238, "13.0000",
+                            11'504'424'778'761},  // 11504424778760.94 up
+                    TaxCase{"largest_subtotal_at_100", 49'999'999'999'999, "100.0000",
+                            49'999'999'999'999},
                     TaxCase{"full_width_digits", 10'000, "１３", 1'300}),
     test::names_from(&TaxCase::name));
 

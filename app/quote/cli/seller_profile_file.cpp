@@ -6,6 +6,12 @@
 #include "text/utf8.hpp"
 
 namespace pixtallo::app::quote::cli {
+namespace {
+
+// A settings file holds a few short entries; anything this large is another file given by mistake.
+constexpr std::size_t profile_size_limit = 1 << 20;
+
+}  // namespace
 
 engine::quote::SellerProfile profile_in_settings(std::string_view text,
                                                  const std::string& file_name) {
@@ -25,7 +31,7 @@ engine::quote::SellerProfile load_seller_profile(const std::optional<std::string
     }
     std::optional<std::string> text;
     try {
-        text = io::read_file_if_present(*path);
+        text = io::read_file_if_present(*path, profile_size_limit);
     } catch (const io::InputError& error) {
         throw ProfileError("cannot read the profile " + *path + ": " + error.what());
     }

@@ -32,7 +32,7 @@ std::size_t FdSource::read(char* data, std::size_t size) {
     }
 }
 
-std::optional<std::string> read_file_if_present(const std::string& path) {
+std::optional<std::string> read_file_if_present(const std::string& path, std::size_t max_size) {
     const int fd = open_for_reading(path);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -40,21 +40,15 @@ std::optional<std::string> read_file_if_present(const std::string& path) {
         }
         throw InputError(std::strerror(errno));
     }
+    FdSource file = FdSource::adopting(fd);  // closed however the reading ends
     std::string bytes;
     char buffer[4096];
-    for (;;) {
-        const long long n = read_some(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            const int error = errno;
-            close_file(fd);
-            throw InputError(std::strerror(error));
+    while (const std::size_t n = file.read(buffer, sizeof buffer)) {
+        if (n > max_size - bytes.size()) {
+            throw InputError("larger than the limit of " + std::to_string(max_size) + " bytes");
         }
+        bytes.append(buffer, n);
     }
-    close_file(fd);
     return bytes;
 }
 

@@ -27,12 +27,14 @@ class ByteSource {
     ByteSource& operator=(const ByteSource&) = default;
 };
 
-// Reads a file descriptor; closes it at the end only when it opened it.
+// Reads a file descriptor; closes it at the end only when it opened it or was handed it.
 class FdSource final : public ByteSource {
   public:
     explicit FdSource(int fd) noexcept : fd_(fd), owned_(false) {}
     // Throws InputError when the file cannot be opened.
     explicit FdSource(const std::string& path);
+    // Reads `fd`, an open file, and closes it at the end.
+    static FdSource adopting(int fd) noexcept { return FdSource(fd, true); }
     ~FdSource() override;
     FdSource(const FdSource&) = delete;
     FdSource& operator=(const FdSource&) = delete;
@@ -40,13 +42,15 @@ class FdSource final : public ByteSource {
     std::size_t read(char* data, std::size_t size) override;
 
   private:
+    FdSource(int fd, bool owned) noexcept : fd_(fd), owned_(owned) {}
+
     int fd_;
     bool owned_;
 };
 
 // The whole of the file at `path`; none when there is no such file. Throws InputError when it is
-// there but cannot be read.
-std::optional<std::string> read_file_if_present(const std::string& path);
+// there but cannot be read, or holds more than `max_size` bytes.
+std::optional<std::string> read_file_if_present(const std::string& path, std::size_t max_size);
 
 class MemorySource final : public ByteSource {
   public:
