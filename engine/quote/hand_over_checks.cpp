@@ -1,7 +1,7 @@
 #include "engine/quote/hand_over_checks.hpp"
 
 #include "engine/convert.hpp"
-#include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/blank.hpp"
 
 namespace pixtallo::engine::quote {
 
@@ -17,8 +17,13 @@ std::vector<HandOverProblem> hand_over_problems(const FieldTexts& fields) {
         if (!whole) {
             add(HandOverCheck::NotReadWhole);
         }
-        if ((field == Field::Width || field == Field::Height) && value > largest_plausible_metres) {
-            add(HandOverCheck::LikelyMillimetres);
+        if (field == Field::Width || field == Field::Height) {
+            const Field count = field == Field::Width ? Field::ModulesAcross : Field::ModulesDown;
+            if (value > largest_plausible_metres) {
+                add(HandOverCheck::LikelyMillimetres);
+            } else if (text_to_number(fields.text(count)) < 1) {
+                add(HandOverCheck::TooSmall);
+            }
         }
         if (field == Field::Price && whole && value == 0) {
             add(HandOverCheck::NoPrice);
@@ -40,6 +45,8 @@ std::string problem_in_chinese(const HandOverProblem& problem) {
             return "报价为空，总价为 0";
         case HandOverCheck::LikelyMillimetres:
             return name + " " + problem.read + " 米，是否误填了毫米？";
+        case HandOverCheck::TooSmall:
+            return name + " " + problem.read + " 米不足一块单元板";
         case HandOverCheck::NoModulePrice:
             return "单元板单价为空，成本未计单元板";
     }
