@@ -286,6 +286,27 @@ TEST(QuoteProgram, DoubtfulFieldsOfOneQuoteAreNamedOnStandardError) {
     EXPECT_EQ(run(with(request, {"--preset", "按钮1"})).err, "");  // the worked example is clean
 }
 
+// An ideographic space, as a Chinese input method types one, is as blank as an ASCII one: the
+// empty 板单价 is named and the tax rate means no tax lines.
+TEST(QuoteProgram, AnIdeographicSpaceIsBlank) {
+    const std::vector<std::string> sheet = {"--preset", "按钮1", "--format", "json", "--customer",
+                                            "甲公司"};
+    const ProgramResult ascii =
+        run(with(with(changed(request, "--module-price", " "), sheet), {"--tax-rate", " "}));
+    const ProgramResult ideographic = run(
+        with(with(changed(request, "--module-price", "\u3000"), sheet), {"--tax-rate", "\u3000"}));
+    ASSERT_EQ(ideographic.exit_code, 0) << ideographic.err;
+    EXPECT_EQ(ideographic.err,
+              "pixtallo-quote: --module-price (板单价): empty, so the cost leaves out the modules\n");
+    EXPECT_EQ(ideographic.err, ascii.err);
+    // The same quote and totals; only the 板单价 echoed as typed differs.
+    std::string out = ideographic.out;
+    const std::string typed = "\"板单价\": \"\u3000\"";
+    ASSERT_NE(out.find(typed), std::string::npos) << out;
+    out.replace(out.find(typed), typed.size(), "\"板单价\": \" \"");
+    EXPECT_EQ(out, ascii.out);
+}
+
 TEST(QuoteProgram, AllPresetsJsonHasAQuoteForEachPreset) {
     if (!have_python()) {
         GTEST_SKIP() << "no Python to parse the JSON";
