@@ -148,17 +148,17 @@ TEST(BatchInPlace, FullCsvKeepsEveryRowWithItsProblem) {
     EXPECT_EQ(result.exit_code, 1);
     // A bad row's 17 empty result and figure cells and the comma before its 问题.
     const std::string empty_results(18, ',');
-    EXPECT_EQ(
-        result.out,
-        "客户,preset,长,height,报价," + results_and_figures + "\r\n" + "甲,P10-4090,5.2,2.1,2800," +
-            worked_results + ",\r\n" + "乙,按钮99,1,1,1" + empty_results + "未知型号 '按钮99'\r\n" +
-            "丙,P10-4090,5.2,2.1," + empty_results + "本行有 4 个单元格，表头有 5 个\r\n" + ",,,," +
-            empty_results + "右引号后还有文字\r\n" +
-            "戊,P10-4090,5.2,2.1,\"1,850\",16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,11.232," +
-            "512×208,5200,26,11.23,100.0%,壹拾壹元贰角叁分,\"报价 '1,850' 读作 1\"\r\n" +
-            "己,p16-3590,'-1,,2800,-3,0,-0.698,0.07,-0.04886,0,0,-0.768,0,0,-136.808,,,,,,," +
-            "长 -1 米不足一块单元板；高 0 米不足一块单元板\r\n" + ",,,," + empty_results +
-            "本行不是有效的 UTF-8 文字\r\n");
+    EXPECT_EQ(result.out,
+              "客户,preset,长,height,报价," + results_and_figures + "\r\n" +
+                  "甲,P10-4090,5.2,2.1,2800," + worked_results + ",\r\n" + "乙,按钮99,1,1,1" +
+                  empty_results + "未知型号 '按钮99'\r\n" + "丙,P10-4090,5.2,2.1," + empty_results +
+                  "本行有 4 个单元格，表头有 5 个\r\n" + ",,,," + empty_results +
+                  "右引号后还有文字\r\n" +
+                  "戊,P10-4090,5.2,2.1,\"1,850\",16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,11.232," +
+                  "512×208,5200,26,11.23,100.0%,壹拾壹元贰角叁分,\"报价 '1,850' 读作 1\"\r\n" +
+                  "己,p16-3590,'-1,,2800,-3,0,-0.698,0.07,-0.04886,0,0,-0.768,0,0,-136.808,,,,,,," +
+                  "长 -1 米不足一块单元板；高 0 米不足一块单元板\r\n" + ",,,," + empty_results +
+                  "本行不是有效的 UTF-8 文字\r\n");
     // Still named on standard error, with their lines.
     EXPECT_EQ(result.err,
               "pixtallo-quote: <stdin>:1: column '客户' is not an input field; passed through\n"
@@ -189,9 +189,10 @@ TEST(BatchInPlace, JsonLinesGiveEveryRowItsProblemOrWarnings) {
               R"({"line": 4, "客户": "丙", "problem": "本行有 4 个单元格，表头有 5 个"})");
     EXPECT_EQ(lines[3], R"({"line": 5, "客户": "", "problem": "右引号后还有文字"})");
     EXPECT_TRUE(lines[4].ends_with("\"warnings\": [\"报价 '1,850' 读作 1\"]}"));
-    EXPECT_TRUE(lines[5].ends_with("\"quote\": null, \"quote_problem\": \"不足一块单元板\", "
-                                   "\"warnings\": [\"长 -1 米不足一块单元板\", "
-                                   "\"高 0 米不足一块单元板\"]}"));
+    EXPECT_TRUE(
+        lines[5].ends_with("\"quote\": null, \"quote_problem\": \"不足一块单元板\", "
+                           "\"warnings\": [\"长 -1 米不足一块单元板\", "
+                           "\"高 0 米不足一块单元板\"]}"));
     EXPECT_EQ(lines[6], R"({"line": 8, "客户": "", "problem": "本行不是有效的 UTF-8 文字"})");
 }
 
@@ -291,7 +292,8 @@ TEST(BatchOutput, TypedCellsNeverBecomeFormulas) {
     EXPECT_NE(full.out.find(",5.12,2.08,-500,0,"), std::string::npos) << full.out;
 
     const ProgramResult json = run({"--batch", "--quiet", "--format", "json"}, input);
-    EXPECT_NE(json.out.find(R"json("客户": "=HYPERLINK(\"http://x\",\"点我\")")json"), std::string::npos)
+    EXPECT_NE(json.out.find(R"json("客户": "=HYPERLINK(\"http://x\",\"点我\")")json"),
+              std::string::npos)
         << json.out;
 }
 

@@ -82,8 +82,7 @@ TEST(ColumnMap, NamesEveryProblemOfABadHeader) {
          {"no column for 长 (width); the header has '型号', '屏长(毫米)', '屏宽'",
           "no column for 高 (height); the header has '型号', '屏长(毫米)', '屏宽'"}},
         {{"客户"},
-         {"no 'preset', '型号' or '规格' column",
-          "no column for 长 (width); the header has '客户'",
+         {"no 'preset', '型号' or '规格' column", "no column for 长 (width); the header has '客户'",
           "no column for 高 (height); the header has '客户'"}},
     };
     for (const BadHeader& c : cases) {

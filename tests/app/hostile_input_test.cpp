@@ -69,13 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"MillionColumnHeader",
                     [] { return "preset" + repeated(",c", 1'000'000) + "\n" + good_row; }, 1,
                     "1: header: row is longer than 1 MiB", false},
-        HostileCase{
-            "MillionCellRow",
-            [] {
-                return "preset,width,height\nP10-4090" + std::string(999'999, ',') + "\n" +
-                       good_row;
-            },
-            1, "2: row has 1000000 cells, the header has 3", true},
+        HostileCase{"MillionCellRow",
+                    [] {
+                        return "preset,width,height\nP10-4090" + std::string(999'999, ',') + "\n" +
+                               good_row;
+                    },
+                    1, "2: row has 1000000 cells, the header has 3", true},
         HostileCase{"NulBytes",
                     [] {
                         return "preset,width,height\n" +

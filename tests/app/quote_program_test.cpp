@@ -289,15 +289,16 @@ TEST(QuoteProgram, DoubtfulFieldsOfOneQuoteAreNamedOnStandardError) {
 // An ideographic space, as a Chinese input method types one, is as blank as an ASCII one: the
 // empty 板单价 is named and the tax rate means no tax lines.
 TEST(QuoteProgram, AnIdeographicSpaceIsBlank) {
-    const std::vector<std::string> sheet = {"--preset", "按钮1", "--format", "json", "--customer",
-                                            "甲公司"};
+    const std::vector<std::string> sheet = {"--preset", "按钮1",      "--format",
+                                            "json",     "--customer", "甲公司"};
     const ProgramResult ascii =
         run(with(with(changed(request, "--module-price", " "), sheet), {"--tax-rate", " "}));
     const ProgramResult ideographic = run(
         with(with(changed(request, "--module-price", "\u3000"), sheet), {"--tax-rate", "\u3000"}));
     ASSERT_EQ(ideographic.exit_code, 0) << ideographic.err;
-    EXPECT_EQ(ideographic.err,
-              "pixtallo-quote: --module-price (板单价): empty, so the cost leaves out the modules\n");
+    EXPECT_EQ(
+        ideographic.err,
+        "pixtallo-quote: --module-price (板单价): empty, so the cost leaves out the modules\n");
     EXPECT_EQ(ideographic.err, ascii.err);
     // The same quote and totals; only the 板单价 echoed as typed differs.
     std::string out = ideographic.out;
@@ -438,9 +439,8 @@ TEST(QuoteProgram, BatchWritesGoodRowsAndNamesBadOnesByLine) {
 }
 
 TEST(QuoteProgram, BatchSkipsAnOverlongRowWithoutLosingItsPlace) {
-    const std::string input =
-        "preset,width,height\nP10-4090," + std::string(3 << 20, '7') +
-        ",2.1\n\"P10-4090\",\"5.2\",2.1\n";
+    const std::string input = "preset,width,height\nP10-4090," + std::string(3 << 20, '7') +
+                              ",2.1\n\"P10-4090\",\"5.2\",2.1\n";
     const ProgramResult result = run({"--batch", "--classic"}, input);
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.err, "pixtallo-quote: <stdin>:2: row is longer than 1 MiB\n");

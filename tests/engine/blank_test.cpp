@@ -17,13 +17,13 @@ TEST(Blank, SpacesTabsAndIdeographicSpacesOnly) {
         {"", true},
         {" ", true},
         {"\t \t", true},
-        {"\u3000", true},               // as a Chinese input method types a space
+        {"\u3000", true},  // as a Chinese input method types a space
         {" \u3000\t\u3000 ", true},
         {"\u3000x\u3000", false},
         {"0", false},
-        {"\xE3\x80", false},            // U+3000 cut short is not a blank
+        {"\xE3\x80", false},  // U+3000 cut short is not a blank
         {"\r\n", false},
-        {"\u00A0", false},              // no-break space: not typed as a blank
+        {"\u00A0", false},  // no-break space: not typed as a blank
     };
     for (const auto& [text, blank] : cases) {
         EXPECT_EQ(is_blank(text), blank) << '"' << text << '"';

@@ -201,7 +201,8 @@ TEST_F(QuoteMenu, TheQuestionNamesTheFieldToLookAtAgain) {
         const char* problem;
     } cases[] = {
         {Field::Height, "0.1", "高 0.1 米不足一块单元板"},
-        {Field::ModulePrice, "\u3000", "单元板单价为空，成本未计单元板"},  // an input method's blank
+        {Field::ModulePrice, "\u3000",
+         "单元板单价为空，成本未计单元板"},  // an input method's blank
     };
     for (const auto& c : cases) {
         type_worked_example();

@@ -117,9 +117,10 @@ void FieldWarnings::check_size(std::size_t line, std::size_t input, std::size_t 
            metres + " m gives more modules " + (across ? "across" : "down") +
                " than the quote can count; " +
                (wraps ? "its figures wrap" : "the count falls to 0"));
-    notes_.push_back(std::string(engine::field_name(engine::input_fields[input])) + " " + metres +
-                     (across ? " 米：横向单元板数超出可计范围，" : " 米：纵向单元板数超出可计范围，") +
-                     (wraps ? "数字回绕" : "块数记为 0"));
+    notes_.push_back(
+        std::string(engine::field_name(engine::input_fields[input])) + " " + metres +
+        (across ? " 米：横向单元板数超出可计范围，" : " 米：纵向单元板数超出可计范围，") +
+        (wraps ? "数字回绕" : "块数记为 0"));
 }
 
 void FieldWarnings::finish() {

@@ -51,8 +51,8 @@ class FieldWarnings {
     void report(std::size_t line, std::size_t input, std::size_t column, std::string_view message);
     // A mapped 长 or 高 as written, against the module's size in its direction; `millimetres` when
     // the hand-over checks found it above 1000 m.
-    void check_size(std::size_t line, std::size_t input, std::size_t column,
-                    std::string_view text, double module_size, bool millimetres);
+    void check_size(std::size_t line, std::size_t input, std::size_t column, std::string_view text,
+                    double module_size, bool millimetres);
 
     Diagnostics& diagnostics_;
     std::string_view source_name_;
