@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/quote/quoted_text.hpp"
@@ -66,28 +67,23 @@ const std::vector<std::string>& FieldWarnings::check_row(std::size_t line, const
     auto problem = problems.begin();
     for (std::size_t i = 0; i < inputs; ++i) {
         const engine::Field field = engine::input_fields[i];
-        bool millimetres = false;
         // A field without a column is left out on purpose, and empty on every row: no note.
+        const std::optional<std::size_t> column = map.inputs[i];
+        bool millimetres = false;
         for (; problem != problems.end() && problem->field == field; ++problem) {
-            if (!map.inputs[i]) {
+            if (!column) {
                 continue;
             }
             notes_.push_back(eq::problem_in_chinese(*problem));
             millimetres = millimetres || problem->check == eq::HandOverCheck::LikelyMillimetres;
             if (problem->check == eq::HandOverCheck::NotReadWhole) {
-                report(line, i, *map.inputs[i],
-                       quoted_text(problem->text) + " read as " + problem->read);
+                report(line, i, *column, quoted_text(problem->text) + " read as " + problem->read);
             }
         }
-        if (!map.inputs[i]) {
-            continue;
-        }
-        if (field == engine::Field::Width) {
-            check_size(line, i, *map.inputs[i], fields.text(field), preset.module_width,
-                       millimetres);
-        } else if (field == engine::Field::Height) {
-            check_size(line, i, *map.inputs[i], fields.text(field), preset.module_height,
-                       millimetres);
+        if (column && field == engine::Field::Width) {
+            check_size(line, i, *column, fields.text(field), preset.module_width, millimetres);
+        } else if (column && field == engine::Field::Height) {
+            check_size(line, i, *column, fields.text(field), preset.module_height, millimetres);
         }
     }
     return notes_;
