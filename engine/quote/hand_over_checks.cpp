@@ -9,7 +9,8 @@ std::vector<HandOverProblem> hand_over_problems(const FieldTexts& fields) {
     std::vector<HandOverProblem> problems;
     for (const Field field : input_fields) {
         const std::string& text = fields.text(field);
-        const double value = text_to_number(text);
+        // text_to_number(text), as the write kept it: a batch checks every row.
+        const double value = fields.read_number(field);
         const auto add = [&](HandOverCheck check) {
             problems.push_back({check, field, text, number_to_text(value)});
         };
@@ -21,7 +22,7 @@ std::vector<HandOverProblem> hand_over_problems(const FieldTexts& fields) {
             const Field count = field == Field::Width ? Field::ModulesAcross : Field::ModulesDown;
             if (value > largest_plausible_metres) {
                 add(HandOverCheck::LikelyMillimetres);
-            } else if (text_to_number(fields.text(count)) < 1) {
+            } else if (fields.read_number(count) < 1) {
                 add(HandOverCheck::TooSmall);
             }
         }
@@ -29,7 +30,7 @@ std::vector<HandOverProblem> hand_over_problems(const FieldTexts& fields) {
             add(HandOverCheck::NoPrice);
         }
         if (field == Field::ModulePrice && is_blank(text) &&
-            text_to_number(fields.text(Field::Modules)) >= 1) {
+            fields.read_number(Field::Modules) >= 1) {
             add(HandOverCheck::NoModulePrice);
         }
     }
