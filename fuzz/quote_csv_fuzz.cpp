@@ -191,8 +191,8 @@ std::size_t lines(const std::string& text) {
     return n;
 }
 
-// 型号,长 in GBK: the input is GB18030 from its first row on.
-constexpr std::string_view gbk_header = "\xD0\xCD\xBA\xC5,\xB3\xA4\r\n";
+// 型号,长,高 in GBK: the input is GB18030 from its first row on.
+constexpr std::string_view gbk_header = "\xD0\xCD\xBA\xC5,\xB3\xA4,\xB8\xDF\r\n";
 
 void check_batch(std::string_view input) {
     using batch::BatchOutput;

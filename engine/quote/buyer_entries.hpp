@@ -4,7 +4,8 @@
 
 #include <array>
 #include <string>
-#include <string_view>
+
+#include "engine/quote/blank.hpp"
 
 namespace pixtallo::engine::quote {
 
@@ -16,17 +17,12 @@ struct ExtraLine {
 
 inline constexpr std::size_t extra_line_count = 3;
 
-// An entry of nothing but blanks and tabs counts as empty: it prints nothing and means nothing.
-inline bool is_blank(std::string_view text) noexcept {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 struct BuyerEntries {
     std::string customer;  // 客户
     std::string project;   // 项目
     std::string contact;   // 联系人
     std::string phone;     // 电话
-    std::string tax_rate;  // 税率(%) as typed; blank for no tax lines
+    std::string tax_rate;  // 税率(%) as typed; blank (is_blank) for no tax lines
     std::array<ExtraLine, extra_line_count> extras;
     friend bool operator==(const BuyerEntries&, const BuyerEntries&) = default;
 };

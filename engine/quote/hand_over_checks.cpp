@@ -1,7 +1,7 @@
 #include "engine/quote/hand_over_checks.hpp"
 
 #include "engine/convert.hpp"
-#include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/blank.hpp"
 
 namespace pixtallo::engine::quote {
 
@@ -9,7 +9,8 @@ std::vector<HandOverProblem> hand_over_problems(const FieldTexts& fields) {
     std::vector<HandOverProblem> problems;
     for (const Field field : input_fields) {
         const std::string& text = fields.text(field);
-        const double value = text_to_number(text);
+        // text_to_number(text), as the write kept it: a batch checks every row.
+        const double value = fields.read_number(field);
         const auto add = [&](HandOverCheck check) {
             problems.push_back({check, field, text, number_to_text(value)});
         };
@@ -17,14 +18,19 @@ std::vector<HandOverProblem> hand_over_problems(const FieldTexts& fields) {
         if (!whole) {
             add(HandOverCheck::NotReadWhole);
         }
-        if ((field == Field::Width || field == Field::Height) && value > largest_plausible_metres) {
-            add(HandOverCheck::LikelyMillimetres);
+        if (field == Field::Width || field == Field::Height) {
+            const Field count = field == Field::Width ? Field::ModulesAcross : Field::ModulesDown;
+            if (value > largest_plausible_metres) {
+                add(HandOverCheck::LikelyMillimetres);
+            } else if (fields.read_number(count) < 1) {
+                add(HandOverCheck::TooSmall);
+            }
         }
         if (field == Field::Price && whole && value == 0) {
             add(HandOverCheck::NoPrice);
         }
         if (field == Field::ModulePrice && is_blank(text) &&
-            text_to_number(fields.text(Field::Modules)) >= 1) {
+            fields.read_number(Field::Modules) >= 1) {
             add(HandOverCheck::NoModulePrice);
         }
     }
@@ -40,6 +46,8 @@ std::string problem_in_chinese(const HandOverProblem& problem) {
             return "报价为空，总价为 0";
         case HandOverCheck::LikelyMillimetres:
             return name + " " + problem.read + " 米，是否误填了毫米？";
+        case HandOverCheck::TooSmall:
+            return name + " " + problem.read + " 米不足一块单元板";
         case HandOverCheck::NoModulePrice:
             return "单元板单价为空，成本未计单元板";
     }

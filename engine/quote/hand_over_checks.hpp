@@ -18,6 +18,7 @@ enum class HandOverCheck : std::uint8_t {
     NotReadWhole,       // "1,500" read as 1, "5。2" as 5
     NoPrice,            // 报价 empty or 0: the total is 0
     LikelyMillimetres,  // 长 or 高 above 1000 m
+    TooSmall,           // 长 or 高 up to 1000 m gives no whole module: there is no quote
     NoModulePrice,      // 板单价 empty while the screen has modules: the cost leaves them out
 };
 
@@ -33,7 +34,7 @@ struct HandOverProblem {
 std::vector<HandOverProblem> hand_over_problems(const FieldTexts& fields);
 
 // As the window lists them: "控制卡 '1,500' 读作 1", "报价为空，总价为 0",
-// "长 5200 米，是否误填了毫米？", "单元板单价为空，成本未计单元板".
+// "长 5200 米，是否误填了毫米？", "长 0.2 米不足一块单元板", "单元板单价为空，成本未计单元板".
 std::string problem_in_chinese(const HandOverProblem& problem);
 
 }  // namespace pixtallo::engine::quote

@@ -1,6 +1,7 @@
 #include "engine/quote/totals.hpp"
 
 #include "engine/fullwidth_fold.hpp"
+#include "engine/quote/blank.hpp"
 #include "engine/quote/capital_numerals.hpp"
 #include "engine/quote/quote_figures.hpp"
 

@@ -79,7 +79,7 @@ const EncodingCase encoding_cases[] = {
          "甲,P10-4090,5.2,2.1,2800\n",
      "customer,preset,width,height,price," + results_and_figures +
          "\r\n甲公司,P10-4090,5.2,2.1,2800," + worked_results + ",\r\n,,,,," +
-         std::string(17, ',') + "row is not valid GB18030 (GBK)\r\n",
+         std::string(17, ',') + "本行不是有效的 GB18030（GBK）文字\r\n",
      ":1: column 'customer' is not an input field; passed through\n: " + notice +
          ":3: row is not valid GB18030 (GBK)\n",
      1},
@@ -88,7 +88,7 @@ const EncodingCase encoding_cases[] = {
          ",P10-4090,5.2,2.1,2800\n",
      "customer,preset,width,height,price," + results_and_figures +
          "\r\n甲公司,P10-4090,5.2,2.1,2800," + worked_results + ",\r\n,,,,," +
-         std::string(17, ',') + "row is not valid UTF-8\r\n",
+         std::string(17, ',') + "本行不是有效的 UTF-8 文字\r\n",
      ":1: column 'customer' is not an input field; passed through\n:3: row is not valid UTF-8\n",
      1},
 };
@@ -148,17 +148,17 @@ TEST(BatchInPlace, FullCsvKeepsEveryRowWithItsProblem) {
     EXPECT_EQ(result.exit_code, 1);
     // A bad row's 17 empty result and figure cells and the comma before its 问题.
     const std::string empty_results(18, ',');
-    EXPECT_EQ(
-        result.out,
-        "客户,preset,长,height,报价," + results_and_figures + "\r\n" + "甲,P10-4090,5.2,2.1,2800," +
-            worked_results + ",\r\n" + "乙,按钮99,1,1,1" + empty_results +
-            "unknown preset '按钮99'\r\n" + "丙,P10-4090,5.2,2.1," + empty_results +
-            "\"row has 4 cells, the header has 5\"\r\n" + ",,,," + empty_results +
-            "text after a closing quote\r\n" +
-            "戊,P10-4090,5.2,2.1,\"1,850\",16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,11.232," +
-            "512×208,5200,26,11.23,100.0%,壹拾壹元贰角叁分,\"报价 '1,850' 读作 1\"\r\n" +
-            "己,p16-3590,-1,,2800,-3,0,-0.698,0.07,-0.04886,0,0,-0.768,0,0,-136.808,,,,,,,\r\n" +
-            ",,,," + empty_results + "row is not valid UTF-8\r\n");
+    EXPECT_EQ(result.out,
+              "客户,preset,长,height,报价," + results_and_figures + "\r\n" +
+                  "甲,P10-4090,5.2,2.1,2800," + worked_results + ",\r\n" + "乙,按钮99,1,1,1" +
+                  empty_results + "未知型号 '按钮99'\r\n" + "丙,P10-4090,5.2,2.1," + empty_results +
+                  "本行有 4 个单元格，表头有 5 个\r\n" + ",,,," + empty_results +
+                  "右引号后还有文字\r\n" +
+                  "戊,P10-4090,5.2,2.1,\"1,850\",16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,11.232," +
+                  "512×208,5200,26,11.23,100.0%,壹拾壹元贰角叁分,\"报价 '1,850' 读作 1\"\r\n" +
+                  "己,p16-3590,'-1,,2800,-3,0,-0.698,0.07,-0.04886,0,0,-0.768,0,0,-136.808,,,,,,," +
+                  "长 -1 米不足一块单元板；高 0 米不足一块单元板\r\n" + ",,,," + empty_results +
+                  "本行不是有效的 UTF-8 文字\r\n");
     // Still named on standard error, with their lines.
     EXPECT_EQ(result.err,
               "pixtallo-quote: <stdin>:1: column '客户' is not an input field; passed through\n"
@@ -184,14 +184,16 @@ TEST(BatchInPlace, JsonLinesGiveEveryRowItsProblemOrWarnings) {
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_TRUE(lines[0].starts_with("{\"line\": 2, \"客户\": \"甲\", \"preset\": "));
     EXPECT_TRUE(lines[0].ends_with("\"warnings\": []}"));
-    EXPECT_EQ(lines[1], R"({"line": 3, "客户": "乙", "problem": "unknown preset '按钮99'"})");
+    EXPECT_EQ(lines[1], R"({"line": 3, "客户": "乙", "problem": "未知型号 '按钮99'"})");
     EXPECT_EQ(lines[2],
-              R"({"line": 4, "客户": "丙", "problem": "row has 4 cells, the header has 5"})");
-    EXPECT_EQ(lines[3], R"({"line": 5, "客户": "", "problem": "text after a closing quote"})");
+              R"({"line": 4, "客户": "丙", "problem": "本行有 4 个单元格，表头有 5 个"})");
+    EXPECT_EQ(lines[3], R"({"line": 5, "客户": "", "problem": "右引号后还有文字"})");
     EXPECT_TRUE(lines[4].ends_with("\"warnings\": [\"报价 '1,850' 读作 1\"]}"));
-    EXPECT_TRUE(lines[5].ends_with(
-        "\"quote\": null, \"quote_problem\": \"不足一块单元板\", \"warnings\": []}"));
-    EXPECT_EQ(lines[6], R"({"line": 8, "客户": "", "problem": "row is not valid UTF-8"})");
+    EXPECT_TRUE(
+        lines[5].ends_with("\"quote\": null, \"quote_problem\": \"不足一块单元板\", "
+                           "\"warnings\": [\"长 -1 米不足一块单元板\", "
+                           "\"高 0 米不足一块单元板\"]}"));
+    EXPECT_EQ(lines[6], R"({"line": 8, "客户": "", "problem": "本行不是有效的 UTF-8 文字"})");
 }
 
 // A costing line out of range leaves no quote though 成本 and 总价 are in range: 208 modules at
@@ -201,7 +203,7 @@ TEST(BatchInPlace, CostingLineOutOfRangeGivesNoFigures) {
     const ProgramResult csv = run({"--batch", "--quiet"}, input);
     EXPECT_EQ(csv.exit_code, 0);
     EXPECT_TRUE(
-        csv.out.ends_with("\r\nP10-4090,5.2,2.1,1e10,-2.08e12,"
+        csv.out.ends_with("\r\nP10-4090,5.2,2.1,1e10,'-2.08e12,"
                           "16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,0,,,,,,,\r\n"))
         << csv.out;
     const ProgramResult json = run({"--batch", "--quiet", "--format", "json"}, input);
@@ -209,7 +211,8 @@ TEST(BatchInPlace, CostingLineOutOfRangeGivesNoFigures) {
               std::string::npos);
 }
 
-// --classic writes exactly what it always did: bad rows left out, no 问题.
+// --classic writes what it always did: bad rows left out, no 问题; only a typed cell that would
+// run as a formula gets its apostrophe, as in the full form.
 TEST(BatchInPlace, ClassicLeavesBadRowsOut) {
     const ProgramResult result = run({"--batch", "--quiet", "--classic"}, rows_good_and_bad);
     EXPECT_EQ(result.exit_code, 1);
@@ -218,7 +221,92 @@ TEST(BatchInPlace, ClassicLeavesBadRowsOut) {
               "边框高,成本,总价\r\n"
               "甲,P10-4090,5.2,2.1,2800,16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,31449.6\r\n"
               "戊,P10-4090,5.2,2.1,\"1,850\",16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,11.232\r\n"
-              "己,p16-3590,-1,,2800,-3,0,-0.698,0.07,-0.04886,0,0,-0.768,0,0,-136.808\r\n");
+              "己,p16-3590,'-1,,2800,-3,0,-0.698,0.07,-0.04886,0,0,-0.768,0,0,-136.808\r\n");
+}
+
+// A header copied from the window's labels, in any of the ways an office sheet writes them, quotes
+// the worked example as the window does.
+TEST(BatchHeaders, TheWindowsLabelsNameTheFields) {
+    const std::string headers[] = {
+        "客户,型号,屏长(米):,屏高(米):,控制卡单价:,单元板单价:,电源单价:,边框单价:,"
+        "C、其它成本费用(元)：,D、整屏给客户报价:",
+        "客户,型号,屏长（米）,屏高（米）,控制卡单价,单元板单价,电源单价,边框单价,其它成本费用,"
+        "整屏给客户报价",
+        "客户,型号,屏长：,屏高：,控制卡单价：,单元板单价：,电源单价：,边框单价：,C、其它成本费用：,"
+        "D、整屏给客户报价：",
+    };
+    const std::string row = "甲,P10-4090,5.2,2.1,1500,95,75,30,500,2800";
+    for (const std::string& header : headers) {
+        const ProgramResult result = run({"--batch", "--quiet"}, header + "\n" + row + "\n");
+        EXPECT_EQ(result.exit_code, 0) << header;
+        EXPECT_EQ(result.err, "") << header;
+        EXPECT_EQ(result.out, header + "," + results_and_figures + "\r\n" + row +
+                                  ",16,13,5.2,2.16,11.232,26,208,5.12,2.08,24142,31449.6,"
+                                  "512×208,5200,26,7307.60,23.2%,叁万壹仟肆佰肆拾玖元陆角整,\r\n");
+    }
+}
+
+// Without a column for 长 or 高 every row would be quoted as nothing: the file is refused, the
+// headers found named, and no row written in any form.
+TEST(BatchHeaders, NoColumnForASizeStopsBeforeAnyRow) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"客户,型号,屏长(毫米),高\n甲,P10-4090,5200,2.1\n",
+         "pixtallo-quote: <stdin>:1: no column for 长 (width); the header has '客户', '型号', "
+         "'屏长(毫米)', '高'\n"},
+        {"preset,width\nP10-4090,5.2\n",
+         "pixtallo-quote: <stdin>:1: no column for 高 (height); the header has 'preset', "
+         "'width'\n"},
+    };
+    for (const auto& [input, err] : cases) {
+        for (const auto* form : {"--classic", "--bom", "--format=json"}) {
+            const ProgramResult result = run({"--batch", form}, input);
+            EXPECT_EQ(result.exit_code, 1) << form;
+            EXPECT_EQ(result.out, "") << form;
+            EXPECT_EQ(result.err, err) << form;
+        }
+    }
+}
+
+// Cells people typed come out as text a spreadsheet never runs, in both CSV forms: a cell that
+// begins with =, +, -, @, a tab or a CR gets an apostrophe. The program's own figures, negative
+// or not, stay numbers; JSON is no spreadsheet and keeps the cells as they are.
+TEST(BatchOutput, TypedCellsNeverBecomeFormulas) {
+    const std::string input =
+        "客户,preset,长,高,其它费用,备注\n"
+        "\"=HYPERLINK(\"\"http://x\"\",\"\"点我\"\")\",P10-4090,5.2,2.1,-500,@SUM(A1)\n"
+        "\"\tx\",P10-4090,5.2,2.1,+1,\"\r=1+1\"\n"
+        "-甲,P5-3590,1,1,1,\n";
+    const std::string typed_cells[] = {
+        "\"'=HYPERLINK(\"\"http://x\"\",\"\"点我\"\")\",P10-4090,5.2,2.1,'-500,'@SUM(A1),",
+        "'\tx,P10-4090,5.2,2.1,'+1,\"'\r=1+1\",",
+        "'-甲,P5-3590,1,1,1,,",
+    };
+    const ProgramResult full = run({"--batch", "--quiet"}, input);
+    const ProgramResult classic = run({"--batch", "--quiet", "--classic"}, input);
+    for (const std::string& typed : typed_cells) {
+        EXPECT_NE(full.out.find("\r\n" + typed), std::string::npos) << typed << "\n" << full.out;
+    }
+    EXPECT_NE(classic.out.find("\r\n" + typed_cells[0]), std::string::npos) << classic.out;
+    EXPECT_NE(classic.out.find("\r\n" + typed_cells[1]), std::string::npos) << classic.out;
+    // 成本 of 其它费用 -500 alone is the program's own: a number.
+    EXPECT_NE(full.out.find(",5.12,2.08,-500,0,"), std::string::npos) << full.out;
+
+    const ProgramResult json = run({"--batch", "--quiet", "--format", "json"}, input);
+    EXPECT_NE(json.out.find(R"json("客户": "=HYPERLINK(\"http://x\",\"点我\")")json"),
+              std::string::npos)
+        << json.out;
+}
+
+// What office staff read in 问题 is Chinese, whatever went wrong; standard error stays English.
+TEST(BatchInPlace, ProblemsAreInChinese) {
+    const std::string input = "preset,长,高,报价\nP5-3590,1,1,1\nP10-4090,0.2,2.1,2800\n";
+    const ProgramResult result = run({"--batch"}, input);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.out.find(",未知型号 'P5-3590'，是否为 5.0-3590？\r\n"), std::string::npos)
+        << result.out;
+    EXPECT_TRUE(result.out.ends_with(",,,,,,,长 0.2 米不足一块单元板\r\n")) << result.out;
+    EXPECT_EQ(result.err,
+              "pixtallo-quote: <stdin>:2: unknown preset 'P5-3590'; did you mean 5.0-3590?\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,19 @@ TEST(CsvReader, RowCapCountsTheBytesBetweenLineBreaks) {
         EXPECT_EQ(rows[1], bad(2, RowError::TooLong));
         EXPECT_EQ(rows[2], good(2 + max_row_bytes / 2 + 1, {"next", "1"}));
     }
+}
+
+// A bad row's 问题 is read by office staff: each error has its own Chinese words, none falling
+// through to the words for no error.
+TEST(RowErrorWords, EachErrorHasItsOwnChineseDescription) {
+    std::set<std::string_view> seen;
+    for (auto error = RowError::TextAfterQuote; error <= RowError::UnterminatedQuote;
+         error = static_cast<RowError>(static_cast<int>(error) + 1)) {
+        const std::string_view words = describe_in_chinese(error);
+        EXPECT_TRUE(seen.insert(words).second) << words;
+        EXPECT_NE(words, describe_in_chinese(RowError::None));
+    }
+    EXPECT_EQ(seen.size(), 7u);
 }
 
 }  // namespace

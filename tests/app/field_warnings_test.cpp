@@ -260,8 +260,9 @@ TEST_F(FieldWarningsTest, NamesTheColumnTheMapGives) {
               "metres\n");
 }
 
-// The row's own notes, in Chinese, for its 问题 cell: every warning, quiet or not, never capped.
-TEST_F(FieldWarningsTest, GivesEachRowItsWarningsInChinese) {
+// The row's own notes, in Chinese for its 问题 cell: the window's words for what it would ask
+// about, then a count out of range; every note, quiet or not, never capped.
+TEST_F(FieldWarningsTest, GivesEachRowItsNotesInTheWindowsWords) {
     struct NoteCase {
         Field field;
         std::string text;
@@ -269,10 +270,18 @@ TEST_F(FieldWarningsTest, GivesEachRowItsWarningsInChinese) {
     };
     const NoteCase cases[] = {
         {Field::Price, "1,850", {"报价 '1,850' 读作 1"}},
-        {Field::Width, "5200", {"长 5200 米，疑为毫米误作米"}},
-        {Field::Height, "5200mm", {"高 '5200mm' 读作 5200", "高 5200 米，疑为毫米误作米"}},
-        {Field::Width, "1e12", {"长 1000000000000 米：横向单元板数超出可计范围，数字回绕"}},
-        {Field::Height, "-1e400", {"高 -1.#INF 米：纵向单元板数超出可计范围，块数记为 0"}},
+        {Field::Width, "5200", {"长 5200 米，是否误填了毫米？"}},
+        {Field::Height, "5200mm", {"高 '5200mm' 读作 5200", "高 5200 米，是否误填了毫米？"}},
+        {Field::Width, "0.2", {"长 0.2 米不足一块单元板"}},
+        {Field::Price, "", {"报价为空，总价为 0"}},
+        {Field::ModulePrice, "\u3000", {"单元板单价为空，成本未计单元板"}},
+        {Field::Width,
+         "1e12",
+         {"长 1000000000000 米，是否误填了毫米？",
+          "长 1000000000000 米：横向单元板数超出可计范围，数字回绕"}},
+        {Field::Height,
+         "-1e400",
+         {"高 -1.#INF 米不足一块单元板", "高 -1.#INF 米：纵向单元板数超出可计范围，块数记为 0"}},
         {Field::Card, "1500", {}},
     };
     FieldWarnings quiet(diagnostics, "in.csv", true);
@@ -286,6 +295,22 @@ TEST_F(FieldWarningsTest, GivesEachRowItsWarningsInChinese) {
             EXPECT_EQ(quiet.check_row(2, map, preset, fields), c.notes) << c.text;
         }
     }
+}
+
+// A file that leaves a field out means to: no note on every row for 报价 or 板单价 it never had.
+TEST_F(FieldWarningsTest, AFieldWithoutAColumnHasNoNote) {
+    map = ColumnMap{};
+    map.inputs[input_position(Field::Width)] = 1;
+    map.inputs[input_position(Field::Height)] = 2;
+    for (const Field input : engine::input_fields) {
+        fields.write(input, "");
+    }
+    fields.write(Field::Width, "1");
+    fields.write(Field::Height, "1");
+    fields.write(Field::Card, "abc");
+    engine::QuotationProcedure(preset).run(fields);
+    EXPECT_EQ(warnings.check_row(2, map, preset, fields), std::vector<std::string>{});
+    EXPECT_EQ(err, "");
 }
 
 TEST_F(FieldWarningsTest, QuietWritesNothing) {

@@ -16,7 +16,7 @@ namespace {
 using test::ProgramResult;
 using test::run_program;
 
-const std::string good_row = "P10-4090,5.2\n";
+const std::string good_row = "P10-4090,5.2,2.1\n";
 
 std::string repeated(std::string_view piece, std::size_t times) {
     std::string out;
@@ -53,7 +53,7 @@ TEST_P(HostileBatch, GetsAClearMessageAndTheRightStatus) {
     EXPECT_EQ(result.err, GetParam().error.empty()
                               ? std::string()
                               : "pixtallo-quote: " + path + ":" + GetParam().error + "\n");
-    EXPECT_EQ(result.out.find("\r\nP10-4090,5.2,16,") != std::string::npos,
+    EXPECT_EQ(result.out.find("\r\nP10-4090,5.2,2.1,16,") != std::string::npos,
               GetParam().good_row_quoted);
 }
 
@@ -62,36 +62,40 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HostileCase{"HundredMegabyteLine",
                     [] {
-                        return "preset,width\nP10-4090," + std::string(100 << 20, '9') + "\n" +
-                               good_row;
+                        return "preset,width,height\nP10-4090," + std::string(100 << 20, '9') +
+                               ",1\n" + good_row;
                     },
                     1, "2: row is longer than 1 MiB", true},
         HostileCase{"MillionColumnHeader",
                     [] { return "preset" + repeated(",c", 1'000'000) + "\n" + good_row; }, 1,
                     "1: header: row is longer than 1 MiB", false},
-        HostileCase{
-            "MillionCellRow",
-            [] { return "preset,width\nP10-4090" + std::string(999'999, ',') + "\n" + good_row; },
-            1, "2: row has 1000000 cells, the header has 2", true},
+        HostileCase{"MillionCellRow",
+                    [] {
+                        return "preset,width,height\nP10-4090" + std::string(999'999, ',') + "\n" +
+                               good_row;
+                    },
+                    1, "2: row has 1000000 cells, the header has 3", true},
         HostileCase{"NulBytes",
                     [] {
-                        return "preset,width\n" +
+                        return "preset,width,height\n" +
                                std::string(
                                    "P10-4090,5\0"
-                                   "2\n",
-                                   13) +
+                                   "2,1\n",
+                                   15) +
                                good_row;
                     },
                     1, "2: row contains a NUL byte", true},
-        HostileCase{"InvalidUtf8", [] { return "preset,width\nP10-4090,\xFF\xFE\n" + good_row; }, 1,
+        HostileCase{"InvalidUtf8",
+                    [] { return "preset,width,height\nP10-4090,\xFF\xFE,1\n" + good_row; }, 1,
                     "2: row is neither UTF-8 nor GB18030 (GBK)", true},
-        HostileCase{"HeaderOnly", [] { return std::string("preset,width\n"); }, 0, "", false},
+        HostileCase{"HeaderOnly", [] { return std::string("preset,width,height\n"); }, 0, "",
+                    false},
         HostileCase{"Empty", [] { return std::string(); }, 1, " empty input, no header row",
                     false}),
     test::names_from(&HostileCase::name));
 
 TEST(HostileBatch, ThousandsOfBadHeaderColumnsGiveAFewLines) {
-    std::string header = "preset";
+    std::string header = "preset,高";
     for (int i = 0; i < 5000; ++i) {
         header += ",长";
     }
@@ -102,8 +106,8 @@ TEST(HostileBatch, ThousandsOfBadHeaderColumnsGiveAFewLines) {
 }
 
 TEST(HostileBatch, ThousandsOfPassedThroughColumnsAreNamedInAFewLines) {
-    std::string header = "preset";
-    std::string row = "P10-4090";
+    std::string header = "preset,width,height";
+    std::string row = "P10-4090,5.2,2.1";
     for (int i = 0; i < 5000; ++i) {
         header += ",note" + std::to_string(i);
         row += ",x";

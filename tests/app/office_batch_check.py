@@ -119,7 +119,7 @@ def json_lines_with_a_bad_row(program):
     check(list(objects[0]) == ["line", "客户", "备注", "preset", "inputs", "results", "quote",
                                "warnings"], f"json lines: keys {list(objects[0])}")
     check(objects[1] == {"line": 3, "客户": "乙", "备注": "bad preset",
-                         "problem": "unknown preset 'P99-4090'"},
+                         "problem": "未知型号 'P99-4090'"},
           f"json lines: the bad row in its place {objects[1]}")
     check(objects[0]["quote"]["总价大写"] == "叁万壹仟肆佰肆拾玖元陆角整", "json lines: quote")
     check(objects[2]["quote"] is None and objects[2]["quote_problem"] == "不足一块单元板",
@@ -181,7 +181,7 @@ def bad_rows_keep_their_places(program):
         check([r[:len(header)] for r in table[1:]] == rows, f"{name}: input cells in place")
         result = [dict(zip(table[0], r)) for r in table[1:]]
         check([r[PROBLEM] for r in result] ==
-              ["", "unknown preset 'P5-3590'; did you mean 5.0-3590?", "报价 '1,850' 读作 1", ""],
+              ["", "未知型号 'P5-3590'，是否为 5.0-3590？", "报价 '1,850' 读作 1", ""],
               f"{name}: 问题 {[r[PROBLEM] for r in result]}")
         check(all(result[1][c] == "" for c in RESULTS + FIGURES), f"{name}: bad row's results empty")
         check(result[0]["总价"] == "31449.6" and result[3]["总价大写"] != "",
@@ -192,7 +192,7 @@ def bad_rows_keep_their_places(program):
         check(code == 1 and err.count("\n") == 1, f"{name} json: the error alone, quiet: {err}")
         check([o["客户"] for o in objects] == ["甲", "乙", "丙", "丁"], f"{name} json: in place")
         check(objects[1] == {"line": 3, "客户": "乙", "备注": "型号写错",
-                             "problem": "unknown preset 'P5-3590'; did you mean 5.0-3590?"},
+                             "problem": "未知型号 'P5-3590'，是否为 5.0-3590？"},
               f"{name} json: bad row {objects[1]}")
         check(objects[2]["warnings"] == ["报价 '1,850' 读作 1"] and objects[0]["warnings"] == [],
               f"{name} json: warnings {objects[2].get('warnings')}")
@@ -213,7 +213,7 @@ def misread_fields_are_warned(program):
           "warnings change neither output nor exit status; --quiet silences them")
     notes = [r[-1] for r in table_of(out)[1:]]
     check(notes[0] == "长 '5.2m' 读作 5.2；控制卡 '1,500' 读作 1；报价 'abc' 读作 0"
-          and notes[1] == "长 5200 米，疑为毫米误作米"
+          and notes[1] == "长 5200 米，是否误填了毫米？"
           and all(n == "控制卡 '1,500' 读作 1" for n in notes[2:]),
           f"every warning in its row's 问题, past the 20 on standard error: {notes[:3]}")
     lines = err.splitlines()

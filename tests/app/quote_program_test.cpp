@@ -286,6 +286,28 @@ TEST(QuoteProgram, DoubtfulFieldsOfOneQuoteAreNamedOnStandardError) {
     EXPECT_EQ(run(with(request, {"--preset", "按钮1"})).err, "");  // the worked example is clean
 }
 
+// An ideographic space, as a Chinese input method types one, is as blank as an ASCII one: the
+// empty 板单价 is named and the tax rate means no tax lines.
+TEST(QuoteProgram, AnIdeographicSpaceIsBlank) {
+    const std::vector<std::string> sheet = {"--preset", "按钮1",      "--format",
+                                            "json",     "--customer", "甲公司"};
+    const ProgramResult ascii =
+        run(with(with(changed(request, "--module-price", " "), sheet), {"--tax-rate", " "}));
+    const ProgramResult ideographic = run(
+        with(with(changed(request, "--module-price", "\u3000"), sheet), {"--tax-rate", "\u3000"}));
+    ASSERT_EQ(ideographic.exit_code, 0) << ideographic.err;
+    EXPECT_EQ(
+        ideographic.err,
+        "pixtallo-quote: --module-price (板单价): empty, so the cost leaves out the modules\n");
+    EXPECT_EQ(ideographic.err, ascii.err);
+    // The same quote and totals; only the 板单价 echoed as typed differs.
+    std::string out = ideographic.out;
+    const std::string typed = "\"板单价\": \"\u3000\"";
+    ASSERT_NE(out.find(typed), std::string::npos) << out;
+    out.replace(out.find(typed), typed.size(), "\"板单价\": \" \"");
+    EXPECT_EQ(out, ascii.out);
+}
+
 TEST(QuoteProgram, AllPresetsJsonHasAQuoteForEachPreset) {
     if (!have_python()) {
         GTEST_SKIP() << "no Python to parse the JSON";
@@ -390,7 +412,7 @@ TEST(QuoteProgram, BatchWritesGoodRowsAndNamesBadOnesByLine) {
         "preset,长,height,报价," + result_columns + "\r\n" +
         "P10-4090,5.2,2.1,2800,16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,31449.6\r\n"
         "P10 4090边框,\"5.2\n\",2.1,2800,16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,31449.6\r\n"
-        "p16-3590,-1,,abc,-3,0,-0.698,0.07,-0.04886,0,0,-0.768,0,0,0\r\n";
+        "p16-3590,'-1,,abc,-3,0,-0.698,0.07,-0.04886,0,0,-0.768,0,0,0\r\n";
     const std::string messages =
         ":4: unknown preset '按钮99'\n"
         ":7: row has 3 cells, the header has 4\n"
@@ -417,17 +439,17 @@ TEST(QuoteProgram, BatchWritesGoodRowsAndNamesBadOnesByLine) {
 }
 
 TEST(QuoteProgram, BatchSkipsAnOverlongRowWithoutLosingItsPlace) {
-    const std::string input =
-        "preset,width\nP10-4090," + std::string(3 << 20, '7') + "\n\"P10-4090\",\"5.2\"\n";
+    const std::string input = "preset,width,height\nP10-4090," + std::string(3 << 20, '7') +
+                              ",2.1\n\"P10-4090\",\"5.2\",2.1\n";
     const ProgramResult result = run({"--batch", "--classic"}, input);
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.err, "pixtallo-quote: <stdin>:2: row is longer than 1 MiB\n");
-    EXPECT_EQ(result.out, "preset,width," + result_columns + "\r\n" +
-                              "P10-4090,5.2,16,0,5.2,0.08,0.416,0,0,5.12,0,0,0\r\n");
+    EXPECT_EQ(result.out, "preset,width,height," + result_columns + "\r\n" +
+                              "P10-4090,5.2,2.1,16,13,5.2,2.16,11.232,26,208,5.12,2.08,0,0\r\n");
 }
 
 TEST(QuoteProgram, BatchHeaderDecidesAlone) {
-    const std::string header_only = "preset,width,其它费用\r\n";
+    const std::string header_only = "preset,width,height,其它费用\r\n";
     struct Case {
         std::string input;
         int exit_code;
@@ -437,10 +459,10 @@ TEST(QuoteProgram, BatchHeaderDecidesAlone) {
     const Case cases[] = {
         {"", 1, "", "pixtallo-quote: <stdin>: empty input, no header row\n"},
         {"\xEF\xBB\xBF\r\n\n", 1, "", "pixtallo-quote: <stdin>: empty input, no header row\n"},
-        {header_only, 0, "preset,width,其它费用," + result_columns + "\r\n", ""},
+        {header_only, 0, "preset,width,height,其它费用," + result_columns + "\r\n", ""},
         {"\n\"pre\"set\n", 1, "",
          "pixtallo-quote: <stdin>:2: header: text after a closing quote\n"},
-        {"width,长\nP10-4090,1,2\n", 1, "",
+        {"width,长,高\nP10-4090,1,2,3\n", 1, "",
          "pixtallo-quote: <stdin>:1: duplicate column '长' (field 长, already column 1)\n"
          "pixtallo-quote: <stdin>:1: no 'preset', '型号' or '规格' column\n"},
     };
@@ -502,9 +524,9 @@ TEST(QuoteProgram, VersionIsTheProjectsVersion) {
 }
 
 TEST(QuoteProgram, ClosedOutputPipeIsAnErrorNotASignal) {
-    std::string rows = "preset,width\n";
+    std::string rows = "preset,width,height\n";
     for (int i = 0; i < 20000; ++i) {
-        rows += "P10-4090,5.2\n";
+        rows += "P10-4090,5.2,2.1\n";
     }
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--help"}, ""},
@@ -525,22 +547,22 @@ TEST(QuoteProgram, SurvivesGarbageAndWritesOnlyValidUtf8) {
         "\",\r\n\0\xFF\xE4\xB8\xAD"
         "a1.-",
         14);
-    std::string input = "preset,width\n";
+    std::string input = "preset,width,height\n";
     std::uint32_t state = 12345;
     for (int i = 0; i < 200000; ++i) {
         state = state * 1664525u + 1013904223u;
         const auto pick = static_cast<std::uint8_t>(state >> 24);
         input += pick < 160 ? alphabet[pick % alphabet.size()] : static_cast<char>(pick);
         if (i % 997 == 0) {
-            input += "\nP10-4090,\"5,2\"\n";  // a good row, unless an open quote swallows it
+            input += "\nP10-4090,\"5,2\",1\n";  // a good row, unless an open quote swallows it
         }
     }
     const ProgramResult result = run({"--batch", "--classic"}, input);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_TRUE(text::is_valid_utf8(result.out));
-    EXPECT_TRUE(result.out.starts_with("preset,width," + result_columns + "\r\n"));
-    EXPECT_NE(result.out.find("\r\nP10-4090,\"5,2\",15,"), std::string::npos);
+    EXPECT_TRUE(result.out.starts_with("preset,width,height," + result_columns + "\r\n"));
+    EXPECT_NE(result.out.find("\r\nP10-4090,\"5,2\",1,15,"), std::string::npos);
 }
 
 }  // namespace

@@ -183,11 +183,40 @@ TEST_F(QuoteMenu, NoQuoteIsExplainedAndNothingIsHandedOn) {
     type_worked_example();
     fake.type(field_box(Field::Width), "0.1");  // less than one module across
     fake.click(control_id("按钮1"));
+    fake.proceed_on_questions = true;
     choose("生成客户报价单…");
     choose("复制报价文字");
     EXPECT_TRUE(handler_calls().empty());
     EXPECT_TRUE(fake.clipboard().empty());
+    ASSERT_EQ(fake.questions().size(), 2u);
+    EXPECT_EQ(fake.questions()[0].message, "请先核对：\n\n• 长 0.1 米不足一块单元板");
     EXPECT_EQ(fake.warnings(), (std::vector<std::string>(2, "无法生成报价：不足一块单元板")));
+}
+
+// The engine's checks as the window asks about them: going back puts the focus on the field.
+TEST_F(QuoteMenu, TheQuestionNamesTheFieldToLookAtAgain) {
+    const struct {
+        Field field;
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {Field::Height, "0.1", "高 0.1 米不足一块单元板"},
+        {Field::ModulePrice, "\u3000",
+         "单元板单价为空，成本未计单元板"},  // an input method's blank
+    };
+    for (const auto& c : cases) {
+        type_worked_example();
+        fake.type(field_box(c.field), c.text);
+        fake.click(control_id("按钮1"));
+        fake.set_focus(control_id("按钮1"));
+        const std::size_t asked = fake.questions().size();
+        choose("复制报价文字");
+        ASSERT_EQ(fake.questions().size(), asked + 1) << c.problem;
+        EXPECT_EQ(fake.questions().back().message, std::string("请先核对：\n\n• ") + c.problem);
+        EXPECT_EQ(fake.focus(), field_box(c.field)) << c.problem;
+        EXPECT_TRUE(fake.clipboard().empty());
+        EXPECT_TRUE(fake.warnings().empty());
+    }
 }
 
 // Each way a quote leaves the window, and what it leaves behind when it does.

@@ -70,7 +70,7 @@ void QuoteActions::warn_about(const std::string& problem) {
 }
 
 void QuoteActions::copy_text() {
-    if (const auto quote = fresh_quote(); quote && passes_hand_over_checks()) {
+    if (const auto quote = fresh_quote()) {
         if (!toolkit_.set_clipboard_text(engine::quote::quote_summary(*quote))) {
             toolkit_.show_warning("无法把报价文字放到剪贴板上，请稍后再试。");
         }
@@ -81,7 +81,7 @@ void QuoteActions::copy_text() {
 // they are. Escape writes nothing.
 void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
     const auto quote = fresh_quote();
-    if (!quote || !passes_hand_over_checks()) {
+    if (!quote) {
         return;
     }
     if (kind == engine::quote::SheetKind::Customer) {
@@ -123,6 +123,11 @@ void QuoteActions::edit_sheet_settings() {
 std::optional<engine::quote::Quote> QuoteActions::fresh_quote() {
     engine::QuotationProcedure(last_preset_->preset).run(fields_);
     results_.refreshed();  // the results shown are those of the inputs now
+    // Asked before the quote is made, so that a size too small for one module is named with its
+    // field, and the focus can go there, rather than only failing.
+    if (!passes_hand_over_checks()) {
+        return std::nullopt;
+    }
     auto made = engine::quote::make_quote(*last_preset_, fields_);
     if (auto* quote = std::get_if<engine::quote::Quote>(&made)) {
         return std::move(*quote);

@@ -53,7 +53,8 @@ class QuoteActions {
     void copy_text();
     void make_sheet(engine::quote::SheetKind kind);
     void edit_sheet_settings();
-    // The quote of the last preset, re-run now; none (the user told why) when there is none.
+    // The quote of the last preset, re-run now and past the hand-over checks; none (the user told
+    // why, or sent back to a field) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();
     // Whether the quote may be handed over: nothing in the fields needs a second look, or the
     // user chose to go on regardless. Otherwise the focus goes to the first field named.

@@ -92,13 +92,14 @@ void append_problem_cell(std::string& out, const std::vector<std::string>& notes
     text::append_csv_cell(out, joined);
 }
 
-// The input row's cells as they came, comma-separated; a mapped row has at least one.
+// The input row's cells as they came, comma-separated; a mapped row has at least one. They are
+// typed texts: one that a spreadsheet would run as a formula is kept as text.
 void append_cells(std::string& out, const csv::CsvRow& row) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) {
             out += ',';
         }
-        text::append_csv_cell(out, row[i]);
+        text::append_csv_typed_cell(out, row[i]);
     }
 }
 
@@ -216,18 +217,21 @@ class Batch {
 
     void quote(const csv::CsvRow& row) {
         if (row.error() != csv::RowError::None) {
-            bad(row, csv::describe(row.error()));
+            bad(row, csv::describe(row.error()), csv::describe_in_chinese(row.error()));
             return;
         }
         if (row.size() != columns_) {
-            bad(row, "row has " + std::to_string(row.size()) +
-                         (row.size() == 1 ? " cell" : " cells") + ", the header has " +
-                         std::to_string(columns_));
+            bad(row,
+                "row has " + std::to_string(row.size()) + (row.size() == 1 ? " cell" : " cells") +
+                    ", the header has " + std::to_string(columns_),
+                "本行有 " + std::to_string(row.size()) + " 个单元格，表头有 " +
+                    std::to_string(columns_) + " 个");
             return;
         }
         const engine::PresetEntry* preset = preset_named(row[map_.preset]);
         if (preset == nullptr) {
-            bad(row, unknown_preset_message(row[map_.preset]));
+            bad(row, unknown_preset_message(row[map_.preset]),
+                unknown_preset_in_chinese(row[map_.preset]));
             return;
         }
         // Every input column is written on every row, so no text carries over from the last row.
@@ -256,10 +260,11 @@ class Batch {
         text += text::csv_line_end;
     }
 
-    // Reports a row that cannot be quoted. It keeps its place in the output, with the input cells
-    // it has, empty results and the reason; --classic leaves it out, as it always did.
-    void bad(const csv::CsvRow& row, std::string_view problem) {
-        report(row, problem);
+    // Reports a row that cannot be quoted, in English on standard error. It keeps its place in
+    // the output, with the input cells it has, empty results and the reason in Chinese;
+    // --classic leaves it out, as it always did.
+    void bad(const csv::CsvRow& row, std::string_view message, std::string_view problem) {
+        report(row, message);
         std::string& text = out_.text();
         switch (options_.output) {
             case BatchOutput::ClassicCsv:
@@ -277,7 +282,7 @@ class Batch {
                 text += ',';
             }
             if (i < row.size()) {
-                text::append_csv_cell(text, row[i]);
+                text::append_csv_typed_cell(text, row[i]);
             }
         }
         text.append(engine::result_fields.size() + csv_figure_count, ',');

@@ -27,9 +27,10 @@ struct HeaderCheck {
     std::vector<std::string> problems;
 };
 
-// One column names the preset: `preset`, 型号 or 规格; the input fields are named by field name or
-// ASCII name, each at most once; any other name is passed through. Names are matched exactly,
-// case and all, once blanks (ASCII and ideographic) and byte-order marks around them are dropped.
+// One column names the preset: `preset`, 型号 or 规格; the input fields are named by field name,
+// ASCII name or the window's caption (input_by_window_label), each at most once, and 长 and 高
+// must be there; any other name is passed through. Names are matched exactly, case and all, once
+// blanks (ASCII and ideographic) and byte-order marks around them are dropped.
 HeaderCheck map_columns(const std::vector<std::string_view>& header);
 
 }  // namespace pixtallo::app::quote::batch

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
-#include <utility>
 
 #include "app/quote/quoted_text.hpp"
 #include "engine/convert.hpp"
@@ -60,59 +60,63 @@ FieldWarnings::FieldWarnings(Diagnostics& diagnostics, std::string_view source_n
 const std::vector<std::string>& FieldWarnings::check_row(std::size_t line, const ColumnMap& map,
                                                          const engine::PanelPreset& preset,
                                                          const engine::FieldTexts& fields) {
+    namespace eq = engine::quote;
     notes_.clear();
+    // In the order of engine::input_fields, as the field loop below walks them.
+    const std::vector<eq::HandOverProblem> problems = eq::hand_over_problems(fields);
+    auto problem = problems.begin();
     for (std::size_t i = 0; i < inputs; ++i) {
-        if (!map.inputs[i]) {
-            continue;
-        }
-        const std::size_t column = *map.inputs[i];
         const engine::Field field = engine::input_fields[i];
-        const std::string& text = fields.text(field);
-        const bool plain = is_plain_number(text);
-        if (!plain && !engine::is_read_whole(text)) {
-            const std::string read = engine::number_to_text(engine::text_to_number(text));
-            warn(
-                line, i, column, quoted_text(text) + " read as " + read,
-                std::string(engine::field_name(field)) + " " + quoted_text(text) + " 读作 " + read);
+        // A field without a column is left out on purpose, and empty on every row: no note.
+        const std::optional<std::size_t> column = map.inputs[i];
+        bool millimetres = false;
+        for (; problem != problems.end() && problem->field == field; ++problem) {
+            if (!column) {
+                continue;
+            }
+            notes_.push_back(eq::problem_in_chinese(*problem));
+            millimetres = millimetres || problem->check == eq::HandOverCheck::LikelyMillimetres;
+            if (problem->check == eq::HandOverCheck::NotReadWhole) {
+                report(line, i, *column, quoted_text(problem->text) + " read as " + problem->read);
+            }
         }
-        if (plain && whole_digits(text) <= 3) {
-            continue;  // below 1000 m: no size check can fire, and none need read the text again
-        }
-        // The same quotient the procedure truncates to a count.
-        if (field == engine::Field::Width) {
-            check_size(line, i, column, engine::text_to_number(text), preset.module_width);
-        } else if (field == engine::Field::Height) {
-            check_size(line, i, column, engine::text_to_number(text), preset.module_height);
+        if (column && field == engine::Field::Width) {
+            check_size(line, i, *column, fields.text(field), preset.module_width, millimetres);
+        } else if (column && field == engine::Field::Height) {
+            check_size(line, i, *column, fields.text(field), preset.module_height, millimetres);
         }
     }
     return notes_;
 }
 
-void FieldWarnings::check_size(std::size_t line, std::size_t input, std::size_t column, double size,
-                               double module_size) {
+void FieldWarnings::check_size(std::size_t line, std::size_t input, std::size_t column,
+                               std::string_view text, double module_size, bool millimetres) {
+    if (is_plain_number(text) && whole_digits(text) <= 3) {
+        return;  // below 1000 m: the common case, and no count can leave its range
+    }
+    // The same quotient the procedure truncates to a count.
+    const double size = engine::text_to_number(text);
     const double modules = size / module_size;
-    const bool counted = modules > first_count_below && modules < first_count_above;
-    if (counted && !(size > engine::quote::largest_plausible_metres)) {
-        return;  // the common case: nothing to build
-    }
-    const bool across = engine::input_fields[input] == engine::Field::Width;
     const std::string metres = engine::number_to_text(size);
-    std::string message = metres + " m ";
-    std::string note = std::string(engine::field_name(engine::input_fields[input])) + " " + metres;
-    if (counted) {
-        message += "is probably millimetres typed as metres";
-        note += " 米，疑为毫米误作米";
-    } else {
-        message += "gives more modules ";
-        message += across ? "across" : "down";
-        message += " than the quote can count; ";
-        note += across ? " 米：横向单元板数超出可计范围，" : " 米：纵向单元板数超出可计范围，";
-        // An infinity fails this test as 2^63 and beyond do: the engine counts 0 for all of them.
-        const bool wraps = std::fabs(std::trunc(modules)) < count_zero_from;
-        message += wraps ? "its figures wrap" : "the count falls to 0";
-        note += wraps ? "数字回绕" : "块数记为 0";
+    if (modules > first_count_below && modules < first_count_above) {
+        if (millimetres) {
+            report(line, input, column, metres + " m is probably millimetres typed as metres");
+        }
+        return;
     }
-    warn(line, input, column, message, std::move(note));
+    // Beyond what the quote counts the millimetres are beside the point on standard error; the
+    // row's own notes keep both.
+    const bool across = engine::input_fields[input] == engine::Field::Width;
+    // An infinity fails this test as 2^63 and beyond do: the engine counts 0 for all of them.
+    const bool wraps = std::fabs(std::trunc(modules)) < count_zero_from;
+    report(line, input, column,
+           metres + " m gives more modules " + (across ? "across" : "down") +
+               " than the quote can count; " +
+               (wraps ? "its figures wrap" : "the count falls to 0"));
+    notes_.push_back(
+        std::string(engine::field_name(engine::input_fields[input])) + " " + metres +
+        (across ? " 米：横向单元板数超出可计范围，" : " 米：纵向单元板数超出可计范围，") +
+        (wraps ? "数字回绕" : "块数记为 0"));
 }
 
 void FieldWarnings::finish() {
@@ -133,9 +137,8 @@ bool FieldWarnings::count(std::size_t input, std::size_t column) noexcept {
     return ++warnings_[input] <= max_shown_per_column;
 }
 
-void FieldWarnings::warn(std::size_t line, std::size_t input, std::size_t column,
-                         std::string_view message, std::string note) {
-    notes_.push_back(std::move(note));
+void FieldWarnings::report(std::size_t line, std::size_t input, std::size_t column,
+                           std::string_view message) {
     if (!quiet_ && count(input, column)) {
         diagnostics_.report(
             source_name_, line,

@@ -1,8 +1,10 @@
 #pragma once
-// Warnings for batch cells that the quote reads otherwise than they are written: text after the
-// number, a size whose module count the quote cannot hold, a size that looks like millimetres. Each
-// goes to standard error, and in Chinese to the row's own output (its 问题 cell, its "warnings").
-// They never change the results or the exit status.
+// What a batch row's output says about it (its 问题 cell, its "warnings"): the engine's hand-over
+// checks in their Chinese words for the fields the file has columns for, and a size whose module
+// count the quote cannot hold. Standard
+// error names, with line and column, the cells the quote reads otherwise than they are written,
+// the sizes that look like millimetres and those whose count the quote cannot hold. None of them
+// changes the results or the exit status.
 
 #include <array>
 #include <cstddef>
@@ -29,8 +31,9 @@ class FieldWarnings {
     // For one row whose input cells were written into `fields` and quoted with `preset`: warns, as
     // "column N (name): ...", for each mapped input cell that engine::is_read_whole rejects, for
     // a 长 or 高 whose module count (size / module size) lies outside the 32-bit range the quote
-    // counts in, and otherwise for a 长 or 高 above 1000 m. Returns the row's warnings in Chinese
-    // ("报价 '1,850' 读作 1"), every one, valid until the next call. Allocates only to warn.
+    // counts in, and otherwise for a 长 or 高 above 1000 m. Returns the row's notes in Chinese
+    // (engine::quote::problem_in_chinese, "报价 '1,850' 读作 1", then a count out of range) for
+    // the mapped fields, every one, valid until the next call. Allocates only for a problem.
     const std::vector<std::string>& check_row(std::size_t line, const ColumnMap& map,
                                               const engine::PanelPreset& preset,
                                               const engine::FieldTexts& fields);
@@ -44,11 +47,12 @@ class FieldWarnings {
 
     // Counts a warning on input `input`; whether it is still to be shown.
     bool count(std::size_t input, std::size_t column) noexcept;
-    // Notes the warning for the row, and names it on standard error unless quiet or too many.
-    void warn(std::size_t line, std::size_t input, std::size_t column, std::string_view message,
-              std::string note);
-    void check_size(std::size_t line, std::size_t input, std::size_t column, double size,
-                    double module_size);
+    // Names the warning on standard error unless quiet or too many for its column.
+    void report(std::size_t line, std::size_t input, std::size_t column, std::string_view message);
+    // A mapped 长 or 高 as written, against the module's size in its direction; `millimetres` when
+    // the hand-over checks found it above 1000 m.
+    void check_size(std::size_t line, std::size_t input, std::size_t column, std::string_view text,
+                    double module_size, bool millimetres);
 
     Diagnostics& diagnostics_;
     std::string_view source_name_;

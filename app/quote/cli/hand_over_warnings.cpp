@@ -23,6 +23,8 @@ std::string warning(const engine::quote::HandOverProblem& problem) {
             return option + quoted_text(problem.text) + " read as " + problem.read;
         case HandOverCheck::LikelyMillimetres:
             return option + problem.read + " m is probably millimetres typed as metres";
+        case HandOverCheck::TooSmall:
+            return option + problem.read + " m is less than one module, so there is no quote";
         case HandOverCheck::NoPrice:
             return option + "no price, so the total is 0";
         case HandOverCheck::NoModulePrice:

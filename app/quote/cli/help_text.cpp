@@ -38,8 +38,8 @@ Options:
   --batch [FILE]    quote every row of the CSV FILE, or of standard input when
                     FILE is missing or "-"; --format json writes JSON Lines
   --classic         with --batch: the CSV without the quote figures' and the
-                    问题 columns, bad rows left out, exactly as earlier
-                    versions wrote it
+                    问题 columns, bad rows left out, as earlier versions
+                    wrote it but for the apostrophe before a typed formula
   --bom             start CSV output with a UTF-8 byte-order mark: use it when
                     the file is to be opened in Excel, which otherwise shows
                     Chinese text as garbage; leave it out for scripts
@@ -82,9 +82,11 @@ Windows %APPDATA%\Pixtallo\pixtallo.ini, as filled in through the window's
 With --preset, fields the window would ask about before handing the quote
 over are named on standard error, one line each: a text not read whole
 ("--card (控制卡): '1,500' read as 1"), a 长 or 高 above 1000 (millimetres typed
-as metres?), an empty or zero 报价 (the total is 0), and an empty 板单价 while the
-screen has modules (the cost leaves them out). They change neither the output
-nor the exit status; --quiet leaves them out.
+as metres?), a 长 or 高 too small for one module (no quote), an empty or zero
+报价 (the total is 0), and an empty 板单价 while the screen has modules (the cost
+leaves them out). A text of nothing but blanks (the full-width space too) is
+empty. They change neither the output nor the exit status; --quiet leaves them
+out.
 
 A field option takes the next argument as its text, whatever it starts with
 (--width -5.2), or the text after "=" (--width=5.2). The text goes to the field
@@ -117,21 +119,23 @@ this"). A later row that is not valid in that encoding is a bad row. The output
 is always UTF-8.
 
 The first row names the columns, in any order: the preset (preset, 型号 or
-规格), and any of the input fields by its field name or the option's name (长
-or width, ...); blanks and a byte-order mark around a name do not count. Any
-other column (客户, 项目, 备注, ...) is passed through to the output unchanged,
-in its place, and named once on standard error, so that a misspelt field is
-seen. A field without a column is empty. Cells are field
-texts exactly as written; a quote inside an unquoted cell is kept as text.
-Empty lines are skipped.
+规格), and the input fields by field name, the option's name or the window's
+label (长, width or 屏长(米):, ...; the label with or without its colon, its
+C、 or D、 and its unit); blanks and a byte-order mark around a name do not
+count. 长 and 高 must have a column. Any other column (客户, 项目, 备注, ...) is
+passed through to the output, in its place, and named once on standard error,
+so that a misspelt field is seen. Any other field without a column is empty.
+Cells are field texts exactly as written; a quote inside an unquoted cell is
+kept as text. Empty lines are skipped.
 
 A field whose text is not read whole is named on standard error with its line
 and column ("1,500" is read as 1, "5.2m" as 5.2, "abc" as 0), and so is a 长 or
 高 above 1000 (millimetres typed as metres?) or one that gives more modules than
 the quote can count. The quote is still made; warnings change neither the
 results nor the exit status. At most 20 lines per column, then a count; the
-row's 问题 cell (or "warnings") gives each of them in full, in Chinese
-("报价 '1,850' 读作 1").
+row's 问题 cell (or "warnings") gives each of them in full, in the window's
+Chinese ("报价 '1,850' 读作 1"), and also an empty or zero 报价, an empty 板单价
+and a 长 or 高 too small for one module, for the fields with a column.
 
 Batch output, on standard output: a header repeating the input columns as
 given, then the result columns
@@ -141,8 +145,11 @@ constexpr std::string_view output_notes = R"(
 then the quote figures 分辨率,最大功率瓦,电源订货数,毛利,毛利率,总价大写 (empty
 when the row gives no quote) and 问题, then one row per input row, in the
 input's order. A bad row keeps its place: its input cells, empty results and
-figures, and why in 问题; a good row's 问题 holds its field warnings, or is
-empty. With --classic neither the figures nor 问题, and only the good rows.
+figures, and why in 问题, in Chinese; a good row's 问题 holds its field
+warnings, or is empty. With --classic neither the figures nor 问题, and only
+the good rows. In both CSV forms an input cell that begins with =, +, -, @, a
+tab or a CR gets an apostrophe in front, so that a spreadsheet never runs it
+as a formula; results and figures stay numbers.
 With --format json, one JSON object per line and per input row instead: "line"
 (the row's line), each passed-through column by its header name, then
 "preset", "inputs", "results" and "quote" as for one quote and "warnings" (a
@@ -154,8 +161,8 @@ A bad row is reported on standard error as "pixtallo-quote: FILE:LINE: problem"
 (FILE is <stdin> for standard input, LINE the line the row starts on): a wrong
 number of cells, an unknown preset, text after a closing quote, a NUL byte,
 text not valid in the input's encoding, a row over 1 MiB, a quoted cell still
-open at the end of input. An empty input, or a header without a preset column
-or with a field named twice, stops the batch before any output.
+open at the end of input. An empty input, or a header without a preset, 长 or
+高 column or with a field named twice, stops the batch before any output.
 
 Exit status:
   0  every quote was written

@@ -7,6 +7,7 @@
 #include "app/quote/input_names.hpp"
 #include "app/quote/preset_names.hpp"
 #include "app/quote/quoted_text.hpp"
+#include "engine/quote/blank.hpp"
 #include "engine/quote/totals.hpp"
 #include "text/utf8.hpp"
 

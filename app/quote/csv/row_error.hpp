@@ -17,7 +17,10 @@ enum class RowError : std::uint8_t {
     UnterminatedQuote,  // the input ended inside a quoted cell
 };
 
-// A short English description, e.g. "text after a closing quote".
+// A short English description for standard error, e.g. "text after a closing quote".
 std::string_view describe(RowError error) noexcept;
+
+// The same in Chinese for the row's own output (its 问题 cell), e.g. "右引号后还有文字".
+std::string_view describe_in_chinese(RowError error) noexcept;
 
 }  // namespace pixtallo::app::quote::csv
