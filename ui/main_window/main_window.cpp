@@ -109,10 +109,10 @@ bool MainWindow::context_menu_requested(ControlId target, Point screen) {
     // only the presets carry a quote.
     if (target != window_id) {
         const ControlLayout& layout = control(target);
-        const bool opens = layout.kind == Kind::Label || layout.kind == Kind::GroupBox ||
-                           layout.kind == Kind::PicBox ||
-                           (layout.kind == Kind::Button &&
-                            engine::preset_by_button(layout.name) != nullptr);
+        const bool opens =
+            layout.kind == Kind::Label || layout.kind == Kind::GroupBox ||
+            layout.kind == Kind::PicBox ||
+            (layout.kind == Kind::Button && engine::preset_by_button(layout.name) != nullptr);
         if (!opens) {
             return false;
         }
@@ -144,7 +144,9 @@ void MainWindow::fire(std::string_view control_name, int event, const LeftPress&
             watch_banner_hover(toolkit_);
             break;
         case Handler::RunSystemCalculator:
-            handlers_.run_system_calculator();
+            if (const std::string problem = handlers_.run_system_calculator(); !problem.empty()) {
+                toolkit_.show_warning(problem);
+            }
             break;
         case Handler::OpenBannerWebPage:
             handlers_.open_banner_web_page(press);

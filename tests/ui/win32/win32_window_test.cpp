@@ -25,8 +25,8 @@
 #include "ui/main_window/result_boxes.hpp"
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/win32/form_dialog.hpp"
-#include "ui/win32/question_dialog.hpp"
 #include "ui/win32/hypertext_window.hpp"
+#include "ui/win32/question_dialog.hpp"
 #include "ui/win32/win32_backend.hpp"
 #include "ui/win32/window_class.hpp"
 
@@ -38,7 +38,7 @@ using pixtallo::tests::win32::temporary_path;
 
 class CountingHandlers final : public BoundHandlers {
   public:
-    void run_system_calculator() override {}
+    std::string run_system_calculator() override { return {}; }
     void open_banner_web_page(const LeftPress&) override { ++web_page_opens; }
     void open_link(std::string_view address) override { opened_links.emplace_back(address); }
     KeptSheet keep_and_open_sheet(const SheetOrder&) override { return {}; }
