@@ -5,6 +5,8 @@
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/binding_table.hpp"
+#include "ui/main_window/label_widths.hpp"
+#include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/tab_ring.hpp"
 
@@ -34,10 +36,14 @@ void MainWindow::open() {
     for (auto layout = controls().rbegin(); layout != controls().rend(); ++layout) {
         toolkit_.raise(layout->id);
     }
+    widen_label_to_text(toolkit_, control_id(total_label));
     for (const ControlLayout& layout : controls()) {
         if (layout.visible()) {
             toolkit_.show_control(layout.id);
         }
+    }
+    for (const std::string_view name : quote_menu_hint_controls) {
+        toolkit_.set_tooltip(control_id(name), quote_menu_hint);
     }
     restore_prices(toolkit_, fields_);
     // The handlers rely on this running before anything has been drawn.

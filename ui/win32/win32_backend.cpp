@@ -106,8 +106,7 @@ void Win32Backend::create_control(const ControlLayout& layout) {
                 WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | (layout.centred ? ES_CENTER : ES_LEFT), 0,
                 0, 0, 0, window_, id, instance_, nullptr);
             // Its own edit menu answers WM_CONTEXTMENU; the window's menu is asked first.
-            class_procedures_[control] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-                control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure)));
+            subclass(control);
             break;
         case Kind::Button:
             control = CreateWindowExW(
@@ -119,8 +118,7 @@ void Win32Backend::create_control(const ControlLayout& layout) {
             control = CreateWindowExW(0, L"BUTTON", text.c_str(), WS_CHILD | BS_GROUPBOX, 0, 0, 0,
                                       0, window_, id, instance_, nullptr);
             // Its children's notifications and colour requests go to it; pass them on.
-            class_procedures_[control] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-                control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure)));
+            subclass(control);
             break;
         case Kind::PicBox:
             control = create_picture_window(window_, layout.id, banner_jpeg());
@@ -265,7 +263,12 @@ void Win32Backend::set_text_fit(ControlId edit_box, const TextFit& fit) {
     control.elided = fit.elided;
     SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(song_font(fit.font)), TRUE);
     InvalidateRect(control.window, nullptr, TRUE);
-    tooltips_.set(window_, control.window, text::to_wide(fit.tooltip));
+    tooltips_.set(window_, control.window, text::to_wide(fit.tooltip), Hover::OnControl);
+}
+
+// Labels and group boxes let the mouse through to the window (see control_at).
+void Win32Backend::set_tooltip(ControlId id, std::string_view text) {
+    tooltips_.set(window_, control_window(id), text::to_wide(text), Hover::OnArea);
 }
 
 void Win32Backend::set_text_dimmed(ControlId edit_box, bool dimmed) {
@@ -471,9 +474,11 @@ bool Win32Backend::set_clipboard_text(std::string_view text) {
     bool done = false;
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
-        GlobalUnlock(memory);
-        done = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (void* locked = GlobalLock(memory)) {
+            std::memcpy(locked, wide.c_str(), bytes);
+            GlobalUnlock(memory);
+            done = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
         if (!done) {
             GlobalFree(memory);  // the clipboard owns it only once it was set
         }
@@ -625,6 +630,14 @@ bool Win32Backend::paint_cut_text(HWND edit) {
     SelectObject(dc, old);
     EndPaint(edit, &paint);
     return true;
+}
+
+void Win32Backend::subclass(HWND control) {
+    if (control == nullptr) {
+        return;
+    }
+    class_procedures_[control] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure)));
 }
 
 LRESULT CALLBACK Win32Backend::subclass_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {

@@ -432,6 +432,17 @@ TEST_F(Win32Window, ALongResultIsShownWholeInASmallerFont) {
     EXPECT_EQ(backend.tooltip(control_id("板长")), L"");
 }
 
+// Labels and group boxes let the mouse through to the window: the tips of the total's label and
+// of the results' group box are found where the window has the pointer.
+TEST_F(Win32Window, TheQuoteMenusHintShowsOverTheTotalsLabelAndTheResultsGroupBox) {
+    const std::wstring hint = L"右键或 Ctrl+P：生成报价单";
+    const Rect label = backend.geometry(control_id("标签27"));
+    const Rect group = backend.geometry(control_id("分组框1"));
+    EXPECT_EQ(backend.tooltip_at({label.left + 4, label.top + label.height / 2}), hint);
+    EXPECT_EQ(backend.tooltip_at({group.left + 4, group.top + group.height - 4}), hint);
+    EXPECT_EQ(backend.tooltip_at({group.left - 4, group.top + 4}), L"");
+}
+
 // The user's edits are reported, the program's writes are not; an edited input greys the
 // results until a preset runs again.
 TEST_F(Win32Window, AnEditedInputGreysTheResultsUntilAPresetRuns) {
