@@ -5,6 +5,7 @@
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/binding_table.hpp"
+#include "ui/main_window/group_frames.hpp"
 #include "ui/main_window/label_widths.hpp"
 #include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/remembered_prices.hpp"
@@ -37,6 +38,7 @@ void MainWindow::open() {
         toolkit_.raise(layout->id);
     }
     widen_label_to_text(toolkit_, control_id(total_label));
+    keep_clear_of_group_frame(toolkit_, control_id(calculator_button), control_id("分组框1"));
     for (const ControlLayout& layout : controls()) {
         if (layout.visible()) {
             toolkit_.show_control(layout.id);
