@@ -54,10 +54,10 @@ void ResultBoxes::edited(ControlId edit_box) {
 void ResultBoxes::fit(ControlId box) {
     const std::string text = toolkit_.text(box);
     const FontStyle font = control(box).font.value_or(default_font_style);
-    toolkit_.set_text_fit(
-        box, choose_text_fit(text, toolkit_.text_room(box), font, [&](const FontStyle& style) {
-            return toolkit_.text_width(text, style);
-        }));
+    toolkit_.set_text_fit(box, choose_text_fit(text, toolkit_.text_room(box), font,
+                                               [&](const FontStyle& style) {
+                                                   return toolkit_.text_width(text, style);
+                                               }));
 }
 
 void ResultBoxes::dim(bool dimmed) {

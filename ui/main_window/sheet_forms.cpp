@@ -18,9 +18,8 @@ constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5
     {"电话", &BuyerEntries::phone},
     {"税率(%)", &BuyerEntries::tax_rate},
 }};
-constexpr std::array<std::string_view, engine::quote::extra_line_count* 2> extra_labels = {
-    "附加项目1名称", "附加项目1金额", "附加项目2名称",
-    "附加项目2金额", "附加项目3名称", "附加项目3金额"};
+constexpr std::array<std::string_view, engine::quote::extra_line_count * 2> extra_labels = {
+    "附加项目1名称", "附加项目1金额", "附加项目2名称", "附加项目2金额", "附加项目3名称", "附加项目3金额"};
 
 }  // namespace
 
@@ -74,8 +73,7 @@ SellerProfile read_profile(const Toolkit& toolkit) {
 
 bool write_profile(Toolkit& toolkit, const SellerProfile& profile) {
     for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
-        if (!toolkit.write_setting(engine::quote::profile_setting_key(field),
-                                   profile.*field.member)) {
+        if (!toolkit.write_setting(engine::quote::profile_setting_key(field), profile.*field.member)) {
             return false;
         }
     }
