@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -366,6 +367,14 @@ TEST_F(Win32Window, EveryControlMatchesTheLayout) {
             const Rect strip = toolkit.geometry(layout.id);
             EXPECT_EQ(strip.width, 792);
             EXPECT_EQ(strip.top, toolkit.client_size().height - 20);
+        } else if (layout.name == "标签27") {
+            // As wide as its text in the system's font, its right edge by the total's box.
+            const int width =
+                std::max(layout.rect.width, toolkit.text_width(layout.text, *layout.font));
+            EXPECT_EQ(toolkit.geometry(layout.id), (Rect{824 - width, 121, width, 24}));
+        } else if (layout.name == "按钮10") {
+            // Ends clear of the frame of 分组框1 (right edge 903), which the layout puts it on.
+            EXPECT_EQ(toolkit.geometry(layout.id), (Rect{768, 184, 903 - 3 - 768, 32}));
         } else {
             EXPECT_EQ(toolkit.geometry(layout.id), layout.rect);
         }
