@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "ui/win32/gdi_fonts.hpp"
+
 namespace pixtallo::ui::win32 {
 namespace {
 
@@ -45,6 +47,9 @@ void Tooltips::set(HWND owner, HWND control, const std::wstring& text, Hover hov
         if (tips_ == nullptr) {
             return;  // no tips at all, rather than a failure of the window
         }
+        // The window's own font: the tooltip's default, the status font, may have no Chinese
+        // (Wine's has none).
+        SendMessageW(tips_, WM_SETFONT, reinterpret_cast<WPARAM>(default_gui_font()), FALSE);
     }
     TOOLINFOW info = tool_info(owner_, control, hover, &text);
     if (text.empty()) {

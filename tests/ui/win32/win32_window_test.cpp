@@ -441,6 +441,21 @@ TEST_F(Win32Window, ALongResultIsShownWholeInASmallerFont) {
     EXPECT_EQ(backend.tooltip(control_id("板长")), L"");
 }
 
+// 标签5 reaches under the left border of 板长, which lies above it: the label's painting is
+// clipped there, so its background never covers the border.
+TEST_F(Win32Window, ALabelNeverPaintsOverTheEditBoxAboveIt) {
+    HWND label = hwnd("标签5");
+    RECT edit{};
+    GetWindowRect(hwnd("板长"), &edit);
+    POINT under{edit.left + 1, edit.top + 8};
+    ScreenToClient(label, &under);
+    ASSERT_GT(under.x, 0);
+    HDC dc = GetDC(label);
+    EXPECT_FALSE(PtVisible(dc, under.x, under.y));
+    EXPECT_TRUE(PtVisible(dc, 2, 2));
+    ReleaseDC(label, dc);
+}
+
 // Labels and group boxes let the mouse through to the window: the tips of the total's label and
 // of the results' group box are found where the window has the pointer.
 TEST_F(Win32Window, TheQuoteMenusHintShowsOverTheTotalsLabelAndTheResultsGroupBox) {
