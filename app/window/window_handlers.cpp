@@ -35,9 +35,9 @@ ui::KeptSheet WindowHandlers::keep_and_open_sheet(const ui::SheetOrder& order) {
     const launch::PathOrProblem kept =
         launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
             number = order.number.empty() ? quote::sheet_number(time, copy) : order.number;
-            const std::string name_number = order.number.empty() || copy == 1
-                                                ? number
-                                                : order.number + "-" + std::to_string(copy);
+            const std::string name_number =
+                order.number.empty() || copy == 1 ? number
+                                                  : order.number + "-" + std::to_string(copy);
             name = quote::sheet_file_name(quote::sheet_file_prefix(order.kind), name_number,
                                           order.buyer.customer);
             return {name, quote::sheet_html(order.kind, {order.quote,

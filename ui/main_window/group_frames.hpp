@@ -8,6 +8,7 @@ namespace pixtallo::ui {
 
 // The button that lies over the results' group box, its right edge on the box's frame.
 inline constexpr std::string_view calculator_button = "按钮10";
+inline constexpr std::string_view results_group_box = "分组框1";
 
 // The room a group box's frame takes inside its right edge, the gap beside it included: two
 // pixels of an etched line, and one between the line and a control.

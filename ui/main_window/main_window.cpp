@@ -38,7 +38,8 @@ void MainWindow::open() {
         toolkit_.raise(layout->id);
     }
     widen_label_to_text(toolkit_, control_id(total_label));
-    keep_clear_of_group_frame(toolkit_, control_id(calculator_button), control_id("分组框1"));
+    keep_clear_of_group_frame(toolkit_, control_id(calculator_button),
+                              control_id(results_group_box));
     for (const ControlLayout& layout : controls()) {
         if (layout.visible()) {
             toolkit_.show_control(layout.id);
@@ -117,10 +118,10 @@ bool MainWindow::context_menu_requested(ControlId target, Point screen) {
     // only the presets carry a quote.
     if (target != window_id) {
         const ControlLayout& layout = control(target);
-        const bool opens =
-            layout.kind == Kind::Label || layout.kind == Kind::GroupBox ||
-            layout.kind == Kind::PicBox ||
-            (layout.kind == Kind::Button && engine::preset_by_button(layout.name) != nullptr);
+        const bool opens = layout.kind == Kind::Label || layout.kind == Kind::GroupBox ||
+                           layout.kind == Kind::PicBox ||
+                           (layout.kind == Kind::Button &&
+                            engine::preset_by_button(layout.name) != nullptr);
         if (!opens) {
             return false;
         }
