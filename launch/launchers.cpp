@@ -1,23 +1,19 @@
 #include "launch/launchers.hpp"
 
-#include <string>
-
 namespace pixtallo::launch {
 
-void run_system_calculator(ProcessServices& services) {
+std::string run_system_calculator(ProcessServices& services) {
     const std::string calculator = services.system_calculator();
     if (calculator.empty()) {
-        services.report(
-            "no calculator to start: none of the known desktop calculators is installed");
-        return;
+        return "找不到系统计算器。";
     }
     const auto started = services.start_program(calculator);
     if (!started) {
-        services.report("cannot start the calculator " + calculator);
-        return;
+        return "无法启动计算器 " + calculator + "。";
     }
     services.wait_until_ready(*started, calculator_ready_limit);
     services.release(*started);
+    return {};
 }
 
 void open_banner_web_page(ProcessServices& services) {

@@ -35,8 +35,10 @@ bool Gb18030Decoder::append_utf8(std::string& out, std::string_view bytes) {
         return false;
     }
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(),
-                          length);
+    if (::MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(),
+                              length) != length) {
+        return false;
+    }
     out += from_wide(wide);
     return true;
 }

@@ -10,8 +10,8 @@
 
 namespace pixtallo::app::window {
 
-void WindowHandlers::run_system_calculator() {
-    launch::run_system_calculator(processes_);
+std::string WindowHandlers::run_system_calculator() {
+    return launch::run_system_calculator(processes_);
 }
 
 // Where the banner was pressed makes no difference.

@@ -11,7 +11,7 @@ class WindowHandlers final : public ui::BoundHandlers {
   public:
     explicit WindowHandlers(launch::ProcessServices& processes) : processes_(processes) {}
 
-    void run_system_calculator() override;
+    std::string run_system_calculator() override;
     void open_banner_web_page(const ui::LeftPress& press) override;
     void open_link(std::string_view address) override;
     ui::KeptSheet keep_and_open_sheet(const ui::SheetOrder& order) override;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,6 +27,21 @@ bool is_executable_file(const std::string& path) {
     const int error = errno;
     (void)!write(report_fd, &error, sizeof error);
     _exit(127);
+}
+
+// In the intermediate child: waits at most `limit` for the program to end, and exits with its
+// verdict, 0 while it runs on or when it ended with status 0, 1 when it ended otherwise. Only
+// async-signal-safe calls, as above.
+[[noreturn]] void exit_with_verdict(pid_t program, std::chrono::milliseconds limit) {
+    constexpr int step_ms = 10;
+    for (std::chrono::milliseconds::rep waited = 0; waited < limit.count(); waited += step_ms) {
+        int status = 0;
+        if (waitpid(program, &status, WNOHANG) == program) {
+            _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1);
+        }
+        poll(nullptr, 0, step_ms);
+    }
+    _exit(0);
 }
 
 }  // namespace
@@ -55,7 +71,8 @@ std::string find_program(std::string_view program, std::string_view search_path)
     }
 }
 
-bool start_detached(const std::string& path, const std::vector<std::string>& arguments) {
+bool start_detached(const std::string& path, const std::vector<std::string>& arguments,
+                    std::chrono::milliseconds verdict_limit) {
     // Everything the children need is prepared before forking.
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
@@ -81,7 +98,10 @@ bool start_detached(const std::string& path, const std::vector<std::string>& arg
         if (grandchild == 0) {
             exec_in_grandchild(path.c_str(), argv.data(), report[1]);
         }
-        _exit(grandchild < 0 ? 1 : 0);
+        if (grandchild < 0) {
+            _exit(1);
+        }
+        exit_with_verdict(grandchild, verdict_limit);
     }
     close(report[1]);
     int status = 0;

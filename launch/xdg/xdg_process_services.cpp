@@ -10,12 +10,16 @@ namespace pixtallo::launch::xdg {
 XdgProcessServices::XdgProcessServices(std::string search_path, std::ostream& errors)
     : search_path_(std::move(search_path)), errors_(errors) {}
 
+// xdg-open hands the address on and ends, with a status other than 0 when nothing could open
+// it; its verdict is awaited so that the window can say so. Without a desktop it may run the
+// opening program itself, which is taken as opened once the limit has passed.
 bool XdgProcessServices::shell_open(std::string_view address) {
-    return start_first({"xdg-open"}, address);
+    return start_first({"xdg-open"}, address, opener_verdict_limit);
 }
 
+// A browser runs on as long as its window is open: being executed is all there is to know.
 bool XdgProcessServices::open_in_web_browser(std::string_view address) {
-    return start_first({"x-www-browser", "sensible-browser"}, address);
+    return start_first({"x-www-browser", "sensible-browser"}, address, {});
 }
 
 bool XdgProcessServices::open_web_page(std::string_view address) {
@@ -53,10 +57,11 @@ void XdgProcessServices::report(std::string_view message) {
 }
 
 bool XdgProcessServices::start_first(std::initializer_list<std::string_view> programs,
-                                     std::string_view address) {
+                                     std::string_view address,
+                                     std::chrono::milliseconds verdict_limit) {
     for (const std::string_view program : programs) {
         const std::string path = find_program(program, search_path_);
-        if (!path.empty() && start_detached(path, {std::string(address)})) {
+        if (!path.empty() && start_detached(path, {std::string(address)}, verdict_limit)) {
             return true;
         }
     }

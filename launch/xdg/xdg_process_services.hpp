@@ -1,6 +1,7 @@
 #pragma once
 // The process services on Linux and other POSIX desktops.
 
+#include <chrono>
 #include <initializer_list>
 #include <iosfwd>
 #include <string>
@@ -8,6 +9,9 @@
 #include "launch/process_services.hpp"
 
 namespace pixtallo::launch::xdg {
+
+// The longest shell_open waits for xdg-open's verdict before taking the address as opened.
+inline constexpr std::chrono::milliseconds opener_verdict_limit{2000};
 
 class XdgProcessServices final : public ProcessServices {
   public:
@@ -30,8 +34,10 @@ class XdgProcessServices final : public ProcessServices {
     void report(std::string_view message) override;
 
   private:
-    // Starts the first of `programs` found on the search path with `address` as its argument.
-    bool start_first(std::initializer_list<std::string_view> programs, std::string_view address);
+    // Starts the first of `programs` found on the search path with `address` as its argument,
+    // awaiting its verdict as start_detached does.
+    bool start_first(std::initializer_list<std::string_view> programs, std::string_view address,
+                     std::chrono::milliseconds verdict_limit);
 
     std::string search_path_;
     std::ostream& errors_;

@@ -11,7 +11,7 @@ namespace {
 
 TEST(RunSystemCalculator, StartsWaitsAtMostASecondThenReleases) {
     fake::FakeProcessServices services;
-    run_system_calculator(services);
+    EXPECT_EQ(run_system_calculator(services), "");
     EXPECT_EQ(services.calls, (std::vector<std::string>{"system_calculator",
                                                         "start_program /usr/bin/gnome-calculator",
                                                         "wait_until_ready 7 1000", "release 7 8"}));
@@ -23,17 +23,16 @@ TEST(RunSystemCalculator, StartsWaitsAtMostASecondThenReleases) {
 TEST(RunSystemCalculator, AFailedStartNeitherWaitsNorReleases) {
     fake::FakeProcessServices services;
     services.start_ok = false;
-    run_system_calculator(services);
-    ASSERT_EQ(services.calls.size(), 3u);
-    EXPECT_TRUE(services.calls[2].starts_with("report cannot start the calculator"));
+    EXPECT_EQ(run_system_calculator(services), "无法启动计算器 /usr/bin/gnome-calculator。");
+    EXPECT_EQ(services.calls, (std::vector<std::string>{
+                                  "system_calculator", "start_program /usr/bin/gnome-calculator"}));
 }
 
 TEST(RunSystemCalculator, NoCalculatorInstalledStartsNothing) {
     fake::FakeProcessServices services;
     services.calculator.clear();
-    run_system_calculator(services);
-    ASSERT_EQ(services.calls.size(), 2u);
-    EXPECT_TRUE(services.calls[1].starts_with("report no calculator"));
+    EXPECT_EQ(run_system_calculator(services), "找不到系统计算器。");
+    EXPECT_EQ(services.calls, std::vector<std::string>{"system_calculator"});
 }
 
 TEST(OpenBannerWebPage, HandsTheSearchPortalToTheShell) {

@@ -75,6 +75,32 @@ TEST_F(StubPrograms, ShellOpenHandsTheAddressToXdgOpenAsOneUnchangedArgument) {
     EXPECT_EQ(errno, ECHILD);
 }
 
+// xdg-open ends with status 3 or 4 when no program could open the address.
+TEST_F(StubPrograms, AnOpenerThatEndsInFailureCountsAsFailed) {
+    write_script("xdg-open", "#!/bin/sh\nexit 4\n");
+    XdgProcessServices services(dir_, errors_);
+    EXPECT_FALSE(services.shell_open("/home/user/Documents/Pixtallo"));
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+// An opener that runs the opening program itself, without a desktop: once the verdict's limit
+// has passed it counts as opened, and it runs on, not our child.
+TEST_F(StubPrograms, AProgramRunningOnPastTheVerdictLimitCountsAsStarted) {
+    write_script("opener", "#!/bin/sh\necho $$ > \"" + dir_ + "/pid.tmp\"\nmv \"" + dir_ +
+                               "/pid.tmp\" \"" + dir_ + "/pid\"\nexec sleep 30\n");
+    EXPECT_TRUE(start_detached(dir_ + "/opener", {}, std::chrono::milliseconds(50)));
+    pid_t pid = 0;
+    for (int i = 0; i < 500 && pid == 0; ++i) {
+        std::ifstream(dir_ + "/pid") >> pid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(pid, 0);
+    EXPECT_EQ(kill(pid, 0), 0);
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    kill(pid, SIGTERM);
+}
+
 TEST_F(StubPrograms, WebBrowserIsTheFirstOfXWwwBrowserAndSensibleBrowser) {
     add_recorder("sensible-browser");
     XdgProcessServices services(dir_, errors_);
@@ -106,8 +132,8 @@ TEST_F(StubPrograms, EachPressStartsACalculatorThatIsNeverAwaited) {
     write_script("gnome-calculator",
                  "#!/bin/sh\necho $$ >> \"" + dir_ + "/started\"\nexec sleep 30\n");
     XdgProcessServices services(dir_, errors_);
-    run_system_calculator(services);
-    run_system_calculator(services);
+    EXPECT_EQ(run_system_calculator(services), "");
+    EXPECT_EQ(run_system_calculator(services), "");
     std::vector<pid_t> started;
     for (int i = 0; i < 500 && started.size() < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -136,11 +162,9 @@ TEST_F(StubPrograms, BannerWebPageGoesToXdgOpen) {
     EXPECT_EQ(recorded("xdg-open"), "1\nhttps://www.baidu.com/\n");
 }
 
-TEST_F(StubPrograms, NothingInstalledIsReportedNotShown) {
+TEST_F(StubPrograms, NoOpenerForTheBannerIsReportedNotShown) {
     XdgProcessServices services(dir_, errors_);
-    run_system_calculator(services);
     open_banner_web_page(services);
-    EXPECT_NE(errors_.str().find("no calculator to start"), std::string::npos);
     EXPECT_NE(errors_.str().find("cannot open https://www.baidu.com/"), std::string::npos);
 }
 

@@ -13,6 +13,8 @@
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/binding_table.hpp"
+#include "ui/main_window/group_frames.hpp"
+#include "ui/main_window/label_widths.hpp"
 #include "ui/main_window/tab_ring.hpp"
 
 namespace pixtallo::ui {
@@ -76,6 +78,24 @@ TEST_F(OpenWindow, PlacesChildrenInTheirGroupBoxesStackedByLayoutPlace) {
     EXPECT_FALSE(fake.visible(id("时钟1")));
     EXPECT_FALSE(fake.visible(id("时钟2")));
     EXPECT_TRUE(fake.window_visible());
+}
+
+// The total's label is wider in the fake's metrics than the layout's 80 pixels: it grows to the
+// left, keeping its right edge by the total's box. A label that fits keeps its place.
+TEST_F(OpenWindow, TheTotalsLabelGrowsLeftwardsToShowItsTextWhole) {
+    const int width = fake.text_width("工程总价(元):", FontStyle{12, true});
+    ASSERT_GT(width, 80);
+    EXPECT_EQ(fake.geometry(id("标签27")), (Rect{824 - width, 121, width, 24}));
+    widen_label_to_text(toolkit, id("标签18"));
+    EXPECT_EQ(fake.geometry(id("标签18")), (Rect{8, 120, 72, 24}));
+}
+
+// The layout ends 按钮10 at 904, on the frame of 分组框1 (455 + 448 = 903): it is narrowed to end
+// clear of the frame's line, its place kept. A control clear of it already stays as it is.
+TEST_F(OpenWindow, TheCalculatorButtonEndsClearOfTheResultsGroupBoxFrame) {
+    EXPECT_EQ(fake.geometry(id("按钮10")), (Rect{768, 184, 903 - 3 - 768, 32}));
+    keep_clear_of_group_frame(toolkit, id("标签27"), id("分组框1"));
+    EXPECT_EQ(fake.geometry(id("标签27")).left + fake.geometry(id("标签27")).width, 824);
 }
 
 TEST_F(OpenWindow, FocusStartsOnTheFirstPresetButton) {

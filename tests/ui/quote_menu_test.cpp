@@ -93,6 +93,17 @@ TEST_F(QuoteMenu, OpensOnTheBackgroundLabelsGroupBoxesPresetButtonsAndTheBanner)
     }
 }
 
+// The menu has no button: the total's label and the results' group box tell the way in, and
+// open it themselves.
+TEST_F(QuoteMenu, TheTotalsLabelAndTheResultsGroupBoxTellTheWayIn) {
+    for (const char* name : {"标签27", "分组框1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fake.tooltip(control_id(name)), "右键或 Ctrl+P：生成报价单");
+        EXPECT_TRUE(fake.right_press(control_id(name)));
+    }
+    EXPECT_EQ(fake.tooltip(control_id("标签18")), "");
+}
+
 TEST_F(QuoteMenu, LeavesEditBoxesHypertextAndTheCalculatorButtonTheirOwn) {
     for (const ControlId target : {field_box(Field::Width), field_box(Field::Total),
                                    first_of_kind(Kind::SimpleHtml), control_id("按钮10")}) {

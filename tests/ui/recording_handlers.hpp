@@ -14,7 +14,10 @@ namespace pixtallo::ui {
 class RecordingHandlers final : public BoundHandlers {
   public:
     explicit RecordingHandlers(fake::FakeBackend& fake) : fake_(fake) {}
-    void run_system_calculator() override { fake_.note("handler run_system_calculator"); }
+    std::string run_system_calculator() override {
+        fake_.note("handler run_system_calculator");
+        return {};
+    }
     void open_banner_web_page(const LeftPress& press) override {
         fake_.note("handler open_banner_web_page " + std::to_string(press.at.x) + " " +
                    std::to_string(press.at.y) + " " + std::to_string(press.modifiers));

@@ -103,6 +103,10 @@ void FakeBackend::set_text_dimmed(ControlId edit_box, bool dimmed) {
     controls_.at(edit_box).dimmed = dimmed;
 }
 
+void FakeBackend::set_tooltip(ControlId id, std::string_view text) {
+    controls_.at(id).tooltip = text;
+}
+
 void FakeBackend::start_timer(ControlId id, int period_ms) {
     timers_[id] = {period_ms, now_ + period_ms};
     record("start", id);

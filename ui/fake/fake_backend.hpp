@@ -45,6 +45,7 @@ class FakeBackend final : public ToolkitBackend {
     int text_room(ControlId edit_box) const override;
     void set_text_fit(ControlId edit_box, const TextFit& fit) override;
     void set_text_dimmed(ControlId edit_box, bool dimmed) override;
+    void set_tooltip(ControlId id, std::string_view text) override;
     void start_timer(ControlId id, int period_ms) override;
     void stop_timer(ControlId id) override;
     Point pointer_position() const override { return pointer_; }
@@ -135,6 +136,8 @@ class FakeBackend final : public ToolkitBackend {
     // How an edit box shows its text: its own font, whole, until the window logic says otherwise.
     const TextFit& fit(ControlId id) const { return controls_.at(id).fit; }
     bool dimmed(ControlId id) const { return controls_.at(id).dimmed; }
+    // A label's or group box's tip; empty for none.
+    const std::string& tooltip(ControlId id) const { return controls_.at(id).tooltip; }
     ControlId parent(ControlId id) const { return controls_.at(id).parent; }
     bool timer_running(ControlId id) const { return timers_.contains(id); }
     // The children of `parent`, topmost first.
@@ -150,6 +153,7 @@ class FakeBackend final : public ToolkitBackend {
         std::uint64_t raised;  // a later raise is higher up
         TextFit fit;
         bool dimmed = false;
+        std::string tooltip = {};
     };
     struct Timer {
         int period;

@@ -39,7 +39,8 @@ struct KeptSheet {
 
 class BoundHandlers {
   public:
-    virtual void run_system_calculator() = 0;                       // 按钮10's click
+    // 按钮10's click: what the user must be told when no calculator started, empty when one did.
+    virtual std::string run_system_calculator() = 0;
     virtual void open_banner_web_page(const LeftPress& press) = 0;  // a left press on the banner
     // Not a binding: what a hypertext box does with a press on one of its links.
     virtual void open_link(std::string_view address) = 0;

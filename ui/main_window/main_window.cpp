@@ -5,6 +5,9 @@
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/link_banner/link_banner.hpp"
 #include "ui/main_window/binding_table.hpp"
+#include "ui/main_window/group_frames.hpp"
+#include "ui/main_window/label_widths.hpp"
+#include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/tab_ring.hpp"
 
@@ -34,10 +37,16 @@ void MainWindow::open() {
     for (auto layout = controls().rbegin(); layout != controls().rend(); ++layout) {
         toolkit_.raise(layout->id);
     }
+    widen_label_to_text(toolkit_, control_id(total_label));
+    keep_clear_of_group_frame(toolkit_, control_id(calculator_button),
+                              control_id(results_group_box));
     for (const ControlLayout& layout : controls()) {
         if (layout.visible()) {
             toolkit_.show_control(layout.id);
         }
+    }
+    for (const std::string_view name : quote_menu_hint_controls) {
+        toolkit_.set_tooltip(control_id(name), quote_menu_hint);
     }
     restore_prices(toolkit_, fields_);
     // The handlers rely on this running before anything has been drawn.
@@ -144,7 +153,9 @@ void MainWindow::fire(std::string_view control_name, int event, const LeftPress&
             watch_banner_hover(toolkit_);
             break;
         case Handler::RunSystemCalculator:
-            handlers_.run_system_calculator();
+            if (const std::string problem = handlers_.run_system_calculator(); !problem.empty()) {
+                toolkit_.show_warning(problem);
+            }
             break;
         case Handler::OpenBannerWebPage:
             handlers_.open_banner_web_page(press);

@@ -40,6 +40,11 @@ inline constexpr std::array<QuoteMenuEntry, 8> quote_menu_entries = {{
     {QuoteCommand::ForgetPrices, "清除记住的单价", "", false},
 }};
 
+// The way in to the menu, shown as the tip of the results' group box and of the total's label: a
+// right click alone opens it, and nothing else on the window says so.
+inline constexpr std::string_view quote_menu_hint = "右键或 Ctrl+P：生成报价单";
+inline constexpr std::array<std::string_view, 2> quote_menu_hint_controls = {"标签27", "分组框1"};
+
 // The commands that make a quote need a preset clicked first; forgetting needs prices remembered.
 bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool prices_remembered);
 

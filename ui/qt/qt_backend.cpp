@@ -116,10 +116,13 @@ void QtBackend::create_window(const WindowLayout& layout) {
     window_->setWindowIcon(window_icon());
     window_->setFont(default_font());
     window_->setFixedSize(layout.client_size.width, layout.client_size.height);
-    // Centred by the outer size, each division cutting off the fraction.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window_->move(screen.left() + (screen.width() - layout.outer_size.width) / 2,
-                  screen.top() + (screen.height() - layout.outer_size.height) / 2);
+    // Centred by the outer size, each division cutting off the fraction; with no screen at all
+    // (the last one unplugged) the window stays where the system puts it.
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QRect screen = primary->geometry();
+        window_->move(screen.left() + (screen.width() - layout.outer_size.width) / 2,
+                      screen.top() + (screen.height() - layout.outer_size.height) / 2);
+    }
     window_->setProperty(control_property, window_id);
 }
 
@@ -291,6 +294,10 @@ void QtBackend::set_text_fit(ControlId edit_box, const TextFit& fit) {
 
 void QtBackend::set_text_dimmed(ControlId edit_box, bool dimmed) {
     static_cast<EditBox*>(widgets_.at(edit_box))->set_dimmed(dimmed);
+}
+
+void QtBackend::set_tooltip(ControlId id, std::string_view text) {
+    widgets_.at(id)->setToolTip(from_utf8(text));
 }
 
 void QtBackend::start_timer(ControlId id, int period_ms) {

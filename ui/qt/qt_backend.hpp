@@ -41,6 +41,7 @@ class QtBackend final : public QObject, public ToolkitBackend {
     int text_room(ControlId edit_box) const override;
     void set_text_fit(ControlId edit_box, const TextFit& fit) override;
     void set_text_dimmed(ControlId edit_box, bool dimmed) override;
+    void set_tooltip(ControlId id, std::string_view text) override;
     void start_timer(ControlId id, int period_ms) override;
     void stop_timer(ControlId id) override;
     Point pointer_position() const override;

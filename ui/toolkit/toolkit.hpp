@@ -67,6 +67,7 @@ class Toolkit {
     void set_text_dimmed(ControlId edit_box, bool dimmed) {
         backend_.set_text_dimmed(edit_box, dimmed);
     }
+    void set_tooltip(ControlId id, std::string_view text) { backend_.set_tooltip(id, text); }
 
     // 0 means stopped. Writing the current interval does nothing (a running timer keeps its
     // phase); another value above 0 restarts the timer, its first tick a full period later;

@@ -129,6 +129,9 @@ class ToolkitBackend {
     virtual void set_text_fit(ControlId edit_box, const TextFit& fit) = 0;
     // Greys an edit box's text, or gives it back its own colour.
     virtual void set_text_dimmed(ControlId edit_box, bool dimmed) = 0;
+    // The tip shown while the pointer rests on a label or a group box, where no child of it
+    // covers the point; an empty text removes it. Edit boxes get theirs with their text fit.
+    virtual void set_tooltip(ControlId id, std::string_view text) = 0;
 
     // Ticks every period, the first one a full period from now, until stopped.
     virtual void start_timer(ControlId id, int period_ms) = 0;

@@ -4,10 +4,17 @@
 
 #include <windows.h>
 
-#include <set>
+#include <map>
 #include <string>
 
 namespace pixtallo::ui::win32 {
+
+// How the tooltip learns that the pointer is on a control.
+enum class Hover : bool {
+    OnControl,  // the control takes the mouse (an edit box): its own messages tell
+    OnArea,     // the control lets the mouse through to `owner` (a label, a group box): the
+                // owner's messages within the control's rectangle, as placed when the tip is set
+};
 
 class Tooltips {
   public:
@@ -18,14 +25,17 @@ class Tooltips {
 
     // The tip of `control`, a control of the window `owner` (the same window every time); an
     // empty text removes it.
-    void set(HWND owner, HWND control, const std::wstring& text);
+    void set(HWND owner, HWND control, const std::wstring& text, Hover hover);
     // The tip shown for `control`; empty for none. For tests.
     std::wstring text(HWND control) const;
+    // The tip shown while the owner has the pointer at `point` of its client area, as the tooltip
+    // finds it; empty for none. For tests.
+    std::wstring text_at(POINT point) const;
 
   private:
     HWND owner_ = nullptr;
     HWND tips_ = nullptr;
-    std::set<HWND> tools_;
+    std::map<HWND, Hover> tools_;
 };
 
 }  // namespace pixtallo::ui::win32

@@ -47,6 +47,10 @@ HICON make_icon() {
     return icon;
 }
 
+// Overlapping controls paint in their stacking order: a label lying under an edit box's border
+// never paints its background over it.
+constexpr DWORD control_style = WS_CHILD | WS_CLIPSIBLINGS;
+
 DWORD window_style() {
     return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 }
@@ -96,31 +100,30 @@ void Win32Backend::create_control(const ControlLayout& layout) {
     HWND control = nullptr;
     switch (layout.kind) {
         case Kind::Label:
-            control = CreateWindowExW(0, L"STATIC", text.c_str(),
-                                      WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_CENTERIMAGE,
-                                      0, 0, 0, 0, window_, id, instance_, nullptr);
+            control =
+                CreateWindowExW(0, L"STATIC", text.c_str(),
+                                control_style | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_CENTERIMAGE, 0,
+                                0, 0, 0, window_, id, instance_, nullptr);
             break;
         case Kind::EditBox:
-            control = CreateWindowExW(
-                WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
-                WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | (layout.centred ? ES_CENTER : ES_LEFT), 0,
-                0, 0, 0, window_, id, instance_, nullptr);
+            control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+                                      control_style | WS_TABSTOP | ES_AUTOHSCROLL |
+                                          (layout.centred ? ES_CENTER : ES_LEFT),
+                                      0, 0, 0, 0, window_, id, instance_, nullptr);
             // Its own edit menu answers WM_CONTEXTMENU; the window's menu is asked first.
-            class_procedures_[control] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-                control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure)));
+            subclass(control);
             break;
         case Kind::Button:
             control = CreateWindowExW(
                 0, L"BUTTON", text.c_str(),
-                WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE | BS_CENTER | BS_VCENTER, 0, 0,
-                0, 0, window_, id, instance_, nullptr);
+                control_style | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE | BS_CENTER | BS_VCENTER,
+                0, 0, 0, 0, window_, id, instance_, nullptr);
             break;
         case Kind::GroupBox:
-            control = CreateWindowExW(0, L"BUTTON", text.c_str(), WS_CHILD | BS_GROUPBOX, 0, 0, 0,
-                                      0, window_, id, instance_, nullptr);
+            control = CreateWindowExW(0, L"BUTTON", text.c_str(), control_style | BS_GROUPBOX, 0, 0,
+                                      0, 0, window_, id, instance_, nullptr);
             // Its children's notifications and colour requests go to it; pass them on.
-            class_procedures_[control] = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-                control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure)));
+            subclass(control);
             break;
         case Kind::PicBox:
             control = create_picture_window(window_, layout.id, banner_jpeg());
@@ -265,7 +268,12 @@ void Win32Backend::set_text_fit(ControlId edit_box, const TextFit& fit) {
     control.elided = fit.elided;
     SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(song_font(fit.font)), TRUE);
     InvalidateRect(control.window, nullptr, TRUE);
-    tooltips_.set(window_, control.window, text::to_wide(fit.tooltip));
+    tooltips_.set(window_, control.window, text::to_wide(fit.tooltip), Hover::OnControl);
+}
+
+// Labels and group boxes let the mouse through to the window (see control_at).
+void Win32Backend::set_tooltip(ControlId id, std::string_view text) {
+    tooltips_.set(window_, control_window(id), text::to_wide(text), Hover::OnArea);
 }
 
 void Win32Backend::set_text_dimmed(ControlId edit_box, bool dimmed) {
@@ -471,9 +479,11 @@ bool Win32Backend::set_clipboard_text(std::string_view text) {
     bool done = false;
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
-        GlobalUnlock(memory);
-        done = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (void* locked = GlobalLock(memory)) {
+            std::memcpy(locked, wide.c_str(), bytes);
+            GlobalUnlock(memory);
+            done = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
         if (!done) {
             GlobalFree(memory);  // the clipboard owns it only once it was set
         }
@@ -516,9 +526,9 @@ void Win32Backend::remove_setting(std::string_view key) {
 HBRUSH Win32Backend::colour_control(HDC dc, HWND control, bool edit) {
     const ControlId id = control_of(control);
     const NativeControl* native = id > 0 ? &controls_.at(id) : nullptr;
-    SetTextColor(dc, native == nullptr  ? RGB(0, 0, 0)
-                     : native->dimmed ? GetSysColor(COLOR_GRAYTEXT)
-                                      : native->text_colour);
+    SetTextColor(dc, native == nullptr ? RGB(0, 0, 0)
+                     : native->dimmed  ? GetSysColor(COLOR_GRAYTEXT)
+                                       : native->text_colour);
     if (edit) {
         SetBkColor(dc, RGB(255, 255, 255));
         return edit_background_;
@@ -617,14 +627,22 @@ bool Win32Backend::paint_cut_text(HWND edit) {
     const HGDIOBJ old =
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
     const UINT alignment = (GetWindowLongW(edit, GWL_STYLE) & ES_CENTER) != 0 ? DT_CENTER : DT_LEFT;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
               DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | alignment);
     SelectObject(dc, old);
     EndPaint(edit, &paint);
     return true;
+}
+
+void Win32Backend::subclass(HWND control) {
+    if (control == nullptr) {
+        return;
+    }
+    class_procedures_[control] = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure)));
 }
 
 LRESULT CALLBACK Win32Backend::subclass_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {

@@ -41,6 +41,7 @@ class Win32Backend final : public ToolkitBackend {
     int text_room(ControlId edit_box) const override;
     void set_text_fit(ControlId edit_box, const TextFit& fit) override;
     void set_text_dimmed(ControlId edit_box, bool dimmed) override;
+    void set_tooltip(ControlId id, std::string_view text) override;
     void start_timer(ControlId id, int period_ms) override;
     void stop_timer(ControlId id) override;
     Point pointer_position() const override;
@@ -70,6 +71,8 @@ class Win32Backend final : public ToolkitBackend {
     HWND control_window(ControlId id) const { return controls_.at(id).window; }
     // The tooltip shown for a control; empty for none.
     std::wstring tooltip(ControlId id) const { return tooltips_.text(control_window(id)); }
+    // The tip shown with the pointer at `client`, a point of the window's client area.
+    std::wstring tooltip_at(Point client) const { return tooltips_.text_at({client.x, client.y}); }
     bool closed() const { return window_ == nullptr; }
 
     // The main window's messages.
@@ -87,6 +90,9 @@ class Win32Backend final : public ToolkitBackend {
 
     // Group boxes and edit boxes run through this before their class's own procedure.
     static LRESULT CALLBACK subclass_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    // Runs the control's messages through subclass_procedure; a control whose window could not
+    // be created is left alone.
+    void subclass(HWND control);
     // The control a window belongs to; window_id for the main window, -1 for anything else.
     ControlId control_of(HWND window) const;
     // The innermost visible control under a screen point, labels and group boxes included

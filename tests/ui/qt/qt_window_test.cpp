@@ -170,6 +170,9 @@ class QtWindowTest : public QObject {
             // Built and moving by now: its width from the links, 20 above the bottom.
             QCOMPARE(w->size(), QSize(792, 16));
             QCOMPARE(w->y(), 469 - 20);
+        } else if (layout.name == "按钮10") {
+            // Ends clear of the frame of 分组框1 (right edge 903), which the layout puts it on.
+            QCOMPARE(w->geometry(), QRect(768, 184, 903 - 3 - 768, 32));
         } else {
             QCOMPARE(w->geometry(), QRect(layout.rect.left, layout.rect.top, layout.rect.width,
                                           layout.rect.height));

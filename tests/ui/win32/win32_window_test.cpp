@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -25,8 +26,8 @@
 #include "ui/main_window/result_boxes.hpp"
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/win32/form_dialog.hpp"
-#include "ui/win32/question_dialog.hpp"
 #include "ui/win32/hypertext_window.hpp"
+#include "ui/win32/question_dialog.hpp"
 #include "ui/win32/win32_backend.hpp"
 #include "ui/win32/window_class.hpp"
 
@@ -38,7 +39,7 @@ using pixtallo::tests::win32::temporary_path;
 
 class CountingHandlers final : public BoundHandlers {
   public:
-    void run_system_calculator() override {}
+    std::string run_system_calculator() override { return {}; }
     void open_banner_web_page(const LeftPress&) override { ++web_page_opens; }
     void open_link(std::string_view address) override { opened_links.emplace_back(address); }
     KeptSheet keep_and_open_sheet(const SheetOrder&) override { return {}; }
@@ -366,6 +367,14 @@ TEST_F(Win32Window, EveryControlMatchesTheLayout) {
             const Rect strip = toolkit.geometry(layout.id);
             EXPECT_EQ(strip.width, 792);
             EXPECT_EQ(strip.top, toolkit.client_size().height - 20);
+        } else if (layout.name == "标签27") {
+            // As wide as its text in the system's font, its right edge by the total's box.
+            const int width =
+                std::max(layout.rect.width, toolkit.text_width(layout.text, *layout.font));
+            EXPECT_EQ(toolkit.geometry(layout.id), (Rect{824 - width, 121, width, 24}));
+        } else if (layout.name == "按钮10") {
+            // Ends clear of the frame of 分组框1 (right edge 903), which the layout puts it on.
+            EXPECT_EQ(toolkit.geometry(layout.id), (Rect{768, 184, 903 - 3 - 768, 32}));
         } else {
             EXPECT_EQ(toolkit.geometry(layout.id), layout.rect);
         }
@@ -430,6 +439,32 @@ TEST_F(Win32Window, ALongResultIsShownWholeInASmallerFont) {
                &font);
     EXPECT_EQ(font.lfHeight, -12);
     EXPECT_EQ(backend.tooltip(control_id("板长")), L"");
+}
+
+// 标签5 reaches under the left border of 板长, which lies above it: the label's painting is
+// clipped there, so its background never covers the border.
+TEST_F(Win32Window, ALabelNeverPaintsOverTheEditBoxAboveIt) {
+    HWND label = hwnd("标签5");
+    RECT edit{};
+    GetWindowRect(hwnd("板长"), &edit);
+    POINT under{edit.left + 1, edit.top + 8};
+    ScreenToClient(label, &under);
+    ASSERT_GT(under.x, 0);
+    HDC dc = GetDC(label);
+    EXPECT_FALSE(PtVisible(dc, under.x, under.y));
+    EXPECT_TRUE(PtVisible(dc, 2, 2));
+    ReleaseDC(label, dc);
+}
+
+// Labels and group boxes let the mouse through to the window: the tips of the total's label and
+// of the results' group box are found where the window has the pointer.
+TEST_F(Win32Window, TheQuoteMenusHintShowsOverTheTotalsLabelAndTheResultsGroupBox) {
+    const std::wstring hint = L"右键或 Ctrl+P：生成报价单";
+    const Rect label = backend.geometry(control_id("标签27"));
+    const Rect group = backend.geometry(control_id("分组框1"));
+    EXPECT_EQ(backend.tooltip_at({label.left + 4, label.top + label.height / 2}), hint);
+    EXPECT_EQ(backend.tooltip_at({group.left + 4, group.top + group.height - 4}), hint);
+    EXPECT_EQ(backend.tooltip_at({group.left - 4, group.top + 4}), L"");
 }
 
 // The user's edits are reported, the program's writes are not; an edited input greys the

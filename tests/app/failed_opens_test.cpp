@@ -1,0 +1,88 @@
+// The window on the fake toolkit, with its own handlers over desktop services whose opener and
+// program start fail: each failed open is shown in a message naming what was not opened.
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "app/window/window_handlers.hpp"
+#include "launch/fake/fake_process_services.hpp"
+#include "tests/test_names.hpp"
+#include "ui/fake/fake_backend.hpp"
+#include "ui/layout/main_window_layout.hpp"
+#include "ui/main_window/main_window.hpp"
+
+namespace pixtallo::app::window {
+namespace {
+
+const std::string folder = "/home/user/Documents/Pixtallo";
+
+struct FailedOpen {
+    std::string name;
+    // Does what the user does: a menu item chosen on the background, or a button clicked.
+    void (*act)(ui::fake::FakeBackend& fake, launch::fake::FakeProcessServices& services);
+    std::string message;
+};
+
+void choose(ui::fake::FakeBackend& fake, const char* item) {
+    fake.menu_choice = item;
+    fake.right_press(ui::window_id);
+}
+
+class FailedOpens : public testing::TestWithParam<FailedOpen> {
+  protected:
+    FailedOpens() {
+        services.shell_ok = false;
+        services.start_ok = false;
+        window.open();
+        for (const auto& [box, text] : {std::pair{"长", "5.2"}, std::pair{"高", "2.1"},
+                                        std::pair{"报价", "2800"}, std::pair{"板单价", "95"}}) {
+            fake.type(ui::control_id(box), text);
+        }
+        fake.click(ui::control_id("按钮1"));
+    }
+
+    ui::fake::FakeBackend fake;
+    ui::Toolkit toolkit{fake};
+    launch::fake::FakeProcessServices services;
+    WindowHandlers handlers{services};
+    ui::MainWindow window{toolkit, handlers};
+};
+
+TEST_P(FailedOpens, AreShownWithWhatWasNotOpened) {
+    GetParam().act(fake, services);
+    EXPECT_EQ(fake.warnings(), std::vector<std::string>{GetParam().message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachOpening, FailedOpens,
+    testing::Values(FailedOpen{"Folder",
+                               [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
+                                   choose(f, "打开报价单文件夹");
+                               },
+                               "无法打开文件夹 " + folder + "。"},
+                    FailedOpen{"Log",
+                               [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
+                                   choose(f, "打开报价记录");
+                               },
+                               "无法打开报价记录 " + folder + "/报价记录.csv。"},
+                    FailedOpen{"Sheet",
+                               [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
+                                   choose(f, "生成成本明细…");
+                               },
+                               "成本明细已保存在 " + folder +
+                                   "/成本明细-20261212-154938.html，但无法打开它。"},
+                    FailedOpen{"Calculator",
+                               [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
+                                   f.click(ui::control_id("按钮10"));
+                               },
+                               "无法启动计算器 /usr/bin/gnome-calculator。"},
+                    FailedOpen{"NoCalculator",
+                               [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices& s) {
+                                   s.calculator.clear();
+                                   f.click(ui::control_id("按钮10"));
+                               },
+                               "找不到系统计算器。"}),
+    test::names_from([](const FailedOpen& c) { return c.name; }));
+
+}  // namespace
+}  // namespace pixtallo::app::window
