@@ -99,9 +99,6 @@ th { background: #efefef; font-weight: bold; }
   .hint { display: block; margin: 0 0 4mm; padding: 1.5mm 3mm; background: #eef4ff;
     border: 0.75pt solid #9ab; font-size: 9.5pt; color: #345; }
 }
-@media print {
-  .sheet { max-width: none; }
-}
 )";
 
 class Html {
@@ -246,8 +243,7 @@ void amount_row(Html& html, std::string_view row_class, std::string_view label, 
     html.raw("</td><td class=\"num\">").money(amount).raw("</td></tr>\n");
 }
 
-// The items and the figures under them: 屏体, the extra lines, 合计, the tax and the amount
-// payable.
+// The items and the figures under them: 屏体, the extra lines, 合计, the tax and the amount payable.
 void items_table(Html& html, const Quote& quote, const Totals& totals) {
     html.raw("<h2>报价明细</h2>\n<table class=\"items\">\n<thead>")
         .raw("<tr><th class=\"no\">序号</th><th>项目</th><th class=\"num amount\">金额（元）</th>")
@@ -300,11 +296,10 @@ bool terms_need_small_type(std::span<const LabelledText> terms) {
 // The terms as a numbered list, in a smaller type when they are long; with no term but the
 // validity, the validity line alone, as the sheet had it before terms could be set.
 void terms(Html& html, const SellerProfile& seller) {
-    const LabelledText lines[] = {{"", &seller.tax_note},
-                                  {"付款方式：", &seller.payment},
-                                  {"交货期：", &seller.delivery},
-                                  {"质保：", &seller.warranty},
-                                  {"备注：", &seller.remarks}};
+    const LabelledText lines[] = {
+        {"", &seller.tax_note},      {"付款方式：", &seller.payment},
+        {"交货期：", &seller.delivery}, {"质保：", &seller.warranty},
+        {"备注：", &seller.remarks}};
     const bool validity = !is_blank(seller.validity_days);
     const auto validity_text = [&] {
         html.raw("<span class=\"editable\" contenteditable=\"true\">本报价有效期：")
@@ -412,9 +407,7 @@ void margin_table(Html& html, const Quote& quote, const Totals& totals) {
         spec_row(html, extra.name);
         html.money(extra.amount).raw(" 元（附加项目，其成本未计入）</td></tr>\n");
     }
-    html.raw("<tr class=\"strong\"><th>合计</th><td>")
-        .money(totals.subtotal)
-        .raw(" 元</td></tr>\n");
+    html.raw("<tr class=\"strong\"><th>合计</th><td>").money(totals.subtotal).raw(" 元</td></tr>\n");
     if (totals.tax_rate) {
         spec_row(html, "增值税（" + totals.tax_rate->text + "%）");
         html.money(totals.tax).raw(" 元，含税合计 ").money(totals.payable).raw(" 元</td></tr>\n");
@@ -428,8 +421,7 @@ void margin_table(Html& html, const Quote& quote, const Totals& totals) {
     spec_row(html, totals.tax_rate ? "含税合计（大写）" : "合计（大写）");
     html.raw("人民币").text(totals.payable_in_capitals).raw("</td></tr>\n</table>\n");
     if (!totals.extras.empty()) {
-        html.raw(
-            "<p class=\"note\">附加项目自身的成本未计入成本；如有成本，请计入其它费用。</p>\n");
+        html.raw("<p class=\"note\">附加项目自身的成本未计入成本；如有成本，请计入其它费用。</p>\n");
     }
     if (totals.margin < 0) {
         html.raw("<p class=\"warning\">注意：毛利为负，报价低于成本。</p>\n");

@@ -97,10 +97,18 @@ BuyerEntries long_buyer() {
     return buyer;
 }
 
-// `seller` with twenty lines of 备注: too long for one page.
-SellerProfile twenty_line_remarks(SellerProfile seller) {
+SellerProfile without_bank(SellerProfile seller) {
+    seller.account_name.clear();
+    seller.bank.clear();
+    seller.account_number.clear();
+    seller.tax_id.clear();
+    return seller;
+}
+
+// `seller` with `lines` lines of 备注.
+SellerProfile with_remarks(SellerProfile seller, int lines) {
     seller.remarks.clear();
-    for (int line = 1; line <= 20; ++line) {
+    for (int line = 1; line <= lines; ++line) {
         seller.remarks +=
             "第 " + std::to_string(line) + " 条：本项说明适用于本报价单所列全部货物与服务\n";
     }
@@ -177,19 +185,19 @@ const Sample samples[] = {
      {"第 1 条：本项说明", "第 20 条：本项说明", "39,267.05"},
      {},
      buyer_with_extras(),
-     twenty_line_remarks(full_profile()),
+     with_remarks(full_profile(), 20),
      2,
      {"收款信息", "中国工商银行深圳宝安支行"}},
-    // The same without bank details: the signatures go over with the terms.
-    {"twenty-remarks-no-bank",
+    // Without bank details, thirty lines: the signatures go over with the terms.
+    {"thirty-remarks-no-bank",
      "按钮1",
      worked_inputs,
      {"第 1 条：本项说明", "39,267.05"},
      {},
      buyer_with_extras(),
-     twenty_line_remarks(SellerProfile{}),
+     with_remarks(without_bank(full_profile()), 30),
      2,
-     {"第 20 条：本项说明"}},
+     {"第 30 条：本项说明"}},
 };
 
 // The texts printed page `page` of `pages` must show: its number, and on the 报价单's last page the
