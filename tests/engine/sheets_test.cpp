@@ -414,16 +414,23 @@ TEST(Sheets, PagesAreNumberedAndRepeatTheTableHeader) {
 TEST(Sheets, TotalsStayWithTheirCapitals) {
     BuyerEntries taxed;
     taxed.tax_rate = "13";
-    for (const BuyerEntries& buyer : {BuyerEntries{}, taxed}) {
-        const std::string html = sheet(SheetKind::Customer, worked_example(), heading, buyer);
+    const struct {
+        BuyerEntries buyer;
+        std::string_view first_total;
+    } cases[] = {{{}, "合计（小写）"}, {taxed, "未税合计"}};
+    for (const auto& c : cases) {
+        const std::string html = sheet(SheetKind::Customer, worked_example(), heading, c.buyer);
+        // One row group from the first total to the capitals, which the style keeps unbroken.
         const std::size_t group = html.find("<tbody class=\"totals\">");
-        const std::size_t figures = html.find("合计（小写）");
         const std::size_t capitals = html.find("合计（大写）");
-        ASSERT_NE(capitals, std::string::npos);
-        EXPECT_LT(group, figures);
-        EXPECT_LT(html.find("</tbody>", group), html.find("</tbody>", capitals) + 1);
-        EXPECT_NE(html.find("tr, .totals, .closing { break-inside: avoid; }"), std::string::npos);
+        ASSERT_NE(group, std::string::npos);
+        EXPECT_LT(html.find("LED显示屏："), group);
+        EXPECT_LT(group, html.find(c.first_total)) << c.first_total;
+        EXPECT_LT(capitals, html.find("</tbody>", group));
     }
+    EXPECT_NE(sheet(SheetKind::Customer, worked_example())
+                  .find("tr, .totals, .closing { break-inside: avoid; }"),
+              std::string::npos);
 }
 
 // A seller with the bank details and one line of each term.

@@ -13,6 +13,7 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
+#include "engine/quote/grouped_digits.hpp"
 #include "engine/quote/money.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/sheets.hpp"
@@ -253,13 +254,14 @@ int main(int argc, char** argv) {
         const std::string total = fen_to_grouped_text(quote.total);
         const std::string cost = fen_to_grouped_text(quote.cost);
         const std::string margin = fen_to_grouped_text(totals.margin);
+        const std::string modules = "= " + grouped_count(quote.modules) + " 块";
         std::pair<SheetKind, std::vector<std::string>> sheets[] = {
             {SheetKind::Customer,
-             {heading.number, total, totals.payable_in_capitals, quote.screen_area,
+             {heading.number, total, totals.payable_in_capitals, quote.screen_area, modules,
               "本报价有效期：30天"}},
             {SheetKind::Costing,
              {heading.number, total, cost, margin, totals.margin_rate, totals.payable_in_capitals,
-              fen_to_grouped_text(quote.costing[0].amount), "内部资料，请勿外传",
+              modules, fen_to_grouped_text(quote.costing[0].amount), "内部资料，请勿外传",
               "由于各厂家板材用料各有差异，以上计算结果仅供参考。",
               totals.margin < 0 ? "注意：毛利为负，报价低于成本。" : "毛利率"}},
         };
