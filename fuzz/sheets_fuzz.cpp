@@ -72,12 +72,13 @@ std::string typed(std::string_view line) {
     return text;
 }
 
-// A text of plain letters with the same line breaks and the same blank lines as `text`.
+// A text of plain letters with the same line breaks, empty lines and blank lines as `text`.
 std::string plain_like(std::string_view text) {
     std::string letters;
     for (std::size_t start = 0;;) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        letters += is_blank(text.substr(start, end - start)) ? "" : "x";
+        const std::string_view line = text.substr(start, end - start);
+        letters += line.empty() ? "" : is_blank(line) ? " " : "x";
         if (end == text.size()) {
             return letters;
         }

@@ -46,6 +46,7 @@ TEST(TextLines, CutsAtLineBreaksOfEitherSystem) {
         {"a\n", {"a"}},  // the Enter that ends a box adds no line
         {"\n", {""}},
         {"a\rb", {"a\rb"}},  // a lone carriage return breaks nothing
+        {"\xE5\n好", {"\xE5", "好"}},  // an invalid byte before a break swallows no break
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(text_lines(text), lines) << text;
