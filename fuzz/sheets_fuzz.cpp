@@ -1,7 +1,9 @@
 // Both sheets with arbitrary texts in every field of the seller's profile and the buyer's form:
 // the element structure is always that of the same sheet with plain texts in the same fields, so
-// no text ever breaks out of its place. The input's lines are the texts, in the form's order.
+// no text ever breaks out of its place. The input's lines are the texts, in the form's order; a
+// '\v' in a line is a line break in its text, as a multi-line box gives it.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,6 +65,28 @@ std::string structure(const std::string& html) {
 }
 
 
+// The text a line of the input stands for.
+std::string typed(std::string_view line) {
+    std::string text(line);
+    std::ranges::replace(text, '\v', '\n');
+    return text;
+}
+
+// A text of plain letters with the same line breaks, empty lines and blank lines as `text`.
+std::string plain_like(std::string_view text) {
+    std::string letters;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        letters += line.empty() ? "" : is_blank(line) ? " " : "x";
+        if (end == text.size()) {
+            return letters;
+        }
+        letters += '\n';
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t start = 0;
     for (std::size_t i = 0; i < fuzzed.size() && start <= input.size(); ++i) {
         const std::size_t end = std::min(input.find('\n', start), input.size());
-        *fuzzed[i] = input.substr(start, end - start);
-        *plain[i] = is_blank(*fuzzed[i]) ? "" : "x";
+        *fuzzed[i] = typed(input.substr(start, end - start));
+        *plain[i] = plain_like(*fuzzed[i]);
         start = end + 1;
     }
     const Quote& quote = worked_example();

@@ -1,16 +1,21 @@
 #include "engine/quote/quote_summary.hpp"
 
+#include "engine/quote/grouped_digits.hpp"
+#include "engine/quote/outer_size.hpp"
+
 namespace pixtallo::engine::quote {
 
 std::string quote_summary(const Quote& quote) {
     std::string text;
     text += quote.preset->caption;
-    text += "\n外形尺寸：" + quote.screen_width + " × " + quote.screen_height + " 米\n";
+    text += "\n";
+    text += outer_size_label;
+    text += "：" + outer_size_text(quote.screen_width, quote.screen_height) + "\n";
     text += "面积：" + quote.screen_area + " 平方米\n";
-    text += "单元板：" + std::to_string(quote.modules_across) + " × " +
-            std::to_string(quote.modules_down) + " = " + std::to_string(quote.modules) + " 块\n";
-    text += "分辨率：" + std::to_string(quote.pixels_across) + " × " +
-            std::to_string(quote.pixels_down) + "\n";
+    text += "单元板：" + grouped_count(quote.modules_across) + " × " +
+            grouped_count(quote.modules_down) + " = " + grouped_count(quote.modules) + " 块\n";
+    text += "分辨率：" + grouped_count(quote.pixels_across) + " × " +
+            grouped_count(quote.pixels_down) + "\n";
     text += "总价：" + fen_to_grouped_text(quote.total) + " 元\n";
     text += "大写：" + quote.total_in_capitals + "\n";
     return text;

@@ -7,8 +7,8 @@
 
 namespace pixtallo::engine::quote {
 
-// Lines ended by "\n": the preset's caption, the outer size and area, the modules, the
-// resolution, and 总价 in figures (thousands separated) and in capitals.
+// Lines ended by "\n": the preset's caption, 外框尺寸 and the area, the modules, the resolution,
+// and 总价 in figures and in capitals; counts and 总价 with thousands separated.
 std::string quote_summary(const Quote& quote);
 
 }  // namespace pixtallo::engine::quote

@@ -1,13 +1,18 @@
 #include "engine/quote/sheets.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <string>
 #include <utility>
 
+#include "engine/quote/grouped_digits.hpp"
 #include "engine/quote/html_text.hpp"
 #include "engine/quote/module_pixels.hpp"
+#include "engine/quote/outer_size.hpp"
+#include "engine/quote/text_lines.hpp"
 
 namespace pixtallo::engine::quote {
 namespace {
@@ -16,11 +21,20 @@ std::string_view caption_of(const Quote& quote) {
     return quote.preset != nullptr ? quote.preset->caption : std::string_view{};
 }
 
-// One style sheet for both sheets. Printed: A4 with the page's own margins and nothing else; on
-// screen: the same page on a grey desk, with the blanks tinted so they invite typing. Every block
-// may break a long figure anywhere, so no quote, however large, widens the page or adds a page.
+// One style sheet for both sheets. Printed: A4 with the page number at the foot and nothing else;
+// on screen: the same page on a grey desk, with the blanks tinted so they invite typing. Every
+// block may break a long figure anywhere, so no quote, however large, widens the page. A sheet
+// too long for one page breaks between blocks: the table's header comes again, the totals stay
+// with their capitals, and the signatures go over with the bank details or the terms.
 constexpr std::string_view style = R"(
-@page { size: A4; margin: 0; }
+@page {
+  size: A4; margin: 11mm 17mm 10mm;
+  /* A box of the page's own at the top and at the foot leaves no room for the browser's header
+     and footer (the date, the title, the file's address). */
+  @top-center { content: ""; }
+  @bottom-center { content: "第 " counter(page) " 页 / 共 " counter(pages) " 页";
+    font-family: SimSun, "AR PL UMing CN", "Noto Serif CJK SC", serif; font-size: 9pt; color: #444; }
+}
 * { box-sizing: border-box; }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 body {
@@ -31,11 +45,13 @@ body {
 .sheet { width: 100%; max-width: 176mm; margin: 0 auto; overflow-wrap: anywhere; }
 header { position: relative; text-align: center; border-bottom: 1.5pt solid #111; padding-bottom: 2mm; }
 h1 { font-size: 20pt; font-weight: bold; letter-spacing: 0.4em; margin: 0 0 1mm 0.4em; }
-.subtitle { font-size: 12pt; margin: 0; }
 .meta { display: flex; justify-content: space-between; gap: 6mm; margin: 2.5mm 0 0; }
 .meta span:last-child { text-align: right; }
-h2 { font-size: 11.5pt; margin: 3.5mm 0 1.5mm; padding-left: 2mm; border-left: 3pt solid #111; }
+h2 { font-size: 11.5pt; margin: 3.5mm 0 1.5mm; padding-left: 2mm; border-left: 3pt solid #111;
+  break-after: avoid; }
 table { width: 100%; border-collapse: collapse; table-layout: fixed; }
+thead { display: table-header-group; }
+tr, .totals, .closing { break-inside: avoid; }
 th, td { border: 0.75pt solid #555; padding: 1mm 2.2mm; text-align: left; vertical-align: middle; }
 th { background: #efefef; font-weight: bold; }
 .specs th { width: 22%; }
@@ -69,6 +85,7 @@ th { background: #efefef; font-weight: bold; }
 .items .amount { width: 30%; }
 .terms { margin: 1mm 0 0; padding-left: 6mm; }
 .terms li { margin: 0 0 0.3mm; }
+.terms.small { font-size: 9pt; line-height: 1.25; }
 .bank th { width: 13%; }
 .stamp { flex: none; width: 22mm; height: 22mm; border: 0.75pt dashed #777; color: #777;
   display: flex; align-items: center; justify-content: center; letter-spacing: 0.3em; }
@@ -82,11 +99,6 @@ th { background: #efefef; font-weight: bold; }
   .hint { display: block; margin: 0 0 4mm; padding: 1.5mm 3mm; background: #eef4ff;
     border: 0.75pt solid #9ab; font-size: 9.5pt; color: #345; }
 }
-@media print {
-  /* The page has no margin of its own, so the browser has no room for its header and footer
-     (the file's address, the date); the sheet keeps the margin itself. */
-  .sheet { max-width: none; padding: 11mm 17mm 8mm; break-inside: avoid; }
-}
 )";
 
 class Html {
@@ -99,14 +111,22 @@ class Html {
         append_html_text(out_, text);
         return *this;
     }
-    Html& number(std::int64_t value) { return raw(std::to_string(value)); }
+    // A text that may hold line breaks: each line escaped, the breaks kept as <br>.
+    Html& lines(std::string_view typed) {
+        bool first = true;
+        for (const std::string_view line : text_lines(typed)) {
+            raw(first ? "" : "<br>").text(line);
+            first = false;
+        }
+        return *this;
+    }
+    Html& count(std::int64_t value) { return text(grouped_count(value)); }
     Html& money(Fen amount) { return text(fen_to_grouped_text(amount)); }
     std::string take() { return std::move(out_); }
 
   private:
     std::string out_;
 };
-
 
 void open_document(Html& html, SheetKind kind, const Quote& quote, const SheetHeading& heading) {
     html.raw("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n")
@@ -129,8 +149,7 @@ void close_document(Html& html) {
 using LabelledText = std::pair<std::string_view, const std::string*>;
 
 // Whether any of the texts prints at all.
-template <std::size_t N>
-bool any_filled(const LabelledText (&texts)[N]) {
+bool any_filled(std::span<const LabelledText> texts) {
     return std::ranges::any_of(texts, [](const LabelledText& t) { return !is_blank(*t.second); });
 }
 
@@ -144,7 +163,7 @@ void letterhead(Html& html, const SellerProfile& seller) {
     }
     html.raw("<div class=\"letterhead\">\n");
     if (!is_blank(seller.company)) {
-        html.raw("<p class=\"company\">").text(seller.company).raw("</p>\n");
+        html.raw("<p class=\"company\">").lines(seller.company).raw("</p>\n");
     }
     if (any_filled(contacts)) {
         html.raw("<p class=\"contacts\">");
@@ -153,7 +172,7 @@ void letterhead(Html& html, const SellerProfile& seller) {
             if (is_blank(*value)) {
                 continue;
             }
-            html.raw(first ? "" : "　·　").text(label).text(*value);
+            html.raw(first ? "" : "　·　").text(label).lines(*value);
             first = false;
         }
         html.raw("</p>\n");
@@ -161,12 +180,8 @@ void letterhead(Html& html, const SellerProfile& seller) {
     html.raw("</div>\n");
 }
 
-void sheet_header(Html& html, SheetKind kind, const Quote& quote, const SheetHeading& heading) {
-    html.raw("<header>\n<h1>")
-        .text(sheet_title(kind))
-        .raw("</h1>\n<p class=\"subtitle\">LED显示屏 · ")
-        .text(screen_description(quote))
-        .raw("</p>\n");
+void sheet_header(Html& html, SheetKind kind, const SheetHeading& heading) {
+    html.raw("<header>\n<h1>").text(sheet_title(kind)).raw("</h1>\n");
     if (kind == SheetKind::Costing) {
         html.raw("<p class=\"internal\">内部资料，请勿外传</p>\n");
     }
@@ -193,16 +208,16 @@ void spec_row(Html& html, std::string_view label) {
 }
 
 void modules_text(Html& html, const Quote& quote) {
-    html.number(quote.modules_across)
+    html.count(quote.modules_across)
         .raw(" × ")
-        .number(quote.modules_down)
+        .count(quote.modules_down)
         .raw(" = ")
-        .number(quote.modules)
+        .count(quote.modules)
         .raw(" 块");
 }
 
-void outer_size_text(Html& html, const Quote& quote) {
-    html.text(quote.screen_width).raw(" 米 × ").text(quote.screen_height).raw(" 米");
+void outer_size(Html& html, const Quote& quote) {
+    html.text(outer_size_text(quote.screen_width, quote.screen_height));
 }
 
 // Two pairs of columns, so the table takes four rows.
@@ -211,13 +226,15 @@ void screen_table(Html& html, const Quote& quote) {
         .text(screen_description(quote))
         .raw("</td></tr>\n<tr><th>单元板</th><td>");
     modules_text(html, quote);
-    html.raw("</td><th>外框尺寸</th><td>");
-    outer_size_text(html, quote);
+    html.raw("</td><th>").text(outer_size_label).raw("</th><td>");
+    outer_size(html, quote);
     html.raw("</td></tr>\n<tr><th>面积</th><td>").text(quote.screen_area);
-    html.raw(" 平方米</td><th>分辨率</th><td>").number(quote.pixels_across).raw(" × ");
-    html.number(quote.pixels_down).raw(" 像素</td></tr>\n<tr><th>最大功率</th><td>");
-    html.text(quote.max_power_watts).raw(" W（").text(quote.max_power_kilowatts);
-    html.raw(" kW）</td><th>电源</th><td>").number(quote.supplies_to_order);
+    html.raw(" 平方米</td><th>分辨率</th><td>").count(quote.pixels_across).raw(" × ");
+    html.count(quote.pixels_down).raw(" 像素</td></tr>\n<tr><th>最大功率</th><td>");
+    html.text(grouped_digits(quote.max_power_watts))
+        .raw(" W（")
+        .text(grouped_digits(quote.max_power_kilowatts));
+    html.raw(" kW）</td><th>电源</th><td>").count(quote.supplies_to_order);
     html.raw(" 个</td></tr>\n</table>\n");
 }
 
@@ -228,9 +245,9 @@ void amount_row(Html& html, std::string_view row_class, std::string_view label, 
 
 // The items and the figures under them: 屏体, the extra lines, 合计, the tax and the amount payable.
 void items_table(Html& html, const Quote& quote, const Totals& totals) {
-    html.raw("<h2>报价明细</h2>\n<table class=\"items\">\n")
+    html.raw("<h2>报价明细</h2>\n<table class=\"items\">\n<thead>")
         .raw("<tr><th class=\"no\">序号</th><th>项目</th><th class=\"num amount\">金额（元）</th>")
-        .raw("</tr>\n<tr><td class=\"no\">1</td><td>LED显示屏：")
+        .raw("</tr></thead>\n<tbody>\n<tr><td class=\"no\">1</td><td>LED显示屏：")
         .text(quote.screen_area)
         .raw(" 平方米 × ")
         .text(quote.price_per_square_metre)
@@ -239,9 +256,11 @@ void items_table(Html& html, const Quote& quote, const Totals& totals) {
         .raw("</td></tr>\n");
     int number = 1;
     for (const ExtraAmount& extra : totals.extras) {
-        html.raw("<tr><td class=\"no\">").number(++number).raw("</td><td>").text(extra.name);
+        html.raw("<tr><td class=\"no\">").count(++number).raw("</td><td>").text(extra.name);
         html.raw("</td><td class=\"num\">").money(extra.amount).raw("</td></tr>\n");
     }
+    // The totals and their capitals print on one page.
+    html.raw("</tbody>\n<tbody class=\"totals\">\n");
     if (totals.tax_rate) {
         amount_row(html, " class=\"strong\"", "未税合计", totals.subtotal);
         amount_row(html, "", "增值税（" + totals.tax_rate->text + "%）", totals.tax);
@@ -252,11 +271,30 @@ void items_table(Html& html, const Quote& quote, const Totals& totals) {
     html.raw("<tr class=\"total\"><td colspan=\"3\">")
         .raw(totals.tax_rate ? "含税合计（大写）：人民币" : "合计（大写）：人民币")
         .text(totals.payable_in_capitals)
-        .raw("</td></tr>\n</table>\n");
+        .raw("</td></tr>\n</tbody>\n</table>\n");
 }
 
-// The terms as a numbered list; with no term but the validity, the validity line alone, as the
-// sheet had it before terms could be set.
+// A term's line at the body's type holds about this many display columns (a Chinese character
+// takes two).
+constexpr std::size_t term_columns = 90;
+// The most lines of terms at the body's type that leave room on one page for a full letterhead, a
+// long buyer, three extra lines with tax, and the bank details and signatures.
+constexpr std::size_t term_lines_at_body_type = 6;
+
+// Whether the terms, the validity line among them, take more lines than the page has room for at
+// the body's type; a browser cannot be asked, so the lines are counted from the texts.
+bool terms_need_small_type(std::span<const LabelledText> terms) {
+    std::size_t lines = 1;
+    for (const auto& [label, text] : terms) {
+        if (!is_blank(*text)) {
+            lines += printed_line_count(std::string(label) + *text, term_columns);
+        }
+    }
+    return lines > term_lines_at_body_type;
+}
+
+// The terms as a numbered list, in a smaller type when they are long; with no term but the
+// validity, the validity line alone, as the sheet had it before terms could be set.
 void terms(Html& html, const SellerProfile& seller) {
     const LabelledText lines[] = {
         {"", &seller.tax_note},      {"付款方式：", &seller.payment},
@@ -276,7 +314,9 @@ void terms(Html& html, const SellerProfile& seller) {
         }
         return;
     }
-    html.raw("<h2>条款</h2>\n<ol class=\"terms\">\n");
+    html.raw("<h2>条款</h2>\n<ol class=\"terms")
+        .raw(terms_need_small_type(lines) ? " small" : "")
+        .raw("\">\n");
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         if (i == std::size(lines) - 1 && validity) {  // the validity comes before the remarks
             html.raw("<li>");
@@ -284,18 +324,21 @@ void terms(Html& html, const SellerProfile& seller) {
             html.raw("</li>\n");
         }
         if (!is_blank(*lines[i].second)) {
-            html.raw("<li>").text(lines[i].first).text(*lines[i].second).raw("</li>\n");
+            html.raw("<li>").text(lines[i].first).lines(*lines[i].second).raw("</li>\n");
         }
     }
     html.raw("</ol>\n");
 }
 
+std::array<LabelledText, 4> bank_rows(const SellerProfile& seller) {
+    return {{{"开户名称", &seller.account_name},
+             {"开户银行", &seller.bank},
+             {"银行账号", &seller.account_number},
+             {"税号", &seller.tax_id}}};
+}
+
 void bank_details(Html& html, const SellerProfile& seller) {
-    const LabelledText rows[] = {
-        {"开户名称", &seller.account_name},
-        {"开户银行", &seller.bank},
-        {"银行账号", &seller.account_number},
-        {"税号", &seller.tax_id}};
+    const std::array<LabelledText, 4> rows = bank_rows(seller);
     if (!any_filled(rows)) {
         return;
     }
@@ -306,7 +349,7 @@ void bank_details(Html& html, const SellerProfile& seller) {
         if (is_blank(*value)) {
             continue;
         }
-        html.raw(in_row == 0 ? "<tr>" : "").raw("<th>").text(label).raw("</th><td>").text(*value);
+        html.raw(in_row == 0 ? "<tr>" : "").raw("<th>").text(label).raw("</th><td>").lines(*value);
         html.raw("</td>");
         if (++in_row == 2) {
             html.raw("</tr>\n");
@@ -334,13 +377,14 @@ void costing_table(Html& html, const Quote& quote) {
         .raw(
             "<col style=\"width:9%\"><col style=\"width:24%\"><col "
             "style=\"width:30%\"></colgroup>\n")
-        .raw("<tr><th>项目</th><th class=\"num\">数量</th><th>单位</th>")
-        .raw("<th class=\"num\">单价（元）</th><th class=\"num\">金额（元）</th></tr>\n");
+        .raw("<thead><tr><th>项目</th><th class=\"num\">数量</th><th>单位</th>")
+        .raw("<th class=\"num\">单价（元）</th><th class=\"num\">金额（元）</th></tr></thead>\n")
+        .raw("<tbody>\n");
     for (const CostingLine& line : quote.costing) {
         html.raw("<tr><td>")
             .text(line.item)
             .raw("</td><td class=\"num\">")
-            .text(line.quantity)
+            .text(grouped_digits(line.quantity))
             .raw("</td><td>")
             .text(line.unit)
             .raw("</td><td class=\"num\">")
@@ -351,7 +395,7 @@ void costing_table(Html& html, const Quote& quote) {
     }
     html.raw("<tr class=\"total\"><td colspan=\"4\">成本合计</td><td class=\"num\">")
         .money(quote.cost)
-        .raw("</td></tr>\n</table>\n");
+        .raw("</td></tr>\n</tbody>\n</table>\n");
 }
 
 // The revenue the margin is earned on, 屏体 and the extra lines, then the margin on 合计.
@@ -391,18 +435,16 @@ void screen_summary(Html& html, const Quote& quote, const BuyerEntries& buyer) {
         html.raw("<tr><th>客户</th><td>").text(buyer.customer);
         html.raw("</td><th>项目</th><td>").text(buyer.project).raw("</td></tr>\n");
     }
-    html.raw("<tr><th>型号</th><td>")
-        .text(quote.module_type)
-        .raw("</td><th>边框</th><td>")
-        .text(quote.frame_profile)
+    html.raw("<tr><th>型号</th><td colspan=\"3\">")
+        .text(screen_description(quote))
         .raw("</td></tr>\n<tr><th>单元板</th><td>");
     modules_text(html, quote);
-    html.raw("</td><th>电源</th><td>").text(quote.supplies).raw(" 个");
+    html.raw("</td><th>电源</th><td>").text(grouped_digits(quote.supplies)).raw(" 个");
     if (quote.supplies != std::to_string(quote.supplies_to_order)) {
-        html.raw("（订货 ").number(quote.supplies_to_order).raw(" 个）");
+        html.raw("（订货 ").count(quote.supplies_to_order).raw(" 个）");
     }
-    html.raw("</td></tr>\n<tr><th>外框尺寸</th><td>");
-    outer_size_text(html, quote);
+    html.raw("</td></tr>\n<tr><th>").text(outer_size_label).raw("</th><td>");
+    outer_size(html, quote);
     html.raw("</td><th>面积</th><td>").text(quote.screen_area);
     html.raw(" 平方米</td></tr>\n<tr><th>报价单价</th><td colspan=\"3\">")
         .text(quote.price_per_square_metre)
@@ -444,7 +486,7 @@ std::string customer_sheet_html(const SheetContent& content) {
     const BuyerEntries& buyer = content.buyer;
     open_document(html, SheetKind::Customer, content.quote, content.heading);
     letterhead(html, content.seller);
-    sheet_header(html, SheetKind::Customer, content.quote, content.heading);
+    sheet_header(html, SheetKind::Customer, content.heading);
     html.raw(
         "<p class=\"hint\">提示：带底色的地方可直接点击修改，改好后再打印（Ctrl+P）。"
         "此提示不会打印。</p>\n");
@@ -456,9 +498,14 @@ std::string customer_sheet_html(const SheetContent& content) {
     html.raw("</section>\n");
     screen_table(html, content.quote);
     items_table(html, content.quote, content.totals);
+    // The signatures print on one page with the bank details, or without them, with the terms.
+    const bool bank = any_filled(bank_rows(content.seller));
+    html.raw(bank ? "" : "<div class=\"closing\">\n");
     terms(html, content.seller);
+    html.raw(bank ? "<div class=\"closing\">\n" : "");
     bank_details(html, content.seller);
     signatures(html, content.seller);
+    html.raw("</div>\n");
     close_document(html);
     return html.take();
 }
@@ -466,7 +513,7 @@ std::string customer_sheet_html(const SheetContent& content) {
 std::string costing_sheet_html(const SheetContent& content) {
     Html html;
     open_document(html, SheetKind::Costing, content.quote, content.heading);
-    sheet_header(html, SheetKind::Costing, content.quote, content.heading);
+    sheet_header(html, SheetKind::Costing, content.heading);
     screen_summary(html, content.quote, content.buyer);
     costing_table(html, content.quote);
     margin_table(html, content.quote, content.totals);

@@ -1,6 +1,8 @@
 #pragma once
 // The two sheets made from a quote, each one self-contained HTML file: CSS inline, no script, nothing
-// fetched, one A4 page when printed. Every text taken from the fields is escaped for HTML.
+// fetched, one A4 page when printed, or numbered pages when the seller's terms are very long.
+// Every text taken from the fields is escaped for HTML; a line break in a profile text prints as
+// one.
 
 #include <cstdint>
 #include <string>
@@ -41,7 +43,8 @@ struct SheetContent {
 // 客户报价单: the seller's letterhead, the number and date, the buyer (editable), the screen as a
 // customer reads it, the items with 屏体 and the extra lines, 合计, the tax and the amount payable
 // in figures and capitals, the terms as a numbered list, the bank details, and places to sign and
-// stamp. An empty profile field prints nothing.
+// stamp, which print on the same page as the bank details or, without them, the terms. An empty
+// profile field prints nothing.
 std::string customer_sheet_html(const SheetContent& content);
 
 // 成本明细: the screen, the six costing lines and 成本, the revenue (屏体, the extra lines, whose own

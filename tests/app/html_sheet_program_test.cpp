@@ -49,7 +49,7 @@ TEST(HtmlSheetProgram, WritesTheCustomerSheetByDefaultAndTheCostingSheetOnReques
     const Case cases[] = {
         {{"--format", "html"},
          "报价单",
-         {"31,449.60", "人民币叁万壹仟肆佰肆拾玖元陆角整", "512 × 208", "5200 W（5.2 kW）"},
+         {"31,449.60", "人民币叁万壹仟肆佰肆拾玖元陆角整", "512 × 208", "5,200 W（5.2 kW）"},
          {"成本", "毛利", "24,142.00", "仅供参考"}},
         {{"--format", "html", "--sheet", "customer"}, "报价单", {"31,449.60"}, {"毛利"}},
         {{"--sheet", "costing", "--format", "html"},

@@ -75,7 +75,7 @@ TEST(QuoteProgram, WorkedExampleAsText) {
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.err, "");
     const std::vector<std::string> lines = split(result.out, "\n");
-    ASSERT_EQ(lines.size(), 22u);
+    ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[0], "P10 4090边框 (P10-4090, 按钮1)");
 
     // Label, then the value starting at one display column shared by all lines.
@@ -100,6 +100,8 @@ TEST(QuoteProgram, WorkedExampleAsText) {
         {"边框高(米)", "2.08"},
         {"成本约(元):", "24142"},
         {"工程总价(元):", "31449.6"},
+        {"", ""},
+        {"外框尺寸", "5.2 × 2.16 米"},
     };
     std::optional<std::size_t> value_column;
     for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -124,8 +124,9 @@ std::set<std::string> element_names(const std::string& html) {
 
 // Every element the sheets use; any other means a text became markup.
 const std::set<std::string> sheet_elements = {
-    "!DOCTYPE", "html", "head", "meta",    "title", "style", "body", "main", "header",   "h1", "h2",
-    "p",        "span", "div",  "section", "table", "tr",    "th",   "td",   "colgroup", "col", "ol", "li"};
+    "!DOCTYPE", "html", "head", "meta",     "title", "style",   "body",  "main",  "header",
+    "h1",       "h2",   "p",    "span",     "div",   "section", "table", "thead", "tbody",
+    "tr",       "th",   "td",   "colgroup", "col",   "ol",      "li",    "br"};
 
 TEST(HtmlText, EscapesTheFiveMarkupCharactersAndKeepsTheRest) {
     const std::pair<std::string_view, std::string_view> cases[] = {
@@ -146,15 +147,14 @@ TEST(Sheets, CustomerSheetReadsAsTheWorkedExample) {
     const std::string text = visible_text(sheet(SheetKind::Customer, worked_example()));
     const char* const expected[] = {
         "报价单",
-        "LED显示屏 · P10 单元板 320 × 160 毫米（32 × 16 像素）· 4090 边框",
         "报价单号：20261212-154938",
         "日期：2026年12月12日",
         "型号 P10 单元板 320 × 160 毫米（32 × 16 像素）· 4090 边框 ",
         "单元板 16 × 13 = 208 块",
-        "外框尺寸 5.2 米 × 2.16 米",
+        "外框尺寸 5.2 × 2.16 米",
         "面积 11.232 平方米",
         "分辨率 512 × 208 像素",
-        "最大功率 5200 W（5.2 kW）",
+        "最大功率 5,200 W（5.2 kW）",
         "电源 26 个",
         "1 LED显示屏：11.232 平方米 × 2800 元/平方米 31,449.60 ",
         "合计（小写） 31,449.60 ",
@@ -201,8 +201,9 @@ TEST(Sheets, CostingSheetReadsAsTheWorkedExample) {
         "毛利 7,307.60 元",
         "毛利率 23.2%",
         "合计（大写） 人民币叁万壹仟肆佰肆拾玖元陆角整",
+        "型号 P10 单元板 320 × 160 毫米（32 × 16 像素）· 4090 边框 ",
         "单元板 16 × 13 = 208 块",
-        "外框尺寸 5.2 米 × 2.16 米",
+        "外框尺寸 5.2 × 2.16 米",
         "面积 11.232 平方米",
         "报价单价 2800 元/平方米",
         "由于各厂家板材用料各有差异，以上计算结果仅供参考。",
@@ -216,8 +217,9 @@ TEST(Sheets, CostingSheetOrdersWholeSuppliesWhereTheCountHasAFraction) {
     Quote quote = worked_example();
     quote.supplies = "2437.5";
     quote.supplies_to_order = 2438;
-    EXPECT_NE(visible_text(sheet(SheetKind::Costing, quote)).find("电源 2437.5 个（订货 2438 个）"),
-              std::string::npos);
+    EXPECT_NE(
+        visible_text(sheet(SheetKind::Costing, quote)).find("电源 2,437.5 个（订货 2,438 个）"),
+        std::string::npos);
     // A whole count is ordered as it is.
     EXPECT_NE(visible_text(sheet(SheetKind::Costing, worked_example())).find("电源 26 个 "),
               std::string::npos);
@@ -300,10 +302,10 @@ TEST(Sheets, FieldTextsShowAsTypedAndNeverBecomeMarkup) {
         }
         const std::string text = visible_text(html);
         std::vector<std::string> shown = {
-            quote.module_type,     quote.frame_profile,          quote.screen_width,
-            quote.screen_height,   quote.screen_area,            quote.price_per_square_metre,
-            hostile_heading.number, hostile_heading.date,        buyer.customer,
-            buyer.project,         buyer.extras[0].name,         buyer.extras[1].name,
+            quote.module_type,      quote.frame_profile,  quote.screen_width,
+            quote.screen_height,    quote.screen_area,    quote.price_per_square_metre,
+            hostile_heading.number, hostile_heading.date, buyer.customer,
+            buyer.project,          buyer.extras[0].name, buyer.extras[1].name,
             buyer.extras[2].name};
         if (kind == SheetKind::Customer) {
             shown.insert(shown.end(), {quote.max_power_watts, quote.max_power_kilowatts,
@@ -330,7 +332,7 @@ TEST(Sheets, AreSelfContainedPrintableDocuments) {
         EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
         EXPECT_NE(html.find("<title>" + std::string(sheet_title(kind)) + " 20261212-154938"),
                   std::string::npos);
-        EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
+        EXPECT_NE(html.find("@page {\n  size: A4;"), std::string::npos);
         EXPECT_NE(
             html.find(R"(font-family: SimSun, "AR PL UMing CN", "Noto Serif CJK SC", serif;)"),
             std::string::npos);
@@ -339,6 +341,174 @@ TEST(Sheets, AreSelfContainedPrintableDocuments) {
                                     "src=", "href=", "<link", "<img", "<iframe", "<object"}) {
             EXPECT_EQ(html.find(outside), std::string::npos) << outside;
         }
+    }
+}
+
+TEST(Sheets, ProductLineIsPrintedOnce) {
+    const std::string product = screen_description(worked_example());
+    for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
+        const std::string text = visible_text(sheet(kind, worked_example()));
+        const std::size_t first = text.find(product);
+        ASSERT_NE(first, std::string::npos) << text;
+        EXPECT_EQ(text.find(product, first + 1), std::string::npos) << text;
+        // Nor a part of it anywhere before it, as a subtitle would print it.
+        EXPECT_EQ(text.find("320 × 160 毫米"), first + product.find("320 × 160 毫米"));
+    }
+}
+
+// The worked example with counts as large as a quote takes: 213,281,250 modules.
+Quote large_counts() {
+    Quote quote = worked_example();
+    quote.modules_across = 15625;
+    quote.modules_down = 13650;
+    quote.modules = 213281250;
+    quote.pixels_across = 500000;
+    quote.pixels_down = 218400;
+    quote.max_power_watts = "5332031250";
+    quote.max_power_kilowatts = "5332031.25";
+    quote.supplies = "26660156.25";
+    quote.supplies_to_order = 26660157;
+    quote.costing[0].quantity = "213281250";
+    quote.costing[1].quantity = "26660156.25";
+    return quote;
+}
+
+TEST(Sheets, LargeCountsHaveThousandsSeparated) {
+    const struct {
+        SheetKind kind;
+        std::vector<std::string_view> parts;
+    } cases[] = {
+        {SheetKind::Customer,
+         {"单元板 15,625 × 13,650 = 213,281,250 块", "分辨率 500,000 × 218,400 像素",
+          "最大功率 5,332,031,250 W（5,332,031.25 kW）", "电源 26,660,157 个"}},
+        {SheetKind::Costing,
+         {"单元板 15,625 × 13,650 = 213,281,250 块", "电源 26,660,156.25 个（订货 26,660,157 个）",
+          "单元板 213,281,250 块 95 ", "电源 26,660,156.25 个 75 ", "边框（长） 2 × 5.12 米"}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = visible_text(sheet(c.kind, large_counts()));
+        for (const std::string_view part : c.parts) {
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\nin: " << text;
+        }
+    }
+}
+
+TEST(Sheets, PagesAreNumberedAndRepeatTheTableHeader) {
+    const std::string page_number =
+        R"(@bottom-center { content: "第 " counter(page) " 页 / 共 " counter(pages) " 页";)";
+    const struct {
+        SheetKind kind;
+        std::string_view header_row;
+    } cases[] = {
+        {SheetKind::Customer, "<table class=\"items\">\n<thead><tr><th class=\"no\">序号</th>"},
+        {SheetKind::Costing, "</colgroup>\n<thead><tr><th>项目</th>"},
+    };
+    for (const auto& c : cases) {
+        const std::string html = sheet(c.kind, worked_example());
+        EXPECT_NE(html.find(page_number), std::string::npos);
+        EXPECT_NE(html.find("thead { display: table-header-group; }"), std::string::npos);
+        EXPECT_NE(html.find(c.header_row), std::string::npos) << html;
+    }
+}
+
+TEST(Sheets, TotalsStayWithTheirCapitals) {
+    BuyerEntries taxed;
+    taxed.tax_rate = "13";
+    const struct {
+        BuyerEntries buyer;
+        std::string_view first_total;
+    } cases[] = {{{}, "合计（小写）"}, {taxed, "未税合计"}};
+    for (const auto& c : cases) {
+        const std::string html = sheet(SheetKind::Customer, worked_example(), heading, c.buyer);
+        // One row group from the first total to the capitals, which the style keeps unbroken.
+        const std::size_t group = html.find("<tbody class=\"totals\">");
+        const std::size_t capitals = html.find("合计（大写）");
+        ASSERT_NE(group, std::string::npos);
+        EXPECT_LT(html.find("LED显示屏："), group);
+        EXPECT_LT(group, html.find(c.first_total)) << c.first_total;
+        EXPECT_LT(capitals, html.find("</tbody>", group));
+    }
+    EXPECT_NE(sheet(SheetKind::Customer, worked_example())
+                  .find("tr, .totals, .closing { break-inside: avoid; }"),
+              std::string::npos);
+}
+
+// A seller with the bank details and one line of each term.
+SellerProfile full_seller() {
+    SellerProfile seller;
+    seller.account_name = "星辉光电";
+    seller.bank = "中国工商银行深圳宝安支行";
+    seller.tax_note = "以上价格含13%增值税专用发票";
+    seller.payment = "签订合同后预付 30%，发货前付清余款";
+    seller.delivery = "收到预付款后 15 个工作日内发货";
+    seller.warranty = "整屏质保两年，终身维护";
+    seller.remarks = "价格含标准包装，不含钢结构及土建";
+    return seller;
+}
+
+TEST(Sheets, SignaturesNeverStandAloneOnAPage) {
+    SellerProfile terms_only = full_seller();
+    terms_only.account_name.clear();
+    terms_only.bank.clear();
+    SellerProfile validity_only;
+    const struct {
+        std::string_view name;
+        SellerProfile seller;
+        std::string_view group_opens_with;
+    } cases[] = {
+        {"with the bank details", full_seller(), "<h2>收款信息</h2>"},
+        {"with the terms", terms_only, "<h2>条款</h2>"},
+        {"with the validity", validity_only, "<p class=\"validity\">"},
+    };
+    for (const auto& c : cases) {
+        const std::string html =
+            sheet(SheetKind::Customer, worked_example(), heading, {}, c.seller);
+        const std::string opening = "<div class=\"closing\">\n" + std::string(c.group_opens_with);
+        EXPECT_NE(html.find(opening), std::string::npos) << c.name << "\n" << html;
+        EXPECT_NE(html.find("盖章</div>\n</section>\n</div>\n</main>"), std::string::npos)
+            << c.name;
+    }
+}
+
+TEST(Sheets, LineBreaksInTheProfilePrintAsLines) {
+    SellerProfile seller = full_seller();
+    seller.address = "深圳市宝安区\n航城大道 168 号";
+    seller.payment = "预付 30%\r\n发货前付清<余款>";
+    seller.remarks = "不含钢结构\n\n不含土建\n";
+    seller.bank = "工商银行\n宝安支行";
+    const std::string html = sheet(SheetKind::Customer, worked_example(), heading, {}, seller);
+    for (const char* part :
+         {"深圳市宝安区<br>航城大道 168 号",
+          "<li>付款方式：预付 30%<br>发货前付清&lt;余款&gt;</li>",
+          "<li>备注：不含钢结构<br><br>不含土建</li>", "<td>工商银行<br>宝安支行</td>"}) {
+        EXPECT_NE(html.find(part), std::string::npos) << part << "\nin:\n" << html;
+    }
+    EXPECT_EQ(html.find('\r'), std::string::npos);
+}
+
+TEST(Sheets, LongTermsPrintInASmallerType) {
+    std::string hundred_characters;
+    for (int i = 0; i < 100; ++i) {
+        hundred_characters += "款";
+    }
+    const struct {
+        std::string_view name;
+        std::string remarks;
+        bool small;
+    } cases[] = {
+        {"a line each", "价格含标准包装", false},
+        {"an Enter after the remarks", "价格含标准包装\n", false},
+        {"remarks of three lines", "价格含标准包装\n不含钢结构\n不含土建", true},
+        {"remarks that wrap to three lines", hundred_characters, true},
+    };
+    for (const auto& c : cases) {
+        SellerProfile seller = full_seller();
+        seller.remarks = c.remarks;
+        const std::string html = sheet(SheetKind::Customer, worked_example(), heading, {}, seller);
+        EXPECT_EQ(html.find("<ol class=\"terms small\">") != std::string::npos, c.small) << c.name;
+        EXPECT_NE(html.find(c.small ? "<ol class=\"terms small\">" : "<ol class=\"terms\">"),
+                  std::string::npos)
+            << c.name;
     }
 }
 

@@ -1,7 +1,9 @@
 #!/bin/sh
-# Prints every sample sheet to PDF with headless Chromium and checks that each is one A4 page
-# showing its figures, capitals and notes. Usage: check_sheets_in_browser.sh WRITER FOLDER, where
-# WRITER is pixtallo_write_sample_sheets; PIXTALLO_CHROMIUM names the browser (chromium if unset).
+# Prints every sample sheet to PDF with headless Chromium and checks that each takes the A4 pages
+# its NAME.pages says, shows its figures, capitals and notes (NAME.expected), and on each page P
+# the texts of NAME.page-P (the page number; beside the signatures, the bank details). Usage:
+# check_sheets_in_browser.sh WRITER FOLDER, where WRITER is pixtallo_write_sample_sheets;
+# PIXTALLO_CHROMIUM names the browser (chromium if unset).
 set -eu
 writer=$1
 folder=$2
@@ -18,6 +20,14 @@ fail() {
     failed=1
 }
 
+# Whether the squeezed text file $1 shows every line of the list $2; names the sheet's part $3.
+shows_all() {
+    while IFS= read -r text; do
+        squeezed=$(printf '%s' "$text" | tr -d ' \t')
+        grep -qF -- "$squeezed" "$1" || fail "$3 does not show '$text'"
+    done <"$2"
+}
+
 for page in "$folder"/*.html; do
     name=$(basename "$page" .html)
     pdf="$folder/$name.pdf"
@@ -31,18 +41,20 @@ for page in "$folder"/*.html; do
         continue
     fi
     pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
-    [ "$pages" = 1 ] || fail "$name: $pages pages, not 1"
+    expected_pages=$(cat "$folder/$name.pages")
+    [ "$pages" = "$expected_pages" ] || fail "$name: $pages pages, not $expected_pages"
     # A4 is 595.28 x 841.89 points; Chromium rounds to whole device pixels.
     pdfinfo "$pdf" | grep -Eq '^Page size: *59[45](\.[0-9]*)? x 84[12](\.[0-9]*)? pts' ||
         fail "$name: not A4: $(pdfinfo "$pdf" | grep '^Page size')"
     # Printed with the browser's defaults, header and footer included where there is room: the
-    # page leaves them none, so no address of the file appears, and it is still one page.
+    # page's own boxes leave them none, so no address of the file appears, and the pages are the
+    # same.
     case $name in *-customer)
         timeout 120 "$chromium" --headless --no-sandbox --disable-gpu --no-first-run \
             --user-data-dir="$folder/profile" --print-to-pdf="$folder/$name-defaults.pdf" \
             "file://$page" >>"$folder/$name.log" 2>&1 || true
-        [ "$(pdfinfo "$folder/$name-defaults.pdf" | sed -n 's/^Pages: *//p')" = 1 ] ||
-            fail "$name: more than one page with the browser's default header and footer"
+        [ "$(pdfinfo "$folder/$name-defaults.pdf" | sed -n 's/^Pages: *//p')" = "$expected_pages" ] ||
+            fail "$name: another number of pages with the browser's default header and footer"
         if pdftotext "$folder/$name-defaults.pdf" - | grep -q 'file:'; then
             fail "$name: the browser printed the file's address"
         fi
@@ -50,10 +62,13 @@ for page in "$folder"/*.html; do
     esac
     # In reading order, compared without blanks and line ends, which wrapping may put anywhere.
     pdftotext "$pdf" - | tr -d ' \n\t\f' >"$folder/$name.txt"
-    while IFS= read -r text; do
-        squeezed=$(printf '%s' "$text" | tr -d ' \t')
-        grep -qF -- "$squeezed" "$folder/$name.txt" || fail "$name: the page does not show '$text'"
-    done <"$folder/$name.expected"
+    shows_all "$folder/$name.txt" "$folder/$name.expected" "$name"
+    number=1
+    while [ "$number" -le "$pages" ] && [ -f "$folder/$name.page-$number" ]; do
+        pdftotext -f "$number" -l "$number" "$pdf" - | tr -d ' \n\t\f' >"$folder/$name.$number.txt"
+        shows_all "$folder/$name.$number.txt" "$folder/$name.page-$number" "$name: page $number"
+        number=$((number + 1))
+    done
 done
-[ "$failed" = 0 ] && echo "every sheet prints on one A4 page with its figures"
+[ "$failed" = 0 ] && echo "every sheet prints on its A4 pages with its figures and page numbers"
 exit "$failed"

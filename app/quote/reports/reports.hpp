@@ -11,7 +11,7 @@
 
 namespace pixtallo::app::quote::reports {
 
-// Text: the window's labels and the texts beside them, inputs then results.
+// Text: the window's labels and the texts beside them, inputs then results, then 外框尺寸.
 void append_text_quote(std::string& out, const PresetQuote& quote);
 // Text: the request's inputs, then one row per preset with its eleven results.
 void append_text_comparison(std::string& out, std::span<const PresetQuote> quotes);
