@@ -22,7 +22,8 @@ TEST(Blank, SpacesTabsAndIdeographicSpacesOnly) {
         {"\u3000x\u3000", false},
         {"0", false},
         {"\xE3\x80", false},  // U+3000 cut short is not a blank
-        {"\r\n", false},
+        {"\r\n", true},  // a multi-line box with nothing but empty lines
+        {"\n\u3000\n", true},
         {"\u00A0", false},  // no-break space: not typed as a blank
     };
     for (const auto& [text, blank] : cases) {
