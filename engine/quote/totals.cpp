@@ -144,8 +144,9 @@ Totals sum_up(Fen screen, Fen cost, const BuyerEntries& entries,
     if (!is_blank(entries.tax_rate)) {
         totals.tax_rate = read_tax_rate(entries.tax_rate);
         if (!totals.tax_rate) {
-            problems.push_back({"税率", "税率“" + entries.tax_rate +
-                                            "”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。"});
+            problems.push_back(
+                {"税率", "税率“" + entries.tax_rate +
+                             "”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。"});
             return totals;
         }
         __int128 denominator = 100;  // per cent, then one more 10 for each decimal

@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QuestionCase{"with_percent_sign", "0.06％", "税率 0.06% 是否应为 6%？"},
                     QuestionCase{"one_percent", "1", nullptr},
                     QuestionCase{"one_point_five", "1.5", nullptr},
-                    QuestionCase{"thirteen", "13%", nullptr},
-                    QuestionCase{"zero", "0.00", nullptr},
+                    QuestionCase{"thirteen", "13%", nullptr}, QuestionCase{"zero", "0.00", nullptr},
                     QuestionCase{"blank", " ", nullptr},
                     QuestionCase{"not_a_number", "abc", nullptr}),
     test::names_from(&QuestionCase::name));

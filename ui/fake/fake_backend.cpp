@@ -149,8 +149,8 @@ void FakeBackend::beep() {
 }
 
 std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view title,
-                                                             std::span<const FormField> fields,
-                                                             const FormCheck& check) {
+                                                              std::span<const FormField> fields,
+                                                              const FormCheck& check) {
     log_.emplace_back("form");
     ShownForm shown{std::string(title), {}, {}, {}};
     std::vector<std::string> texts;

@@ -48,9 +48,10 @@ std::optional<std::size_t> buyer_field_of(std::string_view named) {
 std::vector<FormField> profile_form(const SellerProfile& profile) {
     std::vector<FormField> fields;
     for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
-        const bool terms = std::ranges::find(multi_line_terms, field.member) != multi_line_terms.end();
-        fields.push_back({field.label, profile.*field.member,
-                          terms ? FieldLines::Multi : FieldLines::Single});
+        const bool terms =
+            std::ranges::find(multi_line_terms, field.member) != multi_line_terms.end();
+        fields.push_back(
+            {field.label, profile.*field.member, terms ? FieldLines::Multi : FieldLines::Single});
     }
     return fields;
 }

@@ -49,9 +49,7 @@ struct FieldBox {
     std::string text() const {
         return to_utf8(line != nullptr ? line->text() : lines->toPlainText());
     }
-    void select_all() const {
-        line != nullptr ? line->selectAll() : lines->selectAll();
-    }
+    void select_all() const { line != nullptr ? line->selectAll() : lines->selectAll(); }
 };
 
 FieldBox make_box(const FormField& field, QWidget* parent) {
@@ -63,7 +61,8 @@ FieldBox make_box(const FormField& field, QWidget* parent) {
     auto* lines = new QPlainTextEdit(from_utf8(field.text), parent);
     lines->setMinimumWidth(field_min_width);
     lines->setTabChangesFocus(true);  // Tab moves on, as in the one-line fields
-    const int frame = lines->frameWidth() * 2 + static_cast<int>(lines->document()->documentMargin() * 2);
+    const int frame =
+        lines->frameWidth() * 2 + static_cast<int>(lines->document()->documentMargin() * 2);
     lines->setFixedHeight(lines->fontMetrics().lineSpacing() * multi_line_rows + frame);
     return {nullptr, lines};
 }

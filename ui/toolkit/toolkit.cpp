@@ -61,8 +61,8 @@ void Toolkit::set_timer_interval(ControlId id, std::int64_t interval_ms) {
 }
 
 std::optional<std::vector<std::string>> Toolkit::ask_form(std::string_view title,
-                                                         std::span<const FormField> fields,
-                                                         const FormCheck& check) {
+                                                          std::span<const FormField> fields,
+                                                          const FormCheck& check) {
     // Adapters always have a check to call.
     const FormCheck accept_all = [](const std::vector<std::string>&) {
         return std::vector<FormProblem>{};

@@ -45,8 +45,8 @@ std::string without_cr(const std::wstring& wide) {
 std::wstring item_text(HWND dialog, int id) {
     HWND item = GetDlgItem(dialog, id);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -63,7 +63,8 @@ SIZE text_size(HWND dialog, const std::wstring& text, int width = 0) {
     HGDIOBJ old = SelectObject(dc, default_gui_font());
     RECT rect{0, 0, width, 0};
     const UINT wrap = width > 0 ? DT_WORDBREAK : DT_SINGLELINE;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_NOPREFIX | wrap);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+              DT_CALCRECT | DT_NOPREFIX | wrap);
     SelectObject(dc, old);
     ReleaseDC(dialog, dc);
     return {rect.right, rect.bottom};
@@ -84,7 +85,8 @@ void lay_out(HWND dialog, const FormState& state) {
     const int line = text_size(dialog, L"国").cy;
     int label_width = 0;
     for (std::size_t i = 0; i < state.fields.size(); ++i) {
-        label_width = std::max<int>(label_width, text_size(dialog, item_text(dialog, form_label_id(i))).cx);
+        label_width =
+            std::max<int>(label_width, text_size(dialog, item_text(dialog, form_label_id(i))).cx);
     }
     const int box_left = margin.cx + label_width + gaps.cx;
     const int width = box_left + row.cx + margin.cx;
@@ -130,8 +132,8 @@ void centre(HWND dialog) {
 
 // Moves the focus to a field and selects its text, as Tab does.
 void focus_field(HWND dialog, std::size_t index) {
-    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, form_field_id(index))),
-                 TRUE);
+    SendMessageW(dialog, WM_NEXTDLGCTL,
+                 reinterpret_cast<WPARAM>(GetDlgItem(dialog, form_field_id(index))), TRUE);
 }
 
 // OK: the texts as they stand, taken when the check finds nothing; else its problems are shown.
@@ -154,7 +156,8 @@ void press_ok(HWND dialog, FormState& state) {
     ShowWindow(GetDlgItem(dialog, form_problems_id), SW_SHOWNA);
     lay_out(dialog, state);
     InvalidateRect(dialog, nullptr, TRUE);
-    const auto named = std::ranges::find_if(problems, [](const FormProblem& p) { return p.field.has_value(); });
+    const auto named =
+        std::ranges::find_if(problems, [](const FormProblem& p) { return p.field.has_value(); });
     if (named != problems.end()) {
         focus_field(dialog, *named->field);
     }
@@ -214,14 +217,15 @@ std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_
         const DWORD lines = fields[i].lines == FieldLines::Multi
                                 ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL
                                 : ES_AUTOHSCROLL;
-        form.add_item(WS_BORDER | WS_TABSTOP | lines, 0, 0, 0, 0, form_field_id(i), edit_class, L"");
+        form.add_item(WS_BORDER | WS_TABSTOP | lines, 0, 0, 0, 0, form_field_id(i), edit_class,
+                      L"");
     }
     form.add_item(SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, form_problems_id, static_class, L"");
     form.add_buttons(0, 0, 0, {IDOK, L"确定"}, {IDCANCEL, L"取消"});
     FormState state{fields, &check, {}};
-    const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.get(), owner,
-                                                   form_procedure,
-                                                   reinterpret_cast<LPARAM>(&state));
+    const INT_PTR result =
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.get(), owner, form_procedure,
+                                reinterpret_cast<LPARAM>(&state));
     if (result != IDOK) {
         return std::nullopt;
     }
