@@ -90,6 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TaxCase{"blanks_around_the_sign", 10'000, " 6.5 % ", 650}),
     test::names_from(&TaxCase::name));
 
+// The sheet and the log print the rate's text with a "%" of their own: a typed sign is not kept.
+TEST(Totals, APercentSignIsNotPartOfTheRateAsItPrints) {
+    for (const char* typed : {"13%", "13％", " 13 % ", "１３％"}) {
+        const auto rate = read_tax_rate(typed);
+        ASSERT_TRUE(rate) << typed;
+        EXPECT_EQ(rate->text, "13") << typed;
+    }
+}
+
 struct ProblemCase {
     const char* name;
     Fen total;
