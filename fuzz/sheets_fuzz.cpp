@@ -107,7 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     const Quote& quote = worked_example();
-    const Totals totals = std::get<Totals>(make_totals(quote, buyer));
+    const auto made = make_totals(quote, buyer);
+    if (const auto* problem = std::get_if<TotalsProblem>(&made)) {
+        // The amounts are fixed plain numbers: only an extra line left without a name is refused.
+        PIXTALLO_FUZZ_CHECK(problem->field.ends_with("名称"));
+        return 0;
+    }
+    const Totals& totals = std::get<Totals>(made);
     const SheetHeading heading{"20261212-154938", "2026年12月12日"};
     for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
         const std::string sheet = sheet_html(kind, {quote, totals, buyer, seller, heading});

@@ -47,14 +47,19 @@ struct TotalsProblem {
 // "1e3") and for amounts of 10^12 yuan or more.
 std::optional<Fen> plain_amount_to_fen(std::string_view text);
 
-// A tax rate of 0 to 100 percent with at most four decimals, read like a plain amount. None for
-// anything else.
+// A tax rate of 0 to 100 percent with at most four decimals, read like a plain amount; a "%" or
+// "％" after it, as people write a rate, changes nothing ("13%" is 13). None for anything else.
 std::optional<TaxRate> read_tax_rate(std::string_view text);
 
-// The totals of `quote` with the entries. A problem when an extra line's amount (with or without a
-// name) or the tax rate is not a plain number, or when the amount payable is below 0.
+// The totals of `quote` with the entries. A problem when an extra line has an amount but no name,
+// when its amount (with or without a name) is empty or not a plain number, when the tax rate is
+// not a number, or when the amount payable is below 0; the first of them when there are several.
 std::variant<Totals, TotalsProblem> make_totals(const Quote& quote, const BuyerEntries& entries);
 // The same from the quote's 总价 (`screen`) and 成本 alone.
 std::variant<Totals, TotalsProblem> make_totals(Fen screen, Fen cost, const BuyerEntries& entries);
+
+// Every problem make_totals would find with the entries, in the order of the fields; none when
+// it gives totals. The amount payable is judged only once every entry reads.
+std::vector<TotalsProblem> totals_problems(Fen screen, Fen cost, const BuyerEntries& entries);
 
 }  // namespace pixtallo::engine::quote

@@ -70,13 +70,13 @@ TEST(Options, ModeFollowsPresetAndBatch) {
 TEST(Options, BuyerOptionsFillTheEntriesInOrder) {
     const Options options =
         parse({"--format", "html", "--preset", "P10-4090", "--customer", "甲公司", "--project=大屏",
-               "--contact", "王经理", "--phone", "138 0000 0000", "--tax-rate", "13", "--extra",
+               "--contact", "王经理", "--phone", "138 0000 0000", "--tax-rate", "13％", "--extra",
                "安装调试费=3000", "--extra", "a=b=-500", "--profile", "我的.ini"});
     EXPECT_EQ(options.buyer.customer, "甲公司");
     EXPECT_EQ(options.buyer.project, "大屏");
     EXPECT_EQ(options.buyer.contact, "王经理");
     EXPECT_EQ(options.buyer.phone, "138 0000 0000");
-    EXPECT_EQ(options.buyer.tax_rate, "13");
+    EXPECT_EQ(options.buyer.tax_rate, "13％");  // as typed; the engine reads the sign
     using engine::quote::ExtraLine;
     EXPECT_EQ(options.buyer.extras[0], (ExtraLine{"安装调试费", "3000"}));
     EXPECT_EQ(options.buyer.extras[1], (ExtraLine{"a=b", "-500"}));  // the amount holds no '='
@@ -106,8 +106,8 @@ TEST(Options, UsageErrorsNameTheProblem) {
         {{"--format", "html", "--extra", "a=1", "--extra", "b=2", "--extra", "c=3", "--extra=d=4"},
          "at most 3 --extra lines: the sheet has room for three"},
         {{"--format", "json", "--extra", "\xFF=1"}, "the value of --extra is not valid UTF-8"},
-        {{"--format", "html", "--tax-rate", "13%"},
-         "--tax-rate '13%' is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "
+        {{"--format", "html", "--tax-rate", "13%%"},
+         "--tax-rate '13%%' is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "
          "or 1.5"},
         {{"--customer", "甲公司", "--customer", "乙"}, "option --customer given twice"},
         {{"--customer", "甲公司"}, "the buyer and extra lines go with --format html or json"},

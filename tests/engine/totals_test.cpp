@@ -92,8 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
                             11'504'424'778'761},  // 11504424778760.94 up
                     TaxCase{"largest_subtotal_at_100", 49'999'999'999'999, "100.0000",
                             49'999'999'999'999},
-                    TaxCase{"full_width_digits", 10'000, "１３", 1'300}),
+                    TaxCase{"full_width_digits", 10'000, "１３", 1'300},
+                    // A rate as people write it: the percent sign says what the field says.
+                    TaxCase{"percent_sign", 10'000, "13%", 1'300},
+                    TaxCase{"full_width_percent_sign", 10'000, "13％", 1'300},
+                    TaxCase{"blanks_around_the_sign", 10'000, " 6.5 % ", 650}),
     test::names_from(&TaxCase::name));
+
+// The sheet and the log print the rate's text with a "%" of their own: a typed sign is not kept.
+TEST(Totals, APercentSignIsNotPartOfTheRateAsItPrints) {
+    for (const char* typed : {"13%", "13％", " 13 % ", "１３％"}) {
+        const auto rate = read_tax_rate(typed);
+        ASSERT_TRUE(rate) << typed;
+        EXPECT_EQ(rate->text, "13") << typed;
+    }
+}
 
 struct ProblemCase {
     const char* name;
@@ -124,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "附加项目2金额"},
         ProblemCase{"exponent_amount", 100, "", {ExtraLine{"安装", "1e3"}, {}, {}},
                     "附加项目1金额"},
-        ProblemCase{"rate_with_percent_sign", 100, "13%", {}, "税率"},
+        ProblemCase{"amount_without_name", 100, "", {ExtraLine{}, ExtraLine{}, ExtraLine{" ", "800"}},
+                    "附加项目3名称"},
+        ProblemCase{"two_percent_signs", 100, "13%%", {}, "税率"},
+        ProblemCase{"percent_sign_alone", 100, "%", {}, "税率"},
         ProblemCase{"negative_rate", 100, "-13", {}, "税率"},
         ProblemCase{"rate_above_100", 100, "113", {}, "税率"},
         ProblemCase{"five_decimals", 100, "1.00001", {}, "税率"},
@@ -135,6 +151,33 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"too_large_to_write", 99'999'999'999'999, "", {ExtraLine{"安装", "1"}, {}, {}},
                     "合计"}),
     test::names_from(&ProblemCase::name));
+
+TEST(Totals, EveryProblemIsNamedAtOnceInTheFieldsOrder) {
+    const std::array<ExtraLine, extra_line_count> extras = {
+        ExtraLine{"", "800"}, ExtraLine{"运输费", ""}, ExtraLine{"优惠", "-5千"}};
+    std::vector<std::string> messages;
+    for (const TotalsProblem& problem : totals_problems(10'000, 0, entries("十三", extras))) {
+        messages.push_back(problem.message);
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "附加项目1名称为空：请填写名称，或清空金额。",
+                            "附加项目2金额为空：请填写如 3000 或 -500。",
+                            "附加项目3金额“-5千”不是数字，请填写如 3000 或 -500。",
+                            "税率“十三”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。"}));
+    // make_totals stops at the first of them.
+    EXPECT_EQ(std::get<TotalsProblem>(make_totals(screen(10'000), entries("十三", extras))).field,
+              "附加项目1名称");
+}
+
+TEST(Totals, ThePayableIsJudgedOnlyWhenEveryEntryReads) {
+    // -200 would take 合计 below 0, but the unread line may be what puts it right.
+    const std::array<ExtraLine, extra_line_count> extras = {
+        ExtraLine{"优惠", "-200"}, ExtraLine{"安装", "2百"}, ExtraLine{}};
+    const auto problems = totals_problems(10'000, 0, entries("", extras));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].field, "附加项目2金额");
+    EXPECT_TRUE(totals_problems(10'000, 0, entries("13", three_extras)).empty());
+}
 
 TEST(Totals, ANegativeExtraDownToExactlyZeroIsAllowed) {
     const auto made = make_totals(screen(10'000), entries("13", {ExtraLine{"优惠", "-100"}, {}, {}}));

@@ -52,7 +52,10 @@ const std::vector<std::string> menu_before_any_preset = {
 class QuoteMenu : public testing::Test {
   protected:
     QuoteMenu() {
-        fake.fill_form = [](std::vector<std::string> texts) { return std::optional(texts); };
+        fake.fill_form = [](std::vector<std::string> texts, const auto&) {
+            return std::optional(texts);
+        };
+        fake.settings["profile/company"] = "星辉光电";  // a profile: no question about it
         window.open();
     }
 

@@ -1,6 +1,7 @@
-// The forms of the quote sheets on the fake toolkit: the seller's profile kept across starts, the
-// buyer's form before each 报价单 and its prefill, Escape writing nothing, the totals handed on,
-// entries that stop a sheet, and one number for the sheets of one quote.
+// The forms of the quote sheets on the fake toolkit: the seller's profile kept across starts and
+// asked about while empty, the buyer's form before either sheet and its prefill, Escape writing
+// nothing, the totals handed on, entries refused all together, the question about a rate below
+// 1 %, and one number for the sheets of one quote.
 
 #include "ui/main_window/sheet_forms.hpp"
 
@@ -28,7 +29,10 @@ const Texts worked_buyer = {"甲公司", "会议室屏", "李经理", "139 0000 
 
 class SheetForms : public testing::Test {
   protected:
-    SheetForms() { open(); }
+    SheetForms() {
+        settings["profile/company"] = "星辉光电";  // a profile: no question about it
+        open();
+    }
 
     void open() {
         fake = std::make_unique<fake::FakeBackend>();
@@ -48,9 +52,12 @@ class SheetForms : public testing::Test {
         }
         fake->click(control_id("按钮1"));
     }
-    // The form answered with `texts` (none: Escape), then the item chosen from the menu.
+    // The form answered with `texts` (none: Escape, as also once it shows problems), then the
+    // item chosen from the menu.
     void choose(const char* item, std::optional<Texts> texts = std::nullopt) {
-        fake->fill_form = [texts](Texts) { return texts; };
+        fake->fill_form = [texts](Texts, const Texts& problems) {
+            return problems.empty() ? texts : std::nullopt;
+        };
         fake->menu_choice = item;
         ASSERT_TRUE(fake->right_press(control_id("标签17")));
     }
@@ -91,7 +98,7 @@ TEST_F(SheetForms, EscapeWritesNothingAndTheNextFormOffersTheLastEntries) {
     quote_worked_example();
     choose("生成客户报价单…");  // Escape
     EXPECT_TRUE(sheet_calls().empty());
-    fake->fill_form = [](Texts) { return std::optional(worked_buyer); };
+    fake->fill_form = [](Texts, const Texts&) { return std::optional(worked_buyer); };
     fake->press_key(Key::P, false, true);  // Ctrl+P asks the same
     choose("生成客户报价单…", std::nullopt);
     ASSERT_EQ(fake->forms().size(), 3u);
@@ -100,41 +107,157 @@ TEST_F(SheetForms, EscapeWritesNothingAndTheNextFormOffersTheLastEntries) {
     EXPECT_EQ(sheet_calls().size(), 1u);
 }
 
-TEST_F(SheetForms, TheCostingSheetOfTheSameQuoteUsesItsEntriesAndItsNumber) {
+TEST_F(SheetForms, TheCostingSheetAsksForTheBuyerAndSharesTheNumberOfTheSameQuote) {
     quote_worked_example();
     choose("生成客户报价单…", worked_buyer);
-    choose("生成成本明细…");  // asks nothing
-    EXPECT_EQ(fake->forms().size(), 1u);
+    choose("生成成本明细…");  // Escape: no costing sheet with the last buyer unseen
+    ASSERT_EQ(fake->forms().size(), 2u);
+    EXPECT_EQ(fake->forms()[1].title, "报价单：客户与附加项目");
+    EXPECT_EQ(fake->forms()[1].fields[0], "客户=甲公司");  // offered again
+    choose("生成成本明细…", worked_buyer);
     choose("生成客户报价单…", worked_buyer);  // the same quote again: the same number
     fake->type(control_id("报价"), "2900");
-    choose("生成成本明细…");  // another quote: a number of its own
+    choose("生成成本明细…", worked_buyer);  // another quote: a number of its own
+    Texts other_buyer = worked_buyer;
+    other_buyer[0] = "乙公司";
+    choose("生成成本明细…", other_buyer);  // another buyer: a number of its own too
     EXPECT_EQ(sheet_calls(), (Texts{"报价单 5.2 3926705", "成本明细 5.2 3926705 N1",
-                                    "报价单 5.2 3926705 N1", "成本明细 5.2 4053626"}));
+                                    "报价单 5.2 3926705 N1", "成本明细 5.2 4053626",
+                                    "成本明细 5.2 4053626"}));
     EXPECT_EQ(handlers->orders[1].first.customer, "甲公司");
+    EXPECT_EQ(handlers->orders[4].first.customer, "乙公司");
 }
 
-TEST_F(SheetForms, EntriesThatAreNotNumbersStopTheSheetAndSayWhichField) {
+TEST_F(SheetForms, AFreshStartAsksForTheBuyerOfTheCostingSheet) {
+    quote_worked_example();
+    choose("生成成本明细…", worked_buyer);
+    ASSERT_EQ(fake->forms().size(), 1u);
+    ASSERT_EQ(handlers->orders.size(), 1u);
+    EXPECT_EQ(handlers->orders[0].first.customer, "甲公司");
+}
+
+// Each refused OK lists every problem in the form's order, keeps the entries and focuses the
+// first field named.
+TEST_F(SheetForms, FaultyEntriesAreListedTogetherAndTheFormStaysOpen) {
     quote_worked_example();
     Texts wrong = worked_buyer;
-    wrong[6] = "3,000";
-    choose("生成客户报价单…", wrong);
-    wrong = worked_buyer;
-    wrong[4] = "13%";
-    choose("生成客户报价单…", wrong);
-    wrong = worked_buyer;
+    wrong[4] = "十三";    // 税率(%)
+    wrong[5] = "";        // 附加项目1名称, its amount 3000 kept
+    wrong[8] = "";        // 附加项目2金额 of 运输费
+    wrong[10] = "-5千";  // 附加项目3金额
+    std::vector<Texts> seen;  // what the form held at each attempt
+    fake->fill_form = [&](Texts texts, const Texts&) {
+        seen.push_back(texts);
+        return std::optional(seen.size() == 1 ? wrong : worked_buyer);
+    };
+    fake->menu_choice = "生成客户报价单…";
+    ASSERT_TRUE(fake->right_press(control_id("标签17")));
+    ASSERT_EQ(fake->forms().size(), 1u);
+    const auto& refusals = fake->forms()[0].refusals;
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].problems,
+              (Texts{"税率“十三”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。",
+                     "附加项目1名称为空：请填写名称，或清空金额。",
+                     "附加项目2金额为空：请填写如 3000 或 -500。",
+                     "附加项目3金额“-5千”不是数字，请填写如 3000 或 -500。"}));
+    EXPECT_EQ(refusals[0].focused, "税率(%)");  // down the form, as the list reads
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], wrong);  // the entries as typed, to be mended
+    EXPECT_EQ(sheet_calls(), Texts{"报价单 5.2 3926705"});
+    EXPECT_TRUE(fake->warnings().empty());
+}
+
+TEST_F(SheetForms, APayableBelowZeroIsRefusedWithoutNamingAField) {
+    quote_worked_example();
+    Texts wrong = worked_buyer;
     wrong[10] = "-50000";
-    choose("生成客户报价单…", wrong);
+    choose("生成客户报价单…", wrong);  // Escape once it is refused
     EXPECT_TRUE(sheet_calls().empty());
-    ASSERT_EQ(fake->warnings().size(), 3u);
-    EXPECT_NE(fake->warnings()[0].find("附加项目1金额"), std::string::npos) << fake->warnings()[0];
-    EXPECT_NE(fake->warnings()[1].find("税率"), std::string::npos) << fake->warnings()[1];
-    EXPECT_NE(fake->warnings()[2].find("含税合计"), std::string::npos) << fake->warnings()[2];
-    // What was typed comes back, to be mended.
+    ASSERT_EQ(fake->forms()[0].refusals.size(), 1u);
+    EXPECT_EQ(fake->forms()[0].refusals[0].problems,
+              Texts{"含税合计为 -16667.95 元，低于 0：请检查附加项目的金额。"});
+    EXPECT_EQ(fake->forms()[0].refusals[0].focused, "");
+}
+
+// A rate below 1 % is asked about; 返回修改 opens the form again on the entries as typed.
+TEST_F(SheetForms, ARateThatLooksLikeAFractionIsAskedAbout) {
+    quote_worked_example();
+    Texts fraction = worked_buyer;
+    fraction[4] = "0.13";
+    fake->fill_form = [&, calls = 0](Texts, const Texts&) mutable {
+        return ++calls == 1 ? std::optional(fraction) : std::nullopt;
+    };
+    fake->press_key(Key::P, false, true);  // 返回修改, then Escape on the form
+    ASSERT_EQ(fake->questions().size(), 1u);
+    EXPECT_EQ(fake->questions()[0].message, "税率 0.13% 是否应为 13%？");
+    EXPECT_EQ(fake->questions()[0].stay, "返回修改");
+    EXPECT_EQ(fake->questions()[0].proceed, "仍然生成");
+    ASSERT_EQ(fake->forms().size(), 2u);
+    EXPECT_EQ(fake->forms()[1].fields[4], "税率(%)=0.13");
+    EXPECT_EQ(fake->forms()[1].fields[0], "客户=甲公司");
+    EXPECT_TRUE(sheet_calls().empty());
+
+    fake->proceed_on_questions = true;  // 仍然生成: 0.13 % as typed
+    choose("生成客户报价单…", fraction);
+    EXPECT_EQ(sheet_calls(), Texts{"报价单 5.2 3479477"});  // 34749.60 and 0.13 % of it
+
+    choose("生成客户报价单…", worked_buyer);  // 13 % asks nothing
+    EXPECT_EQ(fake->questions().size(), 2u);
+}
+
+// While the profile is empty, the first sheet of a session asks about it: 去填写 opens the
+// profile's form and goes on to the sheet, 直接生成 goes straight on. Once asked, a session asks
+// no more; a new start asks again while the profile is still empty.
+TEST_F(SheetForms, AnEmptyProfileIsAskedAboutOnceASession) {
+    settings.clear();
+    open();
+    quote_worked_example();
+    Texts profile(16, "");
+    profile[0] = "星辉光电";
+    fake->fill_form = [&](Texts texts, const Texts&) {
+        return std::optional(texts.size() == profile.size() ? profile : worked_buyer);
+    };
+    fake->press_key(Key::P, false, true);  // the default: 去填写
+    ASSERT_EQ(fake->questions().size(), 1u);
+    EXPECT_EQ(fake->questions()[0].stay, "去填写");
+    EXPECT_EQ(fake->questions()[0].proceed, "直接生成");
+    ASSERT_EQ(fake->forms().size(), 2u);
+    EXPECT_EQ(fake->forms()[0].title, "报价单设置");
+    EXPECT_EQ(fake->forms()[1].title, "报价单：客户与附加项目");
+    ASSERT_EQ(handlers->orders.size(), 1u);
+    EXPECT_EQ(handlers->orders[0].second.company, "星辉光电");  // the sheet has its letterhead
+
+    // 直接生成 on an empty profile: the sheet without a letterhead, and no more asking.
+    settings.clear();
+    open();
+    quote_worked_example();
+    fake->proceed_on_questions = true;
+    choose("生成成本明细…", worked_buyer);
+    choose("生成客户报价单…", worked_buyer);
+    EXPECT_EQ(fake->questions().size(), 1u);
+    EXPECT_EQ(sheet_calls().size(), 2u);
+    EXPECT_EQ(handlers->orders[0].second.company, "");
+
+    settings = fake->settings;  // still empty at the next start: asked again
+    open();
+    quote_worked_example();
+    choose("生成客户报价单…", worked_buyer);
+    EXPECT_EQ(fake->questions().size(), 1u);
+}
+
+// The terms take several lines in the profile's form; the rest one line each.
+TEST_F(SheetForms, TheTermsAreMultiLineFields) {
+    choose("报价单设置…");
+    ASSERT_EQ(fake->forms().size(), 1u);
+    EXPECT_EQ(fake->forms()[0].multi_line, (Texts{"税务说明", "付款方式", "交货期", "质保", "备注"}));
+    quote_worked_example();
     choose("生成客户报价单…");
-    EXPECT_EQ(fake->forms().back().fields[10], "附加项目3金额=-50000");
+    EXPECT_TRUE(fake->forms()[1].multi_line.empty());
 }
 
 TEST_F(SheetForms, TheProfileIsKeptAcrossStartsAndOfferedFilled) {
+    settings.clear();
+    open();
     choose("报价单设置…");  // Escape: nothing kept
     ASSERT_EQ(fake->forms().size(), 1u);
     EXPECT_EQ(fake->forms()[0].title, "报价单设置");
@@ -163,6 +286,8 @@ TEST_F(SheetForms, TheProfileIsKeptAcrossStartsAndOfferedFilled) {
 }
 
 TEST_F(SheetForms, AProfileThatCannotBeKeptExactlyIsRefusedWithAMessage) {
+    settings.clear();
+    open();
     Texts profile(16, "");
     profile[0] = "星辉\xff光电";  // not UTF-8: a UTF-16 store could not give it back
     choose("报价单设置…", profile);

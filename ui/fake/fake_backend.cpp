@@ -153,23 +153,42 @@ void FakeBackend::beep() {
 }
 
 std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view title,
-                                                             std::span<const FormField> fields) {
+                                                              std::span<const FormField> fields,
+                                                              const FormCheck& check) {
     log_.emplace_back("form");
-    ShownForm shown{std::string(title), {}};
+    ShownForm shown{std::string(title), {}, {}, {}};
     std::vector<std::string> texts;
     for (const FormField& field : fields) {
         shown.fields.push_back(std::string(field.label) + "=" + field.text);
+        if (field.lines == FieldLines::Multi) {
+            shown.multi_line.emplace_back(field.label);
+        }
         texts.push_back(field.text);
     }
     forms_.push_back(std::move(shown));
-    if (!fill_form) {
-        return std::nullopt;
-    }
-    auto left = fill_form(std::move(texts));
-    if (left && left->size() != fields.size()) {
+    std::vector<std::string> shown_problems;
+    while (fill_form) {
+        auto left = fill_form(texts, shown_problems);
+        if (!left) {
+            return std::nullopt;
+        }
         left->resize(fields.size());  // a form gives back one text per field, whatever the script
+        const std::vector<FormProblem> problems = check(*left);
+        if (problems.empty()) {
+            return left;
+        }
+        Refusal refusal;
+        for (const FormProblem& problem : problems) {
+            refusal.problems.push_back(problem.message);
+            if (problem.field && refusal.focused.empty()) {
+                refusal.focused = std::string(fields[*problem.field].label);
+            }
+        }
+        shown_problems = refusal.problems;
+        forms_.back().refusals.push_back(std::move(refusal));
+        texts = std::move(*left);  // the entries stay as they were typed
     }
-    return left;
+    return std::nullopt;
 }
 
 bool FakeBackend::ask_to_proceed(std::string_view message, std::string_view stay,

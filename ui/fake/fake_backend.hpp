@@ -59,7 +59,8 @@ class FakeBackend final : public ToolkitBackend {
     void show_warning(std::string_view message) override;
     void beep() override;
     std::optional<std::vector<std::string>> ask_form(std::string_view title,
-                                                     std::span<const FormField> fields) override;
+                                                     std::span<const FormField> fields,
+                                                     const FormCheck& check) override;
     bool ask_to_proceed(std::string_view message, std::string_view stay,
                         std::string_view proceed) override;
     std::optional<std::string> read_setting(std::string_view key) const override;
@@ -72,9 +73,12 @@ class FakeBackend final : public ToolkitBackend {
     // disabled item cannot be chosen: the menu is then dismissed.
     std::optional<std::string> menu_choice;
     bool clipboard_available = true;
-    // What the user does with a form: given its fields' first texts, the texts it is left with,
-    // or none to cancel it. Unset, every form is cancelled.
-    std::function<std::optional<std::vector<std::string>>(std::vector<std::string> texts)>
+    // What the user does with a form: given its fields' texts and the problems it shows (none
+    // when it has just opened), the texts it is left with when OK is pressed, or none to cancel
+    // it. A form its check refuses stays open with those texts and asks again. Unset, every form
+    // is cancelled.
+    std::function<std::optional<std::vector<std::string>>(
+        std::vector<std::string> texts, const std::vector<std::string>& problems)>
         fill_form;
     // The user chooses the question's `proceed` button; otherwise the default, `stay`.
     bool proceed_on_questions = false;
@@ -116,10 +120,20 @@ class FakeBackend final : public ToolkitBackend {
     const std::string& clipboard() const { return clipboard_; }
     const std::vector<std::string>& warnings() const { return warnings_; }
     int beeps() const { return beeps_; }
-    // The forms opened so far: each one's title and its fields as "label=first text".
+    // What a form showed when its check refused an OK: the problems' messages, and the label of
+    // the field the focus went to (empty when it stayed where it was).
+    struct Refusal {
+        std::vector<std::string> problems;
+        std::string focused;
+        friend bool operator==(const Refusal&, const Refusal&) = default;
+    };
+    // The forms opened so far: each one's title, its fields as "label=first text", the labels of
+    // its multi-line fields, and each OK its check refused.
     struct ShownForm {
         std::string title;
         std::vector<std::string> fields;
+        std::vector<std::string> multi_line;
+        std::vector<Refusal> refusals;
     };
     const std::vector<ShownForm>& forms() const { return forms_; }
     // The questions asked so far: each one's message, then its two buttons' texts.

@@ -8,6 +8,7 @@
 #include "engine/quote/quote_summary.hpp"
 #include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/sheet_forms.hpp"
+#include "ui/main_window/sheet_questions.hpp"
 
 namespace pixtallo::ui {
 
@@ -48,7 +49,7 @@ void QuoteActions::carry_out(QuoteCommand command) {
         case QuoteCommand::CostingSheet:
             return make_sheet(engine::quote::SheetKind::Costing);
         case QuoteCommand::SheetSettings:
-            return edit_sheet_settings();
+            return edit_profile(toolkit_);
         case QuoteCommand::OpenFolder:
             return warn_about(handlers_.open_quote_folder());
         case QuoteCommand::OpenLog:
@@ -77,20 +78,21 @@ void QuoteActions::copy_text() {
     }
 }
 
-// The 报价单 asks for the buyer first, offering the last one's entries; the 成本明细 uses them as
-// they are. Escape writes nothing.
+// Either sheet asks for the buyer first, offering the last sheet's entries, so a sheet never
+// goes out with another job's buyer unseen. Escape writes nothing.
 void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
     const auto quote = fresh_quote();
     if (!quote) {
         return;
     }
-    if (kind == engine::quote::SheetKind::Customer) {
-        const auto texts = toolkit_.ask_form(buyer_form_title, buyer_form(entries_));
-        if (!texts) {
-            return;
-        }
-        entries_ = buyer_from_form(*texts);
+    if (!profile_offered_) {
+        profile_offered_ = offer_profile_first(toolkit_);
     }
+    auto entries = ask_buyer(toolkit_, quote->total, quote->cost, entries_);
+    if (!entries) {
+        return;
+    }
+    entries_ = std::move(*entries);
     const auto totals = engine::quote::make_totals(*quote, entries_);
     if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
         toolkit_.show_warning("无法生成报价单：" + problem->message);
@@ -110,13 +112,6 @@ void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
     }
     if (!kept.problem.empty()) {
         toolkit_.show_warning(kept.problem);
-    }
-}
-
-void QuoteActions::edit_sheet_settings() {
-    const auto texts = toolkit_.ask_form(profile_form_title, profile_form(read_profile(toolkit_)));
-    if (texts && !write_profile(toolkit_, profile_from_form(*texts))) {
-        toolkit_.show_warning("无法保存报价单设置。");
     }
 }
 
@@ -150,7 +145,7 @@ bool QuoteActions::passes_hand_over_checks() {
     for (const engine::quote::HandOverProblem& problem : problems) {
         message += "\n• " + engine::quote::problem_in_chinese(problem);
     }
-    if (toolkit_.ask_to_proceed(message, hand_over_stay, hand_over_proceed)) {
+    if (toolkit_.ask_to_proceed(message, stay_to_mend, go_on_regardless)) {
         return true;
     }
     toolkit_.set_focus(fields_.box_of(problems.front().field));

@@ -17,10 +17,6 @@
 
 namespace pixtallo::ui {
 
-// The buttons of the question before a quote with doubtful fields is handed over.
-inline constexpr std::string_view hand_over_stay = "返回修改";
-inline constexpr std::string_view hand_over_proceed = "仍然生成";
-
 class QuoteActions {
   public:
     QuoteActions(Toolkit& toolkit, BoundHandlers& handlers, EditBoxFields& fields,
@@ -52,7 +48,6 @@ class QuoteActions {
     void warn_about(const std::string& problem);
     void copy_text();
     void make_sheet(engine::quote::SheetKind kind);
-    void edit_sheet_settings();
     // The quote of the last preset, re-run now and past the hand-over checks; none (the user told
     // why, or sent back to a field) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();
@@ -65,7 +60,9 @@ class QuoteActions {
     EditBoxFields& fields_;
     ResultBoxes& results_;
     const engine::PresetEntry* last_preset_ = nullptr;
-    engine::quote::BuyerEntries entries_;  // the last 报价单's form, offered again
+    engine::quote::BuyerEntries entries_;  // the last sheet's form, offered again
+    // The empty profile is asked about once a session: a restart asks again while it is empty.
+    bool profile_offered_ = false;
     QuoteIdentity numbered_;               // the quote the last sheet's number belongs to
     std::string number_;
 };

@@ -1,7 +1,11 @@
 #include "ui/main_window/sheet_forms.hpp"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
+
+#include "engine/quote/totals.hpp"
 
 namespace pixtallo::ui {
 namespace {
@@ -21,12 +25,33 @@ constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5
 constexpr std::array<std::string_view, engine::quote::extra_line_count * 2> extra_labels = {
     "附加项目1名称", "附加项目1金额", "附加项目2名称", "附加项目2金额", "附加项目3名称", "附加项目3金额"};
 
+// The terms are often several lines: a payment schedule, a list of remarks.
+constexpr std::array<std::string SellerProfile::*, 5> multi_line_terms = {
+    &SellerProfile::tax_note, &SellerProfile::payment, &SellerProfile::delivery,
+    &SellerProfile::warranty, &SellerProfile::remarks};
+
+// The buyer form's field that a problem of the totals names ("税率" is "税率(%)"); none for a
+// figure of its own (合计, 含税合计).
+std::optional<std::size_t> buyer_field_of(std::string_view named) {
+    const std::vector<FormField> fields = buyer_form({});
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].label == named ||
+            (fields[i].label.starts_with(named) && fields[i].label[named.size()] == '(')) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<FormField> profile_form(const SellerProfile& profile) {
     std::vector<FormField> fields;
     for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
-        fields.push_back({field.label, profile.*field.member});
+        const bool terms =
+            std::ranges::find(multi_line_terms, field.member) != multi_line_terms.end();
+        fields.push_back(
+            {field.label, profile.*field.member, terms ? FieldLines::Multi : FieldLines::Single});
     }
     return fields;
 }
@@ -64,6 +89,27 @@ BuyerEntries buyer_from_form(const std::vector<std::string>& texts) {
         entries.extras[i] = ExtraLine{text(name), text(name + 1)};
     }
     return entries;
+}
+
+std::vector<FormProblem> buyer_problems(engine::quote::Fen screen, engine::quote::Fen cost,
+                                        const std::vector<std::string>& texts) {
+    std::vector<FormProblem> problems;
+    for (engine::quote::TotalsProblem& problem :
+         engine::quote::totals_problems(screen, cost, buyer_from_form(texts))) {
+        problems.push_back({buyer_field_of(problem.field), std::move(problem.message)});
+    }
+    // In the form's order, so the list reads down the form; a figure of its own comes last.
+    std::ranges::stable_sort(problems, {}, [](const FormProblem& problem) {
+        return problem.field.value_or(std::numeric_limits<std::size_t>::max());
+    });
+    return problems;
+}
+
+bool profile_is_empty(const SellerProfile& profile) {
+    return std::ranges::all_of(engine::quote::profile_fields(), [&](const auto& field) {
+        return field.member == &SellerProfile::validity_days ||
+               engine::quote::is_blank(profile.*field.member);
+    });
 }
 
 SellerProfile read_profile(const Toolkit& toolkit) {

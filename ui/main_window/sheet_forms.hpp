@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/money.hpp"
 #include "engine/quote/seller_profile.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
@@ -15,13 +16,21 @@ namespace pixtallo::ui {
 inline constexpr std::string_view profile_form_title = "报价单设置";
 inline constexpr std::string_view buyer_form_title = "报价单：客户与附加项目";
 
-// The profile's sixteen fields, filled with `profile`, and the profile a form's texts give.
+// The profile's sixteen fields, filled with `profile`, and the profile a form's texts give. The
+// terms (税务说明, 付款方式, 交货期, 质保, 备注) are multi-line fields.
 std::vector<FormField> profile_form(const engine::quote::SellerProfile& profile);
 engine::quote::SellerProfile profile_from_form(const std::vector<std::string>& texts);
 
 // 客户, 项目, 联系人, 电话, 税率(%), then 名称 and 金额 of each extra line.
 std::vector<FormField> buyer_form(const engine::quote::BuyerEntries& entries);
 engine::quote::BuyerEntries buyer_from_form(const std::vector<std::string>& texts);
+// Every problem of the buyer's form for a quote of 总价 `screen` and 成本 `cost`, each naming
+// its field in the form where it has one, in the order of the form's fields.
+std::vector<FormProblem> buyer_problems(engine::quote::Fen screen, engine::quote::Fen cost,
+                                        const std::vector<std::string>& texts);
+
+// True when the profile holds nothing a sheet would print but the default 有效期.
+bool profile_is_empty(const engine::quote::SellerProfile& profile);
 
 // The profile kept in the user's settings ("profile/company", ...); a field never stored reads
 // as the profile's default.

@@ -53,7 +53,8 @@ class QtBackend final : public QObject, public ToolkitBackend {
     void show_warning(std::string_view message) override;
     void beep() override;
     std::optional<std::vector<std::string>> ask_form(std::string_view title,
-                                                     std::span<const FormField> fields) override;
+                                                     std::span<const FormField> fields,
+                                                     const FormCheck& check) override;
     bool ask_to_proceed(std::string_view message, std::string_view stay,
                         std::string_view proceed) override;
     std::optional<std::string> read_setting(std::string_view key) const override;

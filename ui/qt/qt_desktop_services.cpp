@@ -1,17 +1,14 @@
-// The popup menu, the clipboard, the message box, the beep, the form and the settings of
-// QtBackend.
+// The popup menu, the clipboard, the message box, the beep, the question, the form and the
+// settings of QtBackend.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 
+#include "ui/qt/form_dialog.hpp"
 #include "ui/qt/qt_backend.hpp"
 #include "ui/qt/qt_looks.hpp"
 #include "ui/qt/top_level_window.hpp"
@@ -81,29 +78,9 @@ bool QtBackend::ask_to_proceed(std::string_view message, std::string_view stay,
 }
 
 std::optional<std::vector<std::string>> QtBackend::ask_form(std::string_view title,
-                                                            std::span<const FormField> fields) {
-    QDialog dialog(window_.get());
-    dialog.setWindowTitle(from_utf8(title));
-    auto* layout = new QFormLayout(&dialog);
-    std::vector<QLineEdit*> edits;
-    for (const FormField& field : fields) {
-        auto* edit = new QLineEdit(from_utf8(field.text), &dialog);
-        edit->setMinimumWidth(320);
-        layout->addRow(from_utf8(field.label), edit);
-        edits.push_back(edit);
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    layout->addRow(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    std::vector<std::string> texts;
-    for (const QLineEdit* edit : edits) {
-        texts.push_back(to_utf8(edit->text()));
-    }
-    return texts;
+                                                            std::span<const FormField> fields,
+                                                            const FormCheck& check) {
+    return run_form_dialog(window_.get(), title, fields, check);
 }
 
 std::optional<std::string> QtBackend::read_setting(std::string_view key) const {

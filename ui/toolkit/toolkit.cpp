@@ -60,6 +60,16 @@ void Toolkit::set_timer_interval(ControlId id, std::int64_t interval_ms) {
     }
 }
 
+std::optional<std::vector<std::string>> Toolkit::ask_form(std::string_view title,
+                                                          std::span<const FormField> fields,
+                                                          const FormCheck& check) {
+    // Adapters always have a check to call.
+    const FormCheck accept_all = [](const std::vector<std::string>&) {
+        return std::vector<FormProblem>{};
+    };
+    return backend_.ask_form(title, fields, check ? check : accept_all);
+}
+
 bool Toolkit::write_setting(std::string_view key, std::string_view value) {
     if (!text::is_valid_utf8(key) || !text::is_valid_utf8(value)) {
         return false;

@@ -86,10 +86,10 @@ class Toolkit {
     bool set_clipboard_text(std::string_view text) { return backend_.set_clipboard_text(text); }
     void show_warning(std::string_view message) { backend_.show_warning(message); }
     void beep() { backend_.beep(); }
+    // A form that takes whatever is typed, or one whose OK `check` must pass first.
     std::optional<std::vector<std::string>> ask_form(std::string_view title,
-                                                     std::span<const FormField> fields) {
-        return backend_.ask_form(title, fields);
-    }
+                                                     std::span<const FormField> fields,
+                                                     const FormCheck& check = {});
     bool ask_to_proceed(std::string_view message, std::string_view stay, std::string_view proceed) {
         return backend_.ask_to_proceed(message, stay, proceed);
     }

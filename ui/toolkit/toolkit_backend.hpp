@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,11 +43,26 @@ struct TextFit {
     friend bool operator==(const TextFit&, const TextFit&) = default;
 };
 
-// One labelled single-line field of a form, with the text it opens with.
+// How a form's field takes its text: one line, or several ("\n" between them, never "\r").
+enum class FieldLines : std::uint8_t { Single, Multi };
+
+// One labelled field of a form, with the text it opens with.
 struct FormField {
     std::string_view label;
     std::string text;
+    FieldLines lines = FieldLines::Single;
 };
+
+// A fault in a form's texts: what is wrong, in words for the user, and the field to mend (the
+// index of one of the form's fields; none when no one field is at fault).
+struct FormProblem {
+    std::optional<std::size_t> field;
+    std::string message;
+    friend bool operator==(const FormProblem&, const FormProblem&) = default;
+};
+
+// Judges a form's texts, one per field, when the user presses OK: the faults, none to accept.
+using FormCheck = std::function<std::vector<FormProblem>(const std::vector<std::string>& texts)>;
 
 // Modifier keys held at a mouse press, summed.
 inline constexpr int modifier_ctrl = 1;
@@ -154,10 +170,14 @@ class ToolkitBackend {
     // The desktop's default sound for a refused action.
     virtual void beep() = 0;
     // A modal form over the window: the title, the fields with their labels and first texts, OK
-    // and Cancel. Tab moves between the fields, Enter is OK and Escape Cancel. Returns when it
+    // and Cancel. Tab moves between the fields, Enter is OK (in a multi-line field it starts a
+    // new line, and Ctrl+Enter is OK) and Escape Cancel. OK calls `check` with the texts: with
+    // problems, the form shows all their messages together, one per line, keeps the texts and
+    // puts the focus on the first field a problem names; without, it closes. Returns when it
     // closes: each field's text as the user left it, in order, or none when cancelled.
     virtual std::optional<std::vector<std::string>> ask_form(std::string_view title,
-                                                             std::span<const FormField> fields) = 0;
+                                                             std::span<const FormField> fields,
+                                                             const FormCheck& check) = 0;
     // A modal question over the window with the layout's message title: `message` and two
     // buttons, `stay` and `proceed`. `stay` is the default: Enter, Escape and closing the box
     // take it. True only when the user chose `proceed`.

@@ -1,30 +1,166 @@
 #include "ui/win32/form_dialog.hpp"
 
+#include <algorithm>
+
 #include "text/wide.hpp"
 #include "ui/win32/dialog_template.hpp"
+#include "ui/win32/edit_keys.hpp"
 
 namespace pixtallo::ui::win32 {
 namespace {
 
-// Layout in dialog units.
-constexpr short margin = dialog_margin;
-constexpr short label_width = 62;
+// Layout in dialog units; the controls are placed in pixels once the dialog's font is known.
 constexpr short edit_width = 190;
 constexpr short row_height = 12;
-constexpr short row_pitch = 15;
+constexpr short row_gap = 3;
+constexpr short label_gap = 4;  // between a label and its box
 constexpr short button_width = 50;
+constexpr int multi_line_rows = 4;
+constexpr COLORREF problem_colour = RGB(0xC0, 0, 0);
 
 struct FormState {
     std::span<const FormField> fields;
+    const FormCheck* check;
     std::vector<std::string> texts;
 };
+
+// The program keeps "\n" between lines; a multi-line edit control shows only "\r\n" as one.
+std::wstring with_crlf(std::string_view text) {
+    std::wstring wide;
+    for (const wchar_t c : text::to_wide(text)) {
+        if (c == L'\n') {
+            wide += L'\r';
+        }
+        wide += c;
+    }
+    return wide;
+}
+
+std::string without_cr(const std::wstring& wide) {
+    std::wstring lf;
+    std::ranges::copy_if(wide, std::back_inserter(lf), [](wchar_t c) { return c != L'\r'; });
+    return text::from_wide(lf);
+}
 
 std::wstring item_text(HWND dialog, int id) {
     HWND item = GetDlgItem(dialog, id);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+// Pixels of `units` dialog units across (x) and down (y).
+SIZE dialog_pixels(HWND dialog, int x, int y) {
+    RECT rect{0, 0, x, y};
+    MapDialogRect(dialog, &rect);
+    return {rect.right, rect.bottom};
+}
+
+// The size `text` takes in the controls' font, broken into lines at `width` pixels when given.
+SIZE text_size(HWND dialog, const std::wstring& text, int width = 0) {
+    HDC dc = GetDC(dialog);
+    HGDIOBJ old = SelectObject(dc, default_gui_font());
+    RECT rect{0, 0, width, 0};
+    const UINT wrap = width > 0 ? DT_WORDBREAK : DT_SINGLELINE;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+              DT_CALCRECT | DT_NOPREFIX | wrap);
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+    return {rect.right, rect.bottom};
+}
+
+void place(HWND dialog, int id, int x, int y, int width, int height) {
+    SetWindowPos(GetDlgItem(dialog, id), nullptr, x, y, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Lays the form out in pixels: the labels as wide as the widest one, each box beside its label,
+// the problems (when shown) above the buttons, and the dialog around them all.
+void lay_out(HWND dialog, const FormState& state) {
+    const SIZE margin = dialog_pixels(dialog, dialog_margin, dialog_margin);
+    const SIZE row = dialog_pixels(dialog, edit_width, row_height);
+    const SIZE gaps = dialog_pixels(dialog, label_gap, row_gap);
+    const SIZE button = dialog_pixels(dialog, button_width, dialog_button_height);
+    const int line = text_size(dialog, L"国").cy;
+    int label_width = 0;
+    for (std::size_t i = 0; i < state.fields.size(); ++i) {
+        label_width =
+            std::max<int>(label_width, text_size(dialog, item_text(dialog, form_label_id(i))).cx);
+    }
+    const int box_left = margin.cx + label_width + gaps.cx;
+    const int width = box_left + row.cx + margin.cx;
+    int top = margin.cy;
+    for (std::size_t i = 0; i < state.fields.size(); ++i) {
+        const bool multi = state.fields[i].lines == FieldLines::Multi;
+        const int height = multi ? row.cy + (multi_line_rows - 1) * line : row.cy;
+        place(dialog, form_label_id(i), margin.cx, top, label_width, row.cy);
+        place(dialog, form_field_id(i), box_left, top, row.cx, height);
+        top += height + gaps.cy;
+    }
+    HWND problems = GetDlgItem(dialog, form_problems_id);
+    if ((GetWindowLongPtrW(problems, GWL_STYLE) & WS_VISIBLE) != 0) {
+        const int inner = width - 2 * margin.cx;
+        const int height = text_size(dialog, item_text(dialog, form_problems_id), inner).cy;
+        place(dialog, form_problems_id, margin.cx, top + gaps.cy, inner, height);
+        top += height + 2 * gaps.cy;
+    }
+    top += gaps.cy;
+    place(dialog, IDCANCEL, width - margin.cx - button.cx, top, button.cx, button.cy);
+    place(dialog, IDOK, width - margin.cx - 2 * button.cx - gaps.cx, top, button.cx, button.cy);
+    RECT frame{0, 0, width, top + button.cy + margin.cy};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Centres the dialog over its owner, or on the screen without one.
+void centre(HWND dialog) {
+    RECT over{};
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    if (owner == nullptr || !GetWindowRect(owner, &over)) {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
+    }
+    RECT self{};
+    GetWindowRect(dialog, &self);
+    const int left = over.left + ((over.right - over.left) - (self.right - self.left)) / 2;
+    const int top = over.top + ((over.bottom - over.top) - (self.bottom - self.top)) / 2;
+    SetWindowPos(dialog, nullptr, std::max(0, left), std::max(0, top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Moves the focus to a field and selects its text, as Tab does.
+void focus_field(HWND dialog, std::size_t index) {
+    SendMessageW(dialog, WM_NEXTDLGCTL,
+                 reinterpret_cast<WPARAM>(GetDlgItem(dialog, form_field_id(index))), TRUE);
+}
+
+// OK: the texts as they stand, taken when the check finds nothing; else its problems are shown.
+void press_ok(HWND dialog, FormState& state) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < state.fields.size(); ++i) {
+        texts.push_back(without_cr(item_text(dialog, form_field_id(i))));
+    }
+    const std::vector<FormProblem> problems = (*state.check)(texts);
+    if (problems.empty()) {
+        state.texts = std::move(texts);
+        EndDialog(dialog, IDOK);
+        return;
+    }
+    std::string list;
+    for (const FormProblem& problem : problems) {
+        list += (list.empty() ? "" : "\n") + problem.message;
+    }
+    SetDlgItemTextW(dialog, form_problems_id, with_crlf(list).c_str());
+    ShowWindow(GetDlgItem(dialog, form_problems_id), SW_SHOWNA);
+    lay_out(dialog, state);
+    InvalidateRect(dialog, nullptr, TRUE);
+    const auto named =
+        std::ranges::find_if(problems, [](const FormProblem& p) { return p.field.has_value(); });
+    if (named != problems.end()) {
+        focus_field(dialog, *named->field);
+    }
 }
 
 INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
@@ -35,15 +171,27 @@ INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
             use_chinese_font(dialog);
             state = reinterpret_cast<FormState*>(l);
             for (std::size_t i = 0; i < state->fields.size(); ++i) {
-                SetDlgItemTextW(dialog, form_field_id(i), text::to_wide(state->fields[i].text).c_str());
+                SetDlgItemTextW(dialog, form_field_id(i), with_crlf(state->fields[i].text).c_str());
+                add_dialog_edit_keys(GetDlgItem(dialog, form_field_id(i)));
             }
-            return TRUE;  // the focus goes to the first field
+            ShowWindow(GetDlgItem(dialog, form_problems_id), SW_HIDE);  // until an OK is refused
+            lay_out(dialog, *state);
+            centre(dialog);
+            if (!state->fields.empty()) {
+                focus_field(dialog, 0);
+            }
+            return FALSE;  // the focus is set
+        case WM_CTLCOLORSTATIC:
+            if (GetDlgCtrlID(reinterpret_cast<HWND>(l)) == form_problems_id) {
+                HDC dc = reinterpret_cast<HDC>(w);
+                SetTextColor(dc, problem_colour);
+                SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+                return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+            }
+            return FALSE;
         case WM_COMMAND:
             if (LOWORD(w) == IDOK) {
-                for (std::size_t i = 0; i < state->fields.size(); ++i) {
-                    state->texts.push_back(text::from_wide(item_text(dialog, form_field_id(i))));
-                }
-                EndDialog(dialog, IDOK);
+                press_ok(dialog, *state);
                 return TRUE;
             }
             if (LOWORD(w) == IDCANCEL) {
@@ -59,25 +207,25 @@ INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
 }  // namespace
 
 std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_view title,
-                                                        std::span<const FormField> fields) {
-    const short rows = static_cast<short>(fields.size());
-    const short width = margin + label_width + 4 + edit_width + margin;
-    const short buttons_top = static_cast<short>(margin + rows * row_pitch + 4);
-    const short height = buttons_top + dialog_button_height + margin;
-    DialogTemplate form(text::to_wide(title), static_cast<int>(fields.size()) * 2 + 2, width,
-                        height);
+                                                        std::span<const FormField> fields,
+                                                        const FormCheck& check) {
+    // Every control starts at nothing and is placed by lay_out once the font is known.
+    DialogTemplate form(text::to_wide(title), static_cast<int>(fields.size()) * 2 + 3, 0, 0);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const short top = static_cast<short>(margin + static_cast<short>(i) * row_pitch);
-        form.add_item(SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, margin, top, label_width, row_height,
-                      -1, static_class, text::to_wide(fields[i].label));
-        form.add_item(WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, margin + label_width + 4, top,
-                      edit_width, row_height, form_field_id(i), edit_class, L"");
+        form.add_item(SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, 0, 0, 0, form_label_id(i),
+                      static_class, text::to_wide(fields[i].label));
+        const DWORD lines = fields[i].lines == FieldLines::Multi
+                                ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL
+                                : ES_AUTOHSCROLL;
+        form.add_item(WS_BORDER | WS_TABSTOP | lines, 0, 0, 0, 0, form_field_id(i), edit_class,
+                      L"");
     }
-    form.add_buttons(width, buttons_top, button_width, {IDOK, L"确定"}, {IDCANCEL, L"取消"});
-    FormState state{fields, {}};
-    const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.get(), owner,
-                                                   form_procedure,
-                                                   reinterpret_cast<LPARAM>(&state));
+    form.add_item(SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, form_problems_id, static_class, L"");
+    form.add_buttons(0, 0, 0, {IDOK, L"确定"}, {IDCANCEL, L"取消"});
+    FormState state{fields, &check, {}};
+    const INT_PTR result =
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.get(), owner, form_procedure,
+                                reinterpret_cast<LPARAM>(&state));
     if (result != IDOK) {
         return std::nullopt;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A modal form as a real dialog of the dialog manager, built in memory: a label and an edit box
-// for each field, OK (the default) and Cancel. The dialog manager gives Tab, Enter and Escape.
+// for each field (several lines high for a multi-line field), a red list of problems, OK (the
+// default) and Cancel. The dialog manager gives Tab, Enter and Escape; the labels take the width
+// their text needs in the dialog's font.
 
 #include <windows.h>
 
@@ -18,9 +20,17 @@ namespace pixtallo::ui::win32 {
 inline constexpr int form_field_id(std::size_t index) {
     return 100 + static_cast<int>(index);
 }
+// The control ID of the label of the field at `index`.
+inline constexpr int form_label_id(std::size_t index) {
+    return 300 + static_cast<int>(index);
+}
+// The control ID of the static control that lists the problems of a refused OK; hidden until then.
+inline constexpr int form_problems_id = 99;
 
-// Runs the form over `owner` until it closes: the fields' texts, or none when it was cancelled.
+// Runs the form over `owner` until it closes: OK is taken only once `check` finds no problem;
+// otherwise the form lists them and stays open. The fields' texts, or none when it was cancelled.
 std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_view title,
-                                                        std::span<const FormField> fields);
+                                                        std::span<const FormField> fields,
+                                                        const FormCheck& check);
 
 }  // namespace pixtallo::ui::win32

@@ -502,8 +502,9 @@ void Win32Backend::beep() {
 }
 
 std::optional<std::vector<std::string>> Win32Backend::ask_form(std::string_view title,
-                                                               std::span<const FormField> fields) {
-    return run_form_dialog(window_, title, fields);
+                                                               std::span<const FormField> fields,
+                                                               const FormCheck& check) {
+    return run_form_dialog(window_, title, fields, check);
 }
 
 bool Win32Backend::ask_to_proceed(std::string_view message, std::string_view stay,

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -53,6 +54,13 @@ QString read_file(const QString& path) {
 }
 
 // What a widget receives from a real double-click: the second press comes as a double-click event.
+// Text as an input method commits it: a whole string at once.
+void commit_text(QWidget* box, const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
 // Where the caret is drawn, after the box has scrolled to show it.
 int caret_x(QLineEdit* box) {
     box->grab();  // lays the text out in the box as a paint does
@@ -607,6 +615,92 @@ class QtWindowTest : public QObject {
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
             QVERIFY(toolkit_->window()->isVisible());
         }
+    }
+
+    // While the profile is empty, the first sheet asks about it; 去填写 (Enter) opens its form,
+    // whose terms are boxes of several lines: Enter starts a line, Ctrl+Enter is OK. The lines
+    // come back from the user's settings as typed.
+    void the_first_sheet_asks_about_the_empty_profile_and_the_terms_take_lines() {
+        type_worked_example();
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        QString question;
+        int multi_line_boxes = 0;
+        int box_height = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            question = box->text();
+            QTimer::singleShot(0, [&] {
+                auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(form != nullptr);
+                QCOMPARE(form->windowTitle(), QStringLiteral("报价单设置"));
+                const QList<QPlainTextEdit*> terms = form->findChildren<QPlainTextEdit*>();
+                multi_line_boxes = static_cast<int>(terms.size());
+                QVERIFY(terms.size() == 5);
+                box_height = terms[1]->height();
+                commit_text(form->findChildren<QLineEdit*>()[0], QStringLiteral("星辉光电"));
+                terms[1]->setFocus();  // 付款方式
+                commit_text(terms[1], QStringLiteral("预付30%"));
+                QTest::keyClick(terms[1], Qt::Key_Return);
+                commit_text(terms[1], QStringLiteral("余款发货前付清"));
+                QTimer::singleShot(0, [] {  // the buyer's form: Escape
+                    QWidget* buyer = QApplication::activeModalWidget();
+                    QVERIFY(buyer != nullptr);
+                    QTest::keyClick(buyer, Qt::Key_Escape);
+                });
+                QTest::keyClick(terms[1], Qt::Key_Return, Qt::ControlModifier);
+            });
+            QTest::keyClick(box, Qt::Key_Return);  // the default: 去填写
+        });
+        QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(question.contains(QStringLiteral("是否先填写报价单设置")), qPrintable(question));
+        QCOMPARE(multi_line_boxes, 5);
+        QVERIFY2(box_height >= 4 * QFontMetrics(QApplication::font()).lineSpacing(),
+                 qPrintable(QString::number(box_height)));
+        QCOMPARE(services_->read_setting("profile/company").value_or(""), std::string("星辉光电"));
+        QCOMPARE(services_->read_setting("profile/payment").value_or(""),
+                 std::string("预付30%\n余款发货前付清"));
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
+    // OK on faulty entries lists every problem in red above the buttons and keeps the form open
+    // with what was typed, the focus on the first field named; each label is shown whole.
+    void a_refused_form_lists_every_problem_and_stays_open() {
+        QStringList shown;
+        qsizetype focused = -1;  // which field has the form's focus
+        bool open_after_ok = false;
+        bool labels_whole = true;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(form != nullptr);
+            const QList<QLineEdit*> fields = form->findChildren<QLineEdit*>();
+            QCOMPARE(fields.size(), 11);
+            fields[4]->setText(QStringLiteral("十三"));
+            fields[5]->clear();
+            fields[6]->setText(QStringLiteral("800"));
+            QTest::keyClick(fields[6], Qt::Key_Return);
+            open_after_ok = form->isVisible();
+            for (const QLabel* label : form->findChildren<QLabel*>()) {
+                if (label->isVisible()) {
+                    shown << label->text();
+                    labels_whole &= label->width() >= label->sizeHint().width();
+                }
+            }
+            focused = fields.indexOf(form->focusWidget());
+            QVERIFY(form->grab().save(QStringLiteral(PIXTALLO_FORM_SCREENSHOT)));
+            QTest::keyClick(form, Qt::Key_Escape);
+        });
+        QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(open_after_ok);
+        QVERIFY(shown.contains(QStringLiteral(
+            "税率“十三”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。\n"
+            "附加项目1名称为空：请填写名称，或清空金额。")));
+        QVERIFY(shown.contains(QStringLiteral("附加项目1名称")));
+        QVERIFY(labels_whole);
+        QCOMPARE(focused, 4);  // 税率(%)
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }
 
     // Ctrl+P asks for the buyer first: Chinese typed into the form reaches the sheet and its name.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <iterator>
@@ -140,6 +141,14 @@ class ModalUser {
     // A question is answered with its proceed button, not closed with Enter.
     bool proceed_on_questions = false;
     std::vector<HWND> box_owners;
+    // Done in a form after the typing; true when it closed the form itself, so OK is not pressed.
+    std::function<bool(HWND form)> in_form;
+    // A form still open after OK, with its problems shown: their text, and the field that has
+    // the focus (its place; none for another control). Such a form is then cancelled.
+    std::vector<std::string> form_problems;
+    std::vector<std::optional<std::size_t>> focused_fields;
+    // Labels of forms narrower than their text in their own font.
+    std::vector<std::string> cut_labels;
 
   private:
     static std::string class_of(HWND window) {
@@ -179,9 +188,21 @@ class ModalUser {
                     return TRUE;
                 },
                 reinterpret_cast<LPARAM>(&message));
+            HWND problems = GetDlgItem(window, form_problems_id);
+            if (problems != nullptr && IsWindowVisible(problems)) {
+                form_problems.push_back(text_of(problems));
+                const int focus = GetDlgCtrlID(GetFocus());
+                focused_fields.push_back(
+                    focus >= form_field_id(0) && focus < form_label_id(0)
+                        ? std::optional(static_cast<std::size_t>(focus - form_field_id(0)))
+                        : std::nullopt);
+                PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+                return;
+            }
             boxes.emplace_back(text_of(window), message);
             box_owners.push_back(GetWindow(window, GW_OWNER));
             if (GetDlgItem(window, form_field_id(0)) != nullptr) {
+                note_cut_labels(window);
                 std::vector<std::string> opened;
                 for (std::size_t i = 0; HWND field = GetDlgItem(window, form_field_id(i)); ++i) {
                     opened.push_back(text_of(field));
@@ -190,10 +211,31 @@ class ModalUser {
                 for (const auto& [place, typed] : form_typing) {
                     SetDlgItemTextW(window, form_field_id(place), typed.c_str());
                 }
+                if (in_form && in_form(window)) {
+                    return;
+                }
             }
             const bool question = GetDlgItem(window, question_proceed_id) != nullptr;
             PostMessageW(window, WM_COMMAND,
                          question && proceed_on_questions ? question_proceed_id : IDOK, 0);
+        }
+    }
+
+    void note_cut_labels(HWND form) {
+        for (std::size_t i = 0; HWND label = GetDlgItem(form, form_label_id(i)); ++i) {
+            wchar_t text[256] = {};
+            const int length = GetWindowTextW(label, text, 256);
+            HDC dc = GetDC(label);
+            HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text, length, &size);
+            SelectObject(dc, old);
+            ReleaseDC(label, dc);
+            RECT client{};
+            GetClientRect(label, &client);
+            if (client.right < size.cx) {
+                cut_labels.push_back(text::from_wide(text));
+            }
         }
     }
 
@@ -919,6 +961,7 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     EXPECT_TRUE(copied.starts_with(L"P10 4090边框\r\n")) << text::from_wide(copied);
     EXPECT_NE(copied.find(L"总价：31,449.60 元\r\n"), std::wstring::npos);
 
+    ASSERT_TRUE(toolkit.write_setting("profile/company", "星辉光电"));  // no question about it
     ModalUser user;  // the buyer's form is filled in; a warning would be noted and closed
     user.form_typing = {{0, L"甲公司"}, {4, L"13"}, {5, L"安装调试费"}, {6, L"3000"}};
     SetFocus(hwnd("长"));
@@ -957,6 +1000,54 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     EXPECT_EQ(opening.boxes.size(), 0u);
     ASSERT_EQ(documents.opened.size(), 2u);
     EXPECT_EQ(documents.opened[1], log);
+}
+
+// OK on faulty entries keeps the form open with every problem listed and the focus on the first
+// field named; the labels are as wide as their text ("附加项目1名称" whole).
+TEST_F(Win32QuoteWindow, ARefusedFormListsEveryProblemAndStaysOpen) {
+    set_worked_example();
+    SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
+    backend.pump();
+    ASSERT_TRUE(toolkit.write_setting("profile/company", "星辉光电"));
+    ModalUser user("生成客户报价单…");
+    user.form_typing = {{4, L"十三"}, {5, L""}, {6, L"800"}};
+    right_click_label();
+    ASSERT_EQ(user.form_problems.size(), 1u);
+    EXPECT_EQ(user.form_problems[0],
+              "税率“十三”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。\r\n"
+              "附加项目1名称为空：请填写名称，或清空金额。");
+    EXPECT_EQ(user.focused_fields[0], std::optional<std::size_t>(4));
+    EXPECT_TRUE(user.cut_labels.empty()) << user.cut_labels[0];
+    EXPECT_TRUE(documents.opened.empty());
+}
+
+// In the profile's form Ctrl+A selects a field's whole text, so typing replaces the last entry;
+// a term's box takes Enter as a new line and Ctrl+Enter as OK; the lines are kept in the settings.
+TEST_F(Win32QuoteWindow, TheProfileFormSelectsAllAndTakesLinesInItsTerms) {
+    ASSERT_TRUE(toolkit.write_setting("profile/company", "旧公司"));
+    ModalUser user("报价单设置…");
+    user.in_form = [](HWND form) {
+        HWND company = GetDlgItem(form, form_field_id(0));
+        SendMessageW(company, EM_SETSEL, 1, 1);
+        SendMessageW(company, WM_CHAR, 0x01, 0);  // Ctrl+A
+        SendMessageW(company, WM_CHAR, L'新', 0);
+        HWND payment = GetDlgItem(form, form_field_id(11));
+        EXPECT_NE(GetWindowLongPtrW(payment, GWL_STYLE) & ES_MULTILINE, 0);
+        SetFocus(payment);
+        for (const wchar_t c : std::wstring(L"预付\r余款")) {
+            SendMessageW(payment, WM_CHAR, c, 0);  // Enter types a carriage return
+        }
+        const HeldKeys ctrl{VK_CONTROL};
+        SendMessageW(payment, WM_KEYDOWN, VK_RETURN, 0);
+        return true;
+    };
+    right_click_label();
+    EXPECT_EQ(toolkit.read_setting("profile/company").value_or(""), "新");
+    EXPECT_EQ(toolkit.read_setting("profile/payment").value_or(""), "预付\n余款");
+    ModalUser again("报价单设置…");
+    right_click_label();
+    ASSERT_EQ(again.form_fields.size(), 1u);
+    EXPECT_EQ(again.form_fields[0][11], "预付\r\n余款");  // shown as two lines
 }
 
 // A misread 控制卡 stops the copy with a question: Enter goes back to the field and copies

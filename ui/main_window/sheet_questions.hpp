@@ -1,0 +1,39 @@
+#pragma once
+// What is asked before a sheet is written: the buyer's form, refused as a whole while its entries
+// do not add up, with a second look at a rate that seems typed as a fraction; and whether to fill
+// in the empty seller's profile first.
+
+#include <optional>
+#include <string_view>
+
+#include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/money.hpp"
+#include "ui/toolkit/toolkit.hpp"
+
+namespace pixtallo::ui {
+
+// The buttons of a question whose default goes back to what is being checked.
+inline constexpr std::string_view stay_to_mend = "返回修改";
+inline constexpr std::string_view go_on_regardless = "仍然生成";
+
+// The question before a sheet while the seller's profile is empty, and its buttons.
+inline constexpr std::string_view empty_profile_question =
+    "报价单设置还是空的：报价单上将没有公司名称、地址、银行账户和条款。\n是否先填写报价单设置？";
+inline constexpr std::string_view fill_in_profile = "去填写";
+inline constexpr std::string_view skip_profile = "直接生成";
+
+// The buyer's form for a quote of 总价 `screen` and 成本 `cost`, offering `offered`. Its OK is
+// refused while the entries have problems; a rate above 0 and below 1 % is asked about, and
+// 返回修改 opens the form again with the entries as typed. None when the form was cancelled.
+std::optional<engine::quote::BuyerEntries> ask_buyer(Toolkit& toolkit, engine::quote::Fen screen,
+                                                     engine::quote::Fen cost,
+                                                     engine::quote::BuyerEntries offered);
+
+// The 报价单设置 form on the profile kept; OK keeps what it holds (a message when it cannot).
+void edit_profile(Toolkit& toolkit);
+
+// While the kept profile is empty, asks whether to fill it in first; 去填写 opens its form.
+// False, asking nothing, when the profile has something in it.
+bool offer_profile_first(Toolkit& toolkit);
+
+}  // namespace pixtallo::ui
