@@ -47,8 +47,28 @@ TEST_P(Gb18030Cases, AppendsUtf8OrLeavesTheOutputAlone) {
     EXPECT_EQ(out, "before|" + c.utf8);
 }
 
+// Every GB18030 text is written back in the bytes it was read from.
+TEST_P(Gb18030Cases, WritesTheTextBackInTheSameBytes) {
+    const Gb18030Case& c = GetParam();
+    if (!c.valid || (!c.gbk_decides && !system_has_gb18030())) {
+        GTEST_SKIP() << "no text to write, or one past GBK";
+    }
+    std::string out = "before|";
+    EXPECT_TRUE(append_gb18030(out, c.utf8));
+    EXPECT_EQ(out, "before|" + c.bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Gb18030, Gb18030Cases, testing::ValuesIn(gb18030_cases),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
+
+TEST(Gb18030, WritesNoTextThatIsNotUtf8) {
+    for (const char* bytes : {"\xFF", "a\xE7\x94", "\xED\xA0\x80"}) {
+        SCOPED_TRACE(bytes);
+        std::string out = "before|";
+        EXPECT_FALSE(append_gb18030(out, bytes));
+        EXPECT_EQ(out, "before|");
+    }
+}
 
 // A failure in the middle of a text leaves no state behind for the next call.
 TEST(Gb18030, ConvertsAgainAfterAFailure) {
