@@ -22,8 +22,8 @@ inline constexpr std::string_view quote_log_name = "报价记录.csv";
 std::string append_to_quote_log(ProcessServices& services, std::string_view row);
 
 // Opens the log the rows go to with the desktop's opener. A log not made yet is made with just
-// its header, so the spreadsheet shows the columns the sheets will fill. What the user must be told, empty when
-// it worked.
+// its header, so the spreadsheet shows the columns the sheets will fill. What the user must be
+// told, empty when it worked.
 std::string open_quote_log(ProcessServices& services);
 
 }  // namespace pixtallo::launch

@@ -2,8 +2,8 @@
 # Installs the Debian 12 packages that building, running and testing Pixtallo need (clang and
 # its runtime for the fuzzers, scdoc for the man pages, zlib for the icon files, Qt's Chinese
 # translations, openbox, xdotool and xprop for the window's test on a real X desktop, and
-# LibreOffice Calc to open the quote log as a spreadsheet does). Run as
-# root or as a user who may use sudo.
+# LibreOffice Calc to open the quote log as a spreadsheet does). Run as root or as a user who
+# may use sudo.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib/apt.sh

@@ -1,7 +1,7 @@
 #pragma once
-// GB18030, which includes GBK (code page 936), to UTF-8 and back through the system's own converter:
-// glibc's iconv, or Windows' MultiByteToWideChar with code page 54936. No table of our own.
-// Wine has no code page 54936; there GBK's code page 936 stands in, which reads every GBK file
+// GB18030, which includes GBK (code page 936), to UTF-8 and back through the system's own
+// converter: glibc's iconv, or Windows' MultiByteToWideChar with code page 54936. No table of our
+// own. Wine has no code page 54936; there GBK's code page 936 stands in, which reads every GBK file
 // but refuses GB18030's four-byte characters.
 
 #include <string>

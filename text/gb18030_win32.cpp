@@ -35,8 +35,8 @@ bool Gb18030Decoder::append_utf8(std::string& out, std::string_view bytes) {
     }
     const int size = static_cast<int>(bytes.size());
     // With MB_ERR_INVALID_CHARS an invalid or cut-short sequence fails the call, not U+FFFD.
-    const int length = ::MultiByteToWideChar(code_page(), MB_ERR_INVALID_CHARS, bytes.data(),
-                                             size, nullptr, 0);
+    const int length =
+        ::MultiByteToWideChar(code_page(), MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
     if (length <= 0) {
         return false;
     }
@@ -66,8 +66,8 @@ bool append_gb18030(std::string& out, std::string_view utf8) {
     }
     const std::size_t old_size = out.size();
     out.resize(old_size + static_cast<std::size_t>(length));
-    ::WideCharToMultiByte(code_page(), 0, wide.data(), size, out.data() + old_size, length,
-                          nullptr, nullptr);
+    ::WideCharToMultiByte(code_page(), 0, wide.data(), size, out.data() + old_size, length, nullptr,
+                          nullptr);
     return true;
 }
 

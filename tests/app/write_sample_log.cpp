@@ -1,8 +1,8 @@
 // Keeps the worked example's 报价单 once for each customer and phone number on the command line
 // (customer, phone, customer, phone, ...), through the window's own handlers and the Linux desktop
-// services, so each adds its row to the quote log in $HOME's documents folder. The first has a discount of 20000 yuan, past the cost, and 13% tax.
-// The opener is never started (nothing is on the search path). Exit status 1 when a sheet was not
-// kept or its row not logged.
+// services, so each adds its row to the quote log in $HOME's documents folder. The first has a
+// discount of 20000 yuan, past the cost, and 13% tax. The opener is never started (nothing is on
+// the search path). Exit status 1 when a sheet was not kept or its row not logged.
 
 #include <iostream>
 #include <string>

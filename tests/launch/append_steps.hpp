@@ -2,10 +2,9 @@
 // The appends every platform's services must make alike: each reads what the file holds and adds
 // exactly what it is given, at the end, and appends to one file take turns.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <condition_variable>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <string>
 #include <thread>

@@ -30,8 +30,9 @@ std::string gb18030(std::string_view utf8) {
 const std::string utf16_log = std::string("\xFF\xFE\x16\x7F\xF7\x53\r\0\n\0", 10);
 
 std::string started_notice(const std::string& foreign, const std::string& next) {
-    return foreign + " 已被其他程序以 UTF-8 和 GB18030 以外的编码保存，无法续写；报价记录从此记在 " +
-           next + "。";
+    return foreign +
+           " 已被其他程序以 UTF-8 和 GB18030 以外的编码保存，无法续写；报价记录从此记在 " + next +
+           "。";
 }
 
 TEST(QuoteLog, ANewLogGetsItsHeaderAndRowsFollowOneAnother) {
@@ -103,8 +104,7 @@ TEST(QuoteLog, RowsGoOnInANewFileAfterALogInAnotherEncoding) {
     EXPECT_EQ(append_to_quote_log(services, row_a), started_notice(log_path, second_log_path));
     EXPECT_EQ(append_to_quote_log(services, row_b), "");
     EXPECT_EQ(services.files.at(log_path), utf16_log);
-    EXPECT_EQ(services.files.at(second_log_path),
-              engine::quote::quote_log_start() + row_a + row_b);
+    EXPECT_EQ(services.files.at(second_log_path), engine::quote::quote_log_start() + row_a + row_b);
 }
 
 TEST(QuoteLog, ASecondFileInAnotherEncodingIsPassedByAsWell) {
