@@ -64,8 +64,7 @@ void append_csv_typed_cell(std::string& out, std::string_view cell) {
     append_csv_cell(out, guarded);
 }
 
-// Other forms show junk in one of the two: a leading tab stays in Calc's cell, and a leading
-// apostrophe is shown by Excel, which reads it as a mark of text only when it is typed.
+// Other forms show junk: Calc keeps a leading tab or apostrophe in the cell it opens from CSV.
 void append_csv_typed_digits(std::string& out, std::string_view cell) {
     if (starts_a_formula(cell) || !is_digits_and_marks(cell)) {
         append_csv_typed_cell(out, cell);
