@@ -29,15 +29,9 @@ struct NewFileResult {
     std::string error;  // why it failed, as the system says it; empty otherwise
 };
 
-// How a file ended when it was opened for appending.
-enum class FileEnd : std::uint8_t {
-    Empty,      // new, or there with no bytes
-    LineEnd,    // its last byte is an LF or a CR
-    NoLineEnd,  // its last line is not ended
-};
-
-// The bytes to append to a file that ends as given; empty for none.
-using AppendedBytes = std::function<std::string(FileEnd end)>;
+// The bytes to append to a file that holds `held` (all its bytes, empty for a new file); empty
+// for none.
+using AppendedBytes = std::function<std::string(std::string_view held)>;
 
 struct AppendResult {
     bool appended;
@@ -98,10 +92,13 @@ class ProcessServices {
     // never replaced, and a failed write leaves no file behind.
     virtual NewFileResult write_new_file(const std::string& path, std::string_view bytes) = 0;
 
-    // Opens the file for appending, making it when it is not there, learns how it ends, and
-    // writes what `bytes` gives for that end at the file's end with one write call: the bytes
-    // already in the file are never changed, and what another program appends in the meantime
-    // is never overwritten (Linux: O_APPEND; Windows: FILE_APPEND_DATA).
+    // Opens the file for appending, making it when it is not there, takes the file's lock, reads
+    // what it holds, and writes what `bytes` gives for that at the file's end with one write call.
+    // The bytes already in the file are never changed, and what another program appends in the
+    // meantime is never overwritten (Linux: O_APPEND; Windows: FILE_APPEND_DATA). While one append
+    // holds the lock, another one to the same file waits, so two windows never both see a new
+    // log empty (Linux: flock; Windows: LockFileEx on a byte far past any real end, so that
+    // readers such as Excel are never kept out).
     virtual AppendResult append_to_file(const std::string& path, const AppendedBytes& bytes) = 0;
 
     // The path separator of the platform: '/' or '\\'.

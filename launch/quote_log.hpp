@@ -14,14 +14,16 @@ inline constexpr std::string_view quote_log_name = "报价记录.csv";
 
 // Adds `row` (one CSV row ended by CRLF) to the log: a new or empty log gets the byte-order mark
 // and the header first, and a log whose last line another program left unended gets a line end
-// first, so the row is on a line of its own. What the user must be told when the log was not
-// updated (where and why, and to close it in Excel when another program holds it), empty when it
-// was.
+// first, so the row is on a line of its own. A log a spreadsheet re-saved in GBK gets the row in
+// GB18030; a log in neither UTF-8 nor GB18030 is left as it is, and the rows go on in
+// 报价记录-2.csv (-3, ... when that one is foreign as well). What the user must be told: that
+// the log was not updated (where and why, and to close it in Excel when another program holds
+// it), or once, that a new file was started; empty otherwise.
 std::string append_to_quote_log(ProcessServices& services, std::string_view row);
 
-// Opens the log with the desktop's opener. A log not made yet is made with just its header, so
-// the spreadsheet shows the columns the sheets will fill. What the user must be told, empty when
-// it worked.
+// Opens the log the rows go to with the desktop's opener. A log not made yet is made with just
+// its header, so the spreadsheet shows the columns the sheets will fill. What the user must be
+// told, empty when it worked.
 std::string open_quote_log(ProcessServices& services);
 
 }  // namespace pixtallo::launch

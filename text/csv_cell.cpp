@@ -24,6 +24,19 @@ bool starts_a_formula(std::string_view cell) noexcept {
            first == '\r';
 }
 
+// Digits, at least one, and the marks written between them; never a quote.
+bool is_digits_and_marks(std::string_view cell) noexcept {
+    bool digit = false;
+    for (const char c : cell) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c != ' ' && c != '-' && c != '(' && c != ')' && c != '.' && c != '/') {
+            return false;
+        }
+    }
+    return digit;
+}
+
 }  // namespace
 
 void append_csv_cell(std::string& out, std::string_view cell) {
@@ -49,6 +62,17 @@ void append_csv_typed_cell(std::string& out, std::string_view cell) {
     std::string guarded = "'";
     guarded += cell;
     append_csv_cell(out, guarded);
+}
+
+// Other forms show junk: Calc keeps a leading tab or apostrophe in the cell it opens from CSV.
+void append_csv_typed_digits(std::string& out, std::string_view cell) {
+    if (starts_a_formula(cell) || !is_digits_and_marks(cell)) {
+        append_csv_typed_cell(out, cell);
+        return;
+    }
+    out += "\"=\"\"";
+    out += cell;
+    out += "\"\"\"";
 }
 
 }  // namespace pixtallo::text

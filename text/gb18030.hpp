@@ -1,7 +1,7 @@
 #pragma once
-// GB18030, which includes GBK (code page 936), to UTF-8 through the system's own converter:
-// glibc's iconv, or Windows' MultiByteToWideChar with code page 54936. No table of our own.
-// Wine has no code page 54936; there GBK's code page 936 stands in, which reads every GBK file
+// GB18030, which includes GBK (code page 936), to UTF-8 and back through the system's own
+// converter: glibc's iconv, or Windows' MultiByteToWideChar with code page 54936. No table of our
+// own. Wine has no code page 54936; there GBK's code page 936 stands in, which reads every GBK file
 // but refuses GB18030's four-byte characters.
 
 #include <string>
@@ -27,5 +27,10 @@ class Gb18030Decoder {
   private:
     void* converter_ = nullptr;  // iconv's descriptor, opened at the first use; unused on Windows
 };
+
+// Appends the GB18030 form of `utf8` and returns true; returns false and leaves `out` as it was
+// when `utf8` is not UTF-8 or holds a character the system cannot write (Wine's GBK: one past
+// GBK). Throws std::runtime_error when the system has no GB18030 converter.
+bool append_gb18030(std::string& out, std::string_view utf8);
 
 }  // namespace pixtallo::text

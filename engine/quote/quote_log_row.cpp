@@ -46,6 +46,12 @@ class Row {
         text::append_csv_typed_cell(text_, value);
         return *this;
     }
+    // A typed phone number: text, with its leading 0, in the spreadsheet.
+    Row& typed_digits(std::string_view value) {
+        separate();
+        text::append_csv_typed_digits(text_, value);
+        return *this;
+    }
     std::string end() {
         text_ += text::csv_line_end;
         return std::move(text_);
@@ -83,7 +89,7 @@ std::string quote_log_row(const QuoteLogEntry& entry) {
         .typed(buyer.customer)
         .typed(buyer.project)
         .typed(buyer.contact)
-        .typed(buyer.phone)
+        .typed_digits(buyer.phone)
         .cell(quote.preset != nullptr ? quote.preset->caption : std::string_view())
         .cell(quote.requested_width)
         .cell(quote.requested_height)

@@ -1,7 +1,8 @@
 #pragma once
 // The quote log's text: one CSV row for each sheet kept, for a salesperson to find it again in a
 // spreadsheet. Amounts in yuan with two decimals and no separators, so that the spreadsheet reads
-// them as numbers; texts typed by people are never read as formulas.
+// them as numbers; texts typed by people are never read as formulas, and a phone number stays
+// text with its leading 0.
 
 #include <string>
 #include <string_view>

@@ -87,11 +87,9 @@ class FakeProcessServices final : public ProcessServices {
         if (const auto refused = unwritable_files.find(path); refused != unwritable_files.end()) {
             return {false, false, refused->second};
         }
+        // What the callback is given and the write are one step, as under the real services' lock.
         std::string& file = files[path];
-        const FileEnd end = file.empty()                                   ? FileEnd::Empty
-                            : file.ends_with('\n') || file.ends_with('\r') ? FileEnd::LineEnd
-                                                                           : FileEnd::NoLineEnd;
-        file += bytes(end);
+        file += bytes(file);
         return {true, false, {}};
     }
     char path_separator() const override { return '/'; }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -220,10 +221,56 @@ NewFileResult Win32ProcessServices::write_new_file(const std::string& path,
     return {NewFileOutcome::Written, {}};
 }
 
-// FILE_APPEND_DATA without FILE_WRITE_DATA can only add at the end; the write asks for the end
-// as well (an offset of all ones), so bytes another program appended meanwhile stay. Excel
-// keeps a workbook it has open from being written: a sharing violation when opening, a lock
-// violation when writing.
+namespace {
+
+// The byte the appends of every Pixtallo window lock, far past the end of any real file: a locked
+// range keeps every other handle from reading or writing it, and Excel must still read the log.
+OVERLAPPED lock_byte() {
+    OVERLAPPED at{};
+    at.OffsetHigh = 0x40000000;  // 2^62
+    return at;
+}
+
+// Reads the file's bytes from its start to its end into `held`: ERROR_SUCCESS, or the error.
+DWORD read_all(HANDLE file, std::string& held) {
+    char chunk[65536];
+    for (;;) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(held.size());
+        at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(held.size()) >> 32);
+        DWORD got = 0;
+        if (!ReadFile(file, chunk, sizeof chunk, &got, &at)) {
+            const DWORD error = GetLastError();
+            return error == ERROR_HANDLE_EOF ? ERROR_SUCCESS : error;
+        }
+        if (got == 0) {
+            return ERROR_SUCCESS;
+        }
+        held.append(chunk, got);
+    }
+}
+
+// Writes all of `text` with one call at the file's end (an offset of all ones).
+DWORD write_at_end(HANDLE file, const std::string& text) {
+    if (text.size() > MAXDWORD) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    OVERLAPPED at_end{};
+    at_end.Offset = 0xFFFFFFFF;
+    at_end.OffsetHigh = 0xFFFFFFFF;
+    DWORD written = 0;
+    if (!WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, &at_end)) {
+        return GetLastError();
+    }
+    return written == text.size() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+}
+
+}  // namespace
+
+// FILE_APPEND_DATA without FILE_WRITE_DATA can only add at the end, so bytes another program
+// appended meanwhile stay. The lock lasts from the read to the write, so another window's
+// append reads what this one wrote. Excel keeps a workbook it has open from being written: a
+// sharing violation when opening, a lock violation when writing.
 AppendResult Win32ProcessServices::append_to_file(const std::string& path,
                                                   const AppendedBytes& bytes) {
     const auto failed = [](DWORD error) {
@@ -238,39 +285,23 @@ AppendResult Win32ProcessServices::append_to_file(const std::string& path,
         return failed(GetLastError());
     }
     DWORD error = ERROR_SUCCESS;
-    FileEnd end = FileEnd::Empty;
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file, &size)) {
+    OVERLAPPED lock = lock_byte();
+    const bool locked = LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &lock) != 0;
+    if (!locked) {
         error = GetLastError();
-    } else if (size.QuadPart > 0) {
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(size.QuadPart - 1);
-        at.OffsetHigh = static_cast<DWORD>((size.QuadPart - 1) >> 32);
-        char last = 0;
-        DWORD got = 0;
-        if (!ReadFile(file, &last, 1, &got, &at)) {
-            error = GetLastError();
-        } else if (got == 1) {
-            end = last == '\n' || last == '\r' ? FileEnd::LineEnd : FileEnd::NoLineEnd;
-        }  // else cut meanwhile: empty now
     }
-    std::string text;
+    std::string held;
     if (error == ERROR_SUCCESS) {
-        text = bytes(end);
+        error = read_all(file, held);
     }
-    if (error == ERROR_SUCCESS && !text.empty()) {
-        OVERLAPPED at_end{};
-        at_end.Offset = 0xFFFFFFFF;
-        at_end.OffsetHigh = 0xFFFFFFFF;
-        DWORD written = 0;
-        if (text.size() > MAXDWORD) {
-            error = ERROR_INVALID_PARAMETER;
-        } else if (!WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written,
-                              &at_end)) {
-            error = GetLastError();
-        } else if (written != text.size()) {
-            error = ERROR_WRITE_FAULT;
+    if (error == ERROR_SUCCESS) {
+        if (const std::string text = bytes(held); !text.empty()) {
+            error = write_at_end(file, text);
         }
+    }
+    if (locked) {
+        OVERLAPPED unlock = lock_byte();
+        UnlockFileEx(file, 0, 1, 0, &unlock);
     }
     if (!CloseHandle(file) && error == ERROR_SUCCESS) {
         error = GetLastError();

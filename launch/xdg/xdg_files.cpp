@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,24 @@ std::string file_text(const std::string& path) {
 
 std::string system_reason(int error) {
     return std::strerror(error);
+}
+
+// Reads the file's bytes from its start to its end through `fd` into `held`: 0, or the system's
+// error.
+int read_all(int fd, std::string& held) {
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::pread(fd, chunk, sizeof chunk, static_cast<off_t>(held.size()));
+        if (got < 0 && errno != EINTR) {
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        if (got > 0) {
+            held.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
 }
 
 }  // namespace
@@ -84,29 +103,28 @@ NewFileResult XdgProcessServices::write_new_file(const std::string& path, std::s
     return {NewFileOutcome::Written, {}};
 }
 
-// O_APPEND puts every write at the file's end, whatever another process appended meanwhile.
+// O_APPEND puts every write at the file's end, whatever another process appended meanwhile. The
+// lock lasts from the read to the close, so another window's append reads what this one wrote.
 AppendResult XdgProcessServices::append_to_file(const std::string& path,
                                                 const AppendedBytes& bytes) {
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
         return {false, false, system_reason(errno)};
     }
-    FileEnd end = FileEnd::Empty;
-    struct stat status {};
-    int error = ::fstat(fd, &status) != 0 ? errno : 0;
-    if (error == 0 && status.st_size > 0) {
-        char last = 0;
-        const ssize_t got = ::pread(fd, &last, 1, status.st_size - 1);
-        if (got < 0) {
+    int error = 0;
+    while (::flock(fd, LOCK_EX) != 0 && error == 0) {
+        if (errno != EINTR) {
             error = errno;
-        } else if (got == 1) {
-            end = last == '\n' || last == '\r' ? FileEnd::LineEnd : FileEnd::NoLineEnd;
-        }  // else cut meanwhile: empty now
+        }
+    }
+    std::string held;
+    if (error == 0) {
+        error = read_all(fd, held);
     }
     std::string message;
     if (error != 0) {
         message = system_reason(error);
-    } else if (const std::string text = bytes(end); !text.empty()) {
+    } else if (const std::string text = bytes(held); !text.empty()) {
         ssize_t written = -1;
         do {
             written = ::write(fd, text.data(), text.size());

@@ -8,6 +8,8 @@
 #include "engine/quote/quote_log_row.hpp"
 #include "tests/engine/worked_example.hpp"
 #include "tests/launch/scratch_documents.hpp"
+#include "text/gb18030.hpp"
+#include "text/utf8.hpp"
 
 namespace pixtallo::app::window {
 namespace {
@@ -25,7 +27,15 @@ class QuoteLogFiles : public testing::Test {
     std::string folder() {
         return documents.documents_folder() + documents.path_separator() + "Pixtallo";
     }
-    std::string log_path() { return folder() + documents.path_separator() + "报价记录.csv"; }
+    std::string log_path(std::string_view name = "报价记录.csv") {
+        return folder() + documents.path_separator() + std::string(name);
+    }
+    // The log as another program left it, in the history folder.
+    void replace_log(const std::string& bytes) {
+        ASSERT_EQ(documents.make_folder(documents.documents_folder()), "");
+        ASSERT_EQ(documents.make_folder(folder()), "");
+        tests::replace_file(log_path(), bytes);
+    }
     std::string log() { return tests::file_bytes(log_path()); }
     // The file name the last sheet was opened under.
     std::string last_file_name() {
@@ -109,9 +119,7 @@ TEST_F(QuoteLogFiles, ALogAnotherProgramChangedStaysAsItIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(documents.make_folder(documents.documents_folder()), "");
-        ASSERT_EQ(documents.make_folder(folder()), "");
-        tests::replace_file(log_path(), c.log);
+        replace_log(c.log);
         const ui::KeptSheet kept = keep(quote::SheetKind::Customer, "甲公司");
         ASSERT_EQ(kept.problem, "");
         const std::string after = log();
@@ -120,6 +128,44 @@ TEST_F(QuoteLogFiles, ALogAnotherProgramChangedStaysAsItIs) {
         const std::string row = after.substr(c.log.size() + c.between.size());
         EXPECT_EQ(row.find("\r\n"), row.size() - 2) << row;
     }
+}
+
+// Excel's "CSV (逗号分隔)" on a Chinese Windows: GBK without a byte-order mark. The row follows in
+// GB18030, so the whole log still reads as one encoding.
+TEST_F(QuoteLogFiles, ALogReSavedInGbkGetsItsRowInGb18030) {
+    std::string gbk_log;
+    ASSERT_TRUE(
+        text::append_gb18030(gbk_log, "编号,时间,类别,客户\r\n1,2026/1/2 10:00,报价单,乙公司\r\n"));
+    replace_log(gbk_log);
+    const ui::KeptSheet kept = keep(quote::SheetKind::Customer, "甲公司");
+    ASSERT_EQ(kept.problem, "");
+    const std::string after = log();
+    ASSERT_TRUE(after.starts_with(gbk_log));
+    EXPECT_FALSE(text::is_valid_utf8(after));
+    text::Gb18030Decoder decoder;
+    std::string row;
+    ASSERT_TRUE(decoder.append_utf8(row, after.substr(gbk_log.size())));
+    EXPECT_TRUE(row.starts_with(kept.number + ",")) << row;
+    EXPECT_NE(row.find(",报价单,甲公司,"), std::string::npos) << row;
+    EXPECT_TRUE(row.ends_with("," + last_file_name() + "\r\n")) << row;
+}
+
+// Saved as "Unicode 文本" (UTF-16): neither UTF-8 nor GB18030. It is left as it is, and the rows go
+// on in 报价记录-2.csv; the user is told once.
+TEST_F(QuoteLogFiles, ALogInAnotherEncodingGivesWayToTheNextFile) {
+    const std::string utf16_log("\xFF\xFE\x16\x7F\xF7\x53\r\0\n\0", 10);
+    replace_log(utf16_log);
+    const ui::KeptSheet first = keep(quote::SheetKind::Customer, "甲公司");
+    EXPECT_EQ(first.problem, log_path() +
+                                 " 已被其他程序以 UTF-8 和 GB18030 以外的编码保存，无法续写；"
+                                 "报价记录从此记在 " +
+                                 log_path("报价记录-2.csv") + "。");
+    const ui::KeptSheet second = keep(quote::SheetKind::Costing, "甲公司");
+    EXPECT_EQ(second.problem, "");
+    EXPECT_EQ(log(), utf16_log);
+    const std::string next = tests::file_bytes(log_path("报价记录-2.csv"));
+    ASSERT_TRUE(next.starts_with(quote::quote_log_start() + first.number + ",")) << next;
+    EXPECT_NE(next.find("\r\n" + second.number + ","), std::string::npos) << next;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// Keeps the worked example's 报价单 once for each customer named on the command line, through the
-// window's own handlers and the Linux desktop services, so each adds its row to the quote log in
-// $HOME's documents folder. The first has a discount of 20000 yuan, past the cost, and 13% tax.
-// The opener is never started (nothing is on the search path). Exit status 1 when a sheet was not
-// kept or its row not logged.
+// Keeps the worked example's 报价单 once for each customer and phone number on the command line
+// (customer, phone, customer, phone, ...), through the window's own handlers and the Linux desktop
+// services, so each adds its row to the quote log in $HOME's documents folder. The first has a
+// discount of 20000 yuan, past the cost, and 13% tax. The opener is never started (nothing is on
+// the search path). Exit status 1 when a sheet was not kept or its row not logged.
 
 #include <iostream>
 #include <string>
@@ -17,9 +17,10 @@ int main(int argc, char** argv) {
     pixtallo::app::window::WindowHandlers handlers(services);
     const quote::Quote sheet_quote = pixtallo::engine::test::worked_example_quote();
     const quote::SellerProfile seller;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i + 1 < argc; i += 2) {
         quote::BuyerEntries buyer;
         buyer.customer = argv[i];
+        buyer.phone = argv[i + 1];
         if (i == 1) {
             buyer.extras[0] = {"优惠", "-20000"};
             buyer.tax_rate = "13";

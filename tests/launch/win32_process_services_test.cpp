@@ -291,11 +291,16 @@ TEST_F(ScratchFolder, AFileThatCannotBeWrittenFailsWithTheSystemsReason) {
     }
 }
 
-// Each append learns how the file ends and adds exactly what it is given, at the end.
-TEST_F(ScratchFolder, AppendsAtTheEndAndSaysHowTheFileEnded) {
+// Each append reads what the file holds and adds exactly what it is given, at the end.
+TEST_F(ScratchFolder, AppendsAtTheEndAndSaysWhatTheFileHeld) {
     const std::string log = path(L"报价记录.csv");
     test::expect_appends_at_the_end(services, log,
                                     [&](const std::string& file) { return contents(file); });
+}
+
+TEST_F(ScratchFolder, AppendsToOneFileTakeTurns) {
+    test::expect_appends_to_take_turns(services, path(L"报价记录.csv"),
+                                       [&](const std::string& file) { return contents(file); });
 }
 
 // Excel opens a workbook for reading and lets others only read it: the append is refused as
@@ -307,7 +312,7 @@ TEST_F(ScratchFolder, AFileHeldOpenAsExcelHoldsItIsLocked) {
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(excel, INVALID_HANDLE_VALUE);
     const AppendResult result =
-        services.append_to_file(log, [](FileEnd) { return std::string("row\r\n"); });
+        services.append_to_file(log, [](std::string_view) { return std::string("row\r\n"); });
     CloseHandle(excel);
     EXPECT_FALSE(result.appended);
     EXPECT_TRUE(result.locked);
@@ -323,7 +328,7 @@ TEST_F(ScratchFolder, AFileThatCannotBeAppendedToSaysWhy) {
     for (const std::string& file : {folder, path(L"没有\\报价记录.csv")}) {
         SCOPED_TRACE(file);
         const AppendResult result =
-            services.append_to_file(file, [](FileEnd) { return std::string("row"); });
+            services.append_to_file(file, [](std::string_view) { return std::string("row"); });
         EXPECT_FALSE(result.appended);
         EXPECT_FALSE(result.locked);
         expect_a_reason(result.error);

@@ -84,18 +84,23 @@ TEST_F(TemporaryFolder, APathThroughAFileIsReportedForFoldersAndFiles) {
     EXPECT_EQ(services_.write_new_file(dir_ + "/plain/x.html", "x").error, "Not a directory");
 }
 
-// Each append learns how the file ends and adds exactly what it is given, at the end.
-TEST_F(TemporaryFolder, AppendsAtTheEndAndSaysHowTheFileEnded) {
+// Each append reads what the file holds and adds exactly what it is given, at the end.
+TEST_F(TemporaryFolder, AppendsAtTheEndAndSaysWhatTheFileHeld) {
     const std::string path = dir_ + "/报价记录.csv";
     test::expect_appends_at_the_end(services_, path,
                                     [&](const std::string& file) { return contents(file); });
+}
+
+TEST_F(TemporaryFolder, AppendsToOneFileTakeTurns) {
+    test::expect_appends_to_take_turns(services_, dir_ + "/报价记录.csv",
+                                       [&](const std::string& file) { return contents(file); });
 }
 
 // Another program's bytes stay where they are, even those written while the row was made.
 TEST_F(TemporaryFolder, AnAppendNeverOverwritesWhatAnotherProgramWrote) {
     const std::string path = dir_ + "/报价记录.csv";
     std::ofstream(path, std::ios::binary) << "theirs\r\n";
-    const AppendResult result = services_.append_to_file(path, [&](FileEnd) {
+    const AppendResult result = services_.append_to_file(path, [&](std::string_view) {
         std::ofstream(path, std::ios::binary | std::ios::app) << "meanwhile\r\n";
         return std::string("ours\r\n");
     });
@@ -108,7 +113,7 @@ TEST_F(TemporaryFolder, AFailedAppendSaysWhyAndIsNeverLocked) {
     for (const std::string& path : {dir_ + "/missing/log.csv", dir_ + "/plain/log.csv", dir_}) {
         SCOPED_TRACE(path);
         const AppendResult result =
-            services_.append_to_file(path, [](FileEnd) { return std::string("row"); });
+            services_.append_to_file(path, [](std::string_view) { return std::string("row"); });
         EXPECT_FALSE(result.appended);
         EXPECT_FALSE(result.locked);
         EXPECT_FALSE(result.error.empty());

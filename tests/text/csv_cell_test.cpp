@@ -17,6 +17,10 @@ struct TypedCase {
     std::string written;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 const TypedCase typed_cases[] = {
     {"Empty", "", ""},
     {"Chinese", "甲公司", "甲公司"},
@@ -44,6 +48,34 @@ TEST_P(TypedCell, IsWrittenAsTextAndQuotedWhenItMustBe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, TypedCell, testing::ValuesIn(typed_cases),
+                         test::names_from(&TypedCase::label));
+
+// Texts of digits stay texts, leading 0 and all, as a text constant; no typed quote ever gets into
+// the formula, and the formula guard comes first.
+const TypedCase digits_cases[] = {
+    {"LeadingZero", "075527886688", "\"=\"\"075527886688\"\"\""},
+    {"Mobile", "13800138000", "\"=\"\"13800138000\"\"\""},
+    {"MarksBetween", "0755-2788 6688", "\"=\"\"0755-2788 6688\"\"\""},
+    {"AreaInBrackets", "(0755)2788.6688/9", "\"=\"\"(0755)2788.6688/9\"\"\""},
+    {"PlusPhoneKeepsTheGuard", "+86 138", "'+86 138"},
+    {"MinusKeepsTheGuard", "-1", "'-1"},
+    {"ChineseExtensionIsText", "0755-2788 转 8", "0755-2788 转 8"},
+    {"TypedQuotesStayOutOfFormulas", "\"0755\"", "\"\"\"0755\"\"\""},
+    {"QuoteAfterDigits", "0755\")&HYPERLINK(\"x", "\"0755\"\")&HYPERLINK(\"\"x\""},
+    {"CommaIsNoMark", "0755,2788", "\"0755,2788\""},
+    {"MarksWithoutADigit", "()", "()"},
+    {"Empty", "", ""},
+};
+
+class TypedDigits : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedDigits, StayTextWithoutEverRunningWhatWasTyped) {
+    std::string out;
+    append_csv_typed_digits(out, GetParam().typed);
+    EXPECT_EQ(out, GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, TypedDigits, testing::ValuesIn(digits_cases),
                          test::names_from(&TypedCase::label));
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "text/gb18030.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace pixtallo::text {
 namespace {
@@ -49,6 +52,38 @@ TEST_P(Gb18030Cases, AppendsUtf8OrLeavesTheOutputAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Gb18030, Gb18030Cases, testing::ValuesIn(gb18030_cases),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
+
+std::vector<Gb18030Case> gb18030_texts() {
+    std::vector<Gb18030Case> texts;
+    std::copy_if(std::begin(gb18030_cases), std::end(gb18030_cases), std::back_inserter(texts),
+                 [](const Gb18030Case& c) { return c.valid; });
+    return texts;
+}
+
+class Gb18030Texts : public testing::TestWithParam<Gb18030Case> {};
+
+// Every GB18030 text is written back in the bytes it was read from.
+TEST_P(Gb18030Texts, AreWrittenBackInTheSameBytes) {
+    const Gb18030Case& c = GetParam();
+    if (!c.gbk_decides && !system_has_gb18030()) {
+        GTEST_SKIP() << "the system converts GBK alone";
+    }
+    std::string out = "before|";
+    EXPECT_TRUE(append_gb18030(out, c.utf8));
+    EXPECT_EQ(out, "before|" + c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gb18030, Gb18030Texts, testing::ValuesIn(gb18030_texts()),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
+
+TEST(Gb18030, WritesNoTextThatIsNotUtf8) {
+    for (const char* bytes : {"\xFF", "a\xE7\x94", "\xED\xA0\x80"}) {
+        SCOPED_TRACE(bytes);
+        std::string out = "before|";
+        EXPECT_FALSE(append_gb18030(out, bytes));
+        EXPECT_EQ(out, "before|");
+    }
+}
 
 // A failure in the middle of a text leaves no state behind for the next call.
 TEST(Gb18030, ConvertsAgainAfterAFailure) {
