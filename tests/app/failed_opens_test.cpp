@@ -67,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "无法打开报价记录 " + folder + "/报价记录.csv。"},
                     FailedOpen{"Sheet",
                                [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
+                                   // A profile, so nothing is asked about it, and the buyer's
+                                   // form accepted as it opens.
+                                   f.settings["profile/company"] = "星辉光电";
+                                   f.fill_form = [](std::vector<std::string> texts,
+                                                    const std::vector<std::string>&) {
+                                       return std::optional(std::move(texts));
+                                   };
                                    choose(f, "生成成本明细…");
                                },
                                "成本明细已保存在 " + folder +
