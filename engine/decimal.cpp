@@ -63,7 +63,7 @@ bool read_mantissa(Reader& reader, Decimal& d, std::int64_t& shift) noexcept {
             any_digit = true;
             const auto digit = static_cast<unsigned>(c.ascii - '0');
             if (d.digits == 0 && digit == 0) {
-                shift -= point ? 1 : 0;  // a leading zero holds no place of its own
+                shift -= point ? 1 : 0;  // no digit kept, but a place taken after the point
             } else if (kept < max_decimal_digits) {
                 d.digits = d.digits * 10 + digit;
                 ++kept;
