@@ -7,6 +7,7 @@
 
 #include "engine/convert.hpp"
 #include "engine/exact_powers_of_ten.hpp"
+#include "engine/wide.hpp"
 
 namespace pixtallo::engine {
 namespace {
@@ -53,8 +54,6 @@ RoundedDigits round_to_kept(std::uint64_t seventeen, int exponent) noexcept {
     }
     return {digits, exponent};
 }
-
-__extension__ typedef unsigned __int128 Wide;
 
 // 10^0 .. 10^22 in 128 bits.
 constexpr std::array<Wide, 23> wide_powers_of_ten = [] {

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "engine/convert.hpp"
+#include "engine/decimal.hpp"
 #include "engine/exact_powers_of_ten.hpp"
 #include "engine/fullwidth_fold.hpp"
 
@@ -167,31 +169,18 @@ double out_of_range(std::string_view number) noexcept {
     return lead_exponent + written > 0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
-// Plain digits with at most one point and nothing after them, at most 15 digits in all: a whole
+// A plain decimal filling the text, without a sign, of at most 15 significant digits: a whole
 // number below 2^53 over an exact power of ten, read with one division. False for anything else.
-bool read_short_decimal(const char* p, const char* const end, double& magnitude) noexcept {
-    constexpr int max_digits = 15;
-    std::uint64_t digits = 0;
-    int count = 0;
-    std::size_t fraction_digits = 0;
-    bool point = false;
-    for (; p != end; ++p) {
-        if (is_digit(*p)) {
-            if (++count > max_digits) {
-                return false;
-            }
-            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-            fraction_digits += point ? 1 : 0;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0) {
+bool read_short_decimal(std::string_view text, double& magnitude) noexcept {
+    constexpr Wide digit_limit = 1'000'000'000'000'000;  // 10^15
+    const std::optional<Decimal> d = read_decimal(text, {});
+    // Without an exponent form the exponent is 0 or below until digits are dropped.
+    if (!d || d->negative || d->digits >= digit_limit ||
+        -d->exponent >= static_cast<std::int64_t>(detail::exact_powers_of_ten.size())) {
         return false;
     }
-    magnitude = static_cast<double>(digits) / detail::exact_powers_of_ten[fraction_digits];
+    magnitude = static_cast<double>(static_cast<std::uint64_t>(d->digits)) /
+                detail::exact_powers_of_ten[static_cast<std::size_t>(-d->exponent)];
     return true;
 }
 
@@ -234,20 +223,8 @@ std::size_t number_prefix_length(std::string_view text) noexcept {
 }
 
 bool is_read_whole(std::string_view text) noexcept {
-    // ASCII digits with at most one point, by far the most common, are a number to the end.
-    std::size_t digits = 0;
-    std::size_t points = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            ++digits;
-        } else if (c == '.') {
-            ++points;
-        } else {
-            digits = 0;
-            break;
-        }
-    }
-    if (digits > 0 && points <= 1) {
+    // A plain decimal, by far the most common, is a number to the end.
+    if (read_decimal(text, {})) {
         return true;
     }
     // Without a number the prefix is empty, so leading blanks are skipped here as trailing ones.
@@ -271,7 +248,7 @@ double text_to_number(std::string_view text) noexcept {
     }
     if (p != end && (is_digit(*p) || *p == '.')) {
         double magnitude = 0.0;
-        if (read_short_decimal(p, end, magnitude)) {
+        if (read_short_decimal({p, static_cast<std::size_t>(end - p)}, magnitude)) {
             return negative ? -magnitude : magnitude;
         }
         const auto result = read_ascii(p, end, magnitude);

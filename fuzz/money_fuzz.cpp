@@ -1,6 +1,7 @@
 // text_to_fen and product_to_fen against exact arithmetic on texts of up to 40 characters: the
-// same fen or both none. The same amount with twenty leading zeros, which takes the general path
-// in place of the 128-bit one, gives the same result too.
+// same fen or both none. The same amount with twenty leading zeros, which the reader drops, gives
+// the same result too, and so does it with twenty trailing zeros, which take a product the exact
+// way in place of the 128-bit one.
 //
 // Input: one byte for the factor ('1' is 1, '2' is 2, '0' is 0, '/' is -1, ...), then the first
 // amount, '*' and the second: "18002898217932433344*425198918759772974".
@@ -122,6 +123,14 @@ std::string with_leading_zeros(std::string_view text) {
            std::string(text.substr(sign));
 }
 
+// The amount with twenty zeros after its last mantissa digit.
+std::string with_trailing_zeros(std::string_view text) {
+    const std::size_t e = std::min(text.find('e'), text.size());
+    const bool point = text.substr(0, e).find('.') != std::string_view::npos;
+    return std::string(text.substr(0, e)) + (point ? "" : ".") + std::string(20, '0') +
+           std::string(text.substr(e));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -147,9 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         product ==
         (exact_a && exact_b ? exact_product_fen(factor, *exact_a, *exact_b) : std::nullopt));
     if (exact_a) {
-        const std::string long_a = with_leading_zeros(a);
-        PIXTALLO_FUZZ_CHECK(pixtallo::engine::quote::text_to_fen(long_a) == amount);
-        PIXTALLO_FUZZ_CHECK(pixtallo::engine::quote::product_to_fen(factor, long_a, b) == product);
+        for (const std::string& long_a : {with_leading_zeros(a), with_trailing_zeros(a)}) {
+            PIXTALLO_FUZZ_CHECK(pixtallo::engine::quote::text_to_fen(long_a) == amount);
+            PIXTALLO_FUZZ_CHECK(pixtallo::engine::quote::product_to_fen(factor, long_a, b) ==
+                                product);
+        }
     }
     return 0;
 }

@@ -12,9 +12,9 @@ namespace {
 // Most significant first, each 0..9, no leading zeros; empty means zero.
 using Digits = std::vector<unsigned char>;
 
-// A number text read exactly: digits x 10^(written exponent - fraction digits). The exponent is
-// kept as written, since two that are each beyond any integer type may still cancel.
-struct Decimal {
+// A reading kept exact: digits x 10^(written exponent - fraction digits). The exponent is kept
+// as written, since two that are each beyond any integer type may still cancel.
+struct ExactDecimal {
     bool negative = false;
     Digits digits;
     bool exponent_negative = false;
@@ -22,50 +22,27 @@ struct Decimal {
     std::int64_t fraction_digits = 0;  // after the point, bounded by the text's length
 };
 
-bool is_digit(char c) noexcept {
-    return c >= '0' && c <= '9';
-}
-
 void drop_leading_zeros(Digits& digits) {
     digits.erase(digits.begin(), std::find_if(digits.begin(), digits.end(),
                                               [](unsigned char digit) { return digit != 0; }));
 }
 
-// Grammar: [-] digits [. digits] [e (+|-) digits], at least one mantissa digit; nothing else.
-std::optional<Decimal> parse_decimal(std::string_view text) {
-    Decimal d;
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') {
-        d.negative = true;
-        ++i;
-    }
-    bool any_digit = false;
+// Every digit as written; the reader has checked the grammar.
+ExactDecimal exact(const Decimal& read) {
+    ExactDecimal d;
+    d.negative = read.negative;
     bool seen_point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (is_digit(c)) {
-            any_digit = true;
-            d.digits.push_back(static_cast<unsigned char>(c - '0'));
-            d.fraction_digits += seen_point ? 1 : 0;
-        } else if (c == '.' && !seen_point) {
+    for (const char c : read.mantissa) {
+        if (c == '.') {
             seen_point = true;
-        } else {
-            break;
+            continue;
         }
+        d.digits.push_back(static_cast<unsigned char>(c - '0'));
+        d.fraction_digits += seen_point ? 1 : 0;
     }
-    if (!any_digit) {
-        return std::nullopt;
-    }
-    if (i < text.size()) {
-        if (text[i] != 'e' || i + 1 >= text.size() || (text[i + 1] != '+' && text[i + 1] != '-')) {
-            return std::nullopt;
-        }
-        d.exponent_negative = text[i + 1] == '-';
-        d.exponent_digits = text.substr(i + 2);
-        if (d.exponent_digits.empty() ||
-            !std::all_of(d.exponent_digits.begin(), d.exponent_digits.end(), is_digit)) {
-            return std::nullopt;
-        }
+    if (!read.exponent_text.empty()) {
+        d.exponent_negative = read.exponent_text.front() == '-';
+        d.exponent_digits = read.exponent_text.substr(1);
     }
     drop_leading_zeros(d.digits);
     return d;
@@ -78,16 +55,16 @@ constexpr std::int64_t exponent_cap = 100'000'000'000'000'000;  // 10^17
 // when its magnitude comes near that. Column by column from the most significant written digit:
 // once the running sum passes the cap, the columns left (at most 9 per term each) cannot bring
 // it back, and the fraction digits, bounded by the texts' lengths, cannot either.
-std::int64_t exponent_sum(std::initializer_list<const Decimal*> terms) {
+std::int64_t exponent_sum(std::initializer_list<const ExactDecimal*> terms) {
     std::size_t width = 0;
     std::int64_t fraction_digits = 0;
-    for (const Decimal* d : terms) {
+    for (const ExactDecimal* d : terms) {
         width = std::max(width, d->exponent_digits.size());
         fraction_digits += d->fraction_digits;
     }
     std::int64_t sum = 0;
     for (std::size_t column = width; column-- > 0;) {  // column: the power of ten
-        for (const Decimal* d : terms) {
+        for (const ExactDecimal* d : terms) {
             const std::size_t size = d->exponent_digits.size();
             const int digit = column < size ? d->exponent_digits[size - 1 - column] - '0' : 0;
             sum += d->exponent_negative ? -digit : digit;
@@ -165,20 +142,12 @@ std::optional<Fen> to_fen(bool negative, const Digits& digits, std::int64_t expo
 
 }  // namespace
 
-std::optional<Fen> exact_text_to_fen(std::string_view text) {
-    const std::optional<Decimal> d = parse_decimal(text);
-    return d ? to_fen(d->negative, d->digits, exponent_sum({&*d})) : std::nullopt;
-}
-
-std::optional<Fen> exact_product_to_fen(int factor, std::string_view a, std::string_view b) {
-    const std::optional<Decimal> da = parse_decimal(a);
-    const std::optional<Decimal> db = parse_decimal(b);
-    if (!da || !db) {
-        return std::nullopt;
-    }
-    const bool negative = (factor < 0) != (da->negative != db->negative);
-    return to_fen(negative, multiply(multiply(magnitude_digits(factor), da->digits), db->digits),
-                  exponent_sum({&*da, &*db}));
+std::optional<Fen> exact_product_to_fen(int factor, const Decimal& a, const Decimal& b) {
+    const ExactDecimal da = exact(a);
+    const ExactDecimal db = exact(b);
+    const bool negative = (factor < 0) != (da.negative != db.negative);
+    return to_fen(negative, multiply(multiply(magnitude_digits(factor), da.digits), db.digits),
+                  exponent_sum({&da, &db}));
 }
 
 }  // namespace pixtallo::engine::quote::detail

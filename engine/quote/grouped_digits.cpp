@@ -2,22 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/decimal.hpp"
+
 namespace pixtallo::engine::quote {
-namespace {
-
-bool all_digits(std::string_view text) noexcept {
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-}  // namespace
 
 std::string grouped_digits(std::string_view number) {
     const std::size_t sign = number.starts_with('-') ? 1 : 0;
     const std::size_t point = std::min(number.find('.'), number.size());
     const std::string_view whole = number.substr(sign, point - sign);
     const std::string_view fraction = number.substr(point);
-    if (whole.empty() || !all_digits(whole) ||
-        (!fraction.empty() && !all_digits(fraction.substr(1)))) {
+    if (whole.empty() || !read_decimal(number, {})) {
         return std::string(number);
     }
     std::string text(number.substr(0, sign));

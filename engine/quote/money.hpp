@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/decimal.hpp"
+
 namespace pixtallo::engine::quote {
 
 using Fen = std::int64_t;
@@ -18,6 +20,9 @@ inline constexpr Fen fen_limit = 100'000'000'000'000;
 // from zero at the fen. None when the text is not such a number (1.#INF, empty, trailing letters)
 // or its rounded magnitude reaches fen_limit.
 std::optional<Fen> text_to_fen(std::string_view text) noexcept;
+
+// A decimal read in whatever forms its field accepts, rounded as text_to_fen rounds.
+std::optional<Fen> decimal_to_fen(const Decimal& amount) noexcept;
 
 // The exact product of number texts, `factor` times `a` times `b`, rounded half away from zero at
 // the fen; none as for text_to_fen.

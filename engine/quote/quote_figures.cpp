@@ -1,11 +1,11 @@
 #include "engine/quote/quote_figures.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
 
 #include "engine/convert.hpp"
+#include "engine/decimal.hpp"
 #include "engine/quote/module_pixels.hpp"
 
 namespace pixtallo::engine::quote {
@@ -25,10 +25,9 @@ std::string_view trim_blanks(std::string_view text) noexcept {
 // A whole number of up to 13 digits without leading zeros: the real form writes it back as it
 // is, so reading and writing it can be skipped.
 bool is_plain_whole_number(std::string_view text) noexcept {
-    if (text.empty() || text.size() > 13 || (text.front() == '0' && text.size() > 1)) {
-        return false;
-    }
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<Decimal> d = read_decimal(text, {});
+    return d && !d->negative && text.size() <= 13 && text.find('.') == std::string_view::npos &&
+           (text.front() != '0' || text.size() == 1);
 }
 
 // A whole number in decimal, appended without a temporary string.

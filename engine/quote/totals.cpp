@@ -1,51 +1,22 @@
 #include "engine/quote/totals.hpp"
 
-#include "engine/fullwidth_fold.hpp"
+#include "engine/decimal.hpp"
 #include "engine/quote/blank.hpp"
 #include "engine/quote/capital_numerals.hpp"
 #include "engine/quote/quote_figures.hpp"
+#include "engine/round_half_away.hpp"
 
 namespace pixtallo::engine::quote {
 namespace {
 
 constexpr int max_tax_decimals = 4;
 
-// The text with full-width forms folded and blanks around it dropped, when it is a plain number:
-// an optional "-", digits and at most one "." with a digit somewhere. Empty otherwise.
-std::string plain_number(std::string_view text) {
-    std::string folded;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const detail::FoldedChar c = detail::fold_at(text, pos);
-        if (c.ascii == detail::not_ascii) {
-            return {};
-        }
-        folded += c.ascii;
-        pos += c.length;
-    }
-    const auto first = folded.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return {};
-    }
-    folded = folded.substr(first, folded.find_last_not_of(" \t") - first + 1);
-    bool digit = false;
-    bool point = false;
-    for (std::size_t i = 0; i < folded.size(); ++i) {
-        const char c = folded[i];
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else if (!(c == '-' && i == 0)) {
-            return {};
-        }
-    }
-    return digit ? folded : std::string{};
-}
+// Plain numbers as people type them: full-width forms and blanks around allowed, no exponent.
+constexpr DecimalForms plain_forms{.full_width = true, .blanks_around = true};
 
-
-// The text without one "%" or "％" at its end, blanks after it included.
+// The text without one "%" or "％" at its end, blanks around it dropped.
 std::string_view without_percent_sign(std::string_view text) {
-    text = text.substr(0, text.find_last_not_of(" \t") + 1);  // npos + 1 is 0: all blanks
+    text = without_blanks_around(text);
     for (const std::string_view sign : {std::string_view("%"), std::string_view("％")}) {
         if (text.ends_with(sign)) {
             return text.substr(0, text.size() - sign.size());
@@ -54,49 +25,29 @@ std::string_view without_percent_sign(std::string_view text) {
     return text;
 }
 
-// n / d rounded half away from zero; d > 0.
-Fen divide_rounded(__int128 n, __int128 d) {
-    const __int128 magnitude = ((n < 0 ? -n : n) * 2 + d) / (2 * d);
-    return static_cast<Fen>(n < 0 ? -magnitude : magnitude);
-}
-
 }  // namespace
 
 std::optional<Fen> plain_amount_to_fen(std::string_view text) {
-    const std::string number = plain_number(text);
-    if (number.empty()) {
-        return std::nullopt;
-    }
-    return text_to_fen(number);
+    const std::optional<Decimal> amount = read_decimal(text, plain_forms);
+    return amount ? decimal_to_fen(*amount) : std::nullopt;
 }
 
 std::optional<TaxRate> read_tax_rate(std::string_view text) {
-    const std::string number = plain_number(without_percent_sign(text));
-    if (number.empty() || number.front() == '-') {
+    const std::optional<Decimal> number = read_decimal(without_percent_sign(text), plain_forms);
+    // Without an exponent form the exponent is minus the decimals written, trailing zeros too.
+    if (!number || number->negative || number->overflow ||
+        -number->exponent > max_tax_decimals) {
         return std::nullopt;
     }
-    TaxRate rate{0, 0, {}};
-    bool point = false;
-    for (const char c : number) {
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        if (point && ++rate.decimals > max_tax_decimals) {
-            return std::nullopt;
-        }
-        rate.scaled = rate.scaled * 10 + (c - '0');
-        if (rate.scaled > 100 * 10'000) {  // above 100 %, whatever the decimals
-            return std::nullopt;
-        }
-    }
+    TaxRate rate{0, static_cast<int>(-number->exponent), {}};
     std::int64_t unit = 1;  // 10^decimals
     for (int i = 0; i < rate.decimals; ++i) {
         unit *= 10;
     }
-    if (rate.scaled > 100 * unit) {
+    if (number->digits > static_cast<Wide>(100 * unit)) {
         return std::nullopt;
     }
+    rate.scaled = static_cast<std::int64_t>(number->digits);
     // As it prints: no leading zeros before the units, no trailing zeros after the point.
     const std::int64_t whole = rate.scaled / unit;
     std::string fraction = std::to_string(rate.scaled % unit + unit).substr(1);
@@ -150,12 +101,12 @@ Totals sum_up(Fen screen, Fen cost, const BuyerEntries& entries,
                              "”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。"});
             return totals;
         }
-        __int128 denominator = 100;  // per cent, then one more 10 for each decimal
-        for (int i = 0; i < totals.tax_rate->decimals; ++i) {
-            denominator *= 10;
-        }
-        totals.tax = divide_rounded(static_cast<__int128>(totals.subtotal) * totals.tax_rate->scaled,
-                                    denominator);
+        // Per cent, then one more 10 for each decimal.
+        const Fen magnitude = totals.subtotal < 0 ? -totals.subtotal : totals.subtotal;
+        const auto tax = static_cast<Fen>(divide_by_power_of_ten_half_away_from_zero(
+            static_cast<Wide>(magnitude) * static_cast<Wide>(totals.tax_rate->scaled),
+            2 + totals.tax_rate->decimals));
+        totals.tax = totals.subtotal < 0 ? -tax : tax;
     }
     totals.payable = totals.subtotal + totals.tax;
     if (!problems.empty()) {

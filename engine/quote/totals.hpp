@@ -42,8 +42,8 @@ struct TotalsProblem {
     std::string message;  // a whole sentence naming the field
 };
 
-// A plain amount of yuan: optional blanks, an optional "-", digits with at most one ".", full-width
-// forms folded; rounded half away from zero at the fen. None for anything else ("1,500", "3千",
+// A plain amount of yuan: blanks around it (is_blank's), an optional "-", digits with at most one
+// ".", full-width forms folded; rounded half away from zero at the fen. None for anything else ("1,500", "3千",
 // "1e3") and for amounts of 10^12 yuan or more.
 std::optional<Fen> plain_amount_to_fen(std::string_view text);
 

@@ -66,6 +66,20 @@ INSTANTIATE_TEST_SUITE_P(
                     FenCase{"123456789012.345", 12345678901235, "TwelveDigitsHalfUp"}),
     test::names_from(&FenCase::label));
 
+// More digits than a reading keeps: the dropped ones lie below the fen's rounding digit.
+INSTANTIATE_TEST_SUITE_P(
+    ManyDigits, TextToFen,
+    testing::Values(FenCase{"0.004" + std::string(45, '9'), 0, "JustBelowHalfFen"},
+                    FenCase{"0.005" + std::string(44, '0') + "1", 1, "JustAboveHalfFen"},
+                    FenCase{"-0.005" + std::string(44, '0'), -1, "NegativeHalfFen"},
+                    FenCase{"999999999999.994" + std::string(40, '9'), 99999999999999,
+                            "JustBelowTheLimit"},
+                    FenCase{"999999999999.995" + std::string(40, '0'), std::nullopt,
+                            "RoundsOntoTheLimit"},
+                    FenCase{std::string(45, '1'), std::nullopt, "FortyFiveDigitYuan"},
+                    FenCase{"0." + std::string(50, '0') + "7", 0, "FarBelowAFen"}),
+    test::names_from(&FenCase::label));
+
 INSTANTIATE_TEST_SUITE_P(NotANumber, TextToFen,
                          testing::Values(FenCase{"1.#INF", std::nullopt, "Infinity"},
                                          FenCase{"-1.#INF", std::nullopt, "NegativeInfinity"},

@@ -4,6 +4,7 @@
 #include "engine/quote/totals.hpp"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 #include "tests/test_names.hpp"
@@ -55,6 +56,42 @@ TEST(Totals, WithoutExtrasOrTaxThePayableIsTheScreen) {
     EXPECT_EQ(t.subtotal, 3'144'960);
     EXPECT_EQ(t.payable, 3'144'960);
     EXPECT_EQ(t.payable_in_capitals, "叁万壹仟肆佰肆拾玖元陆角整");
+}
+
+// An amount as people type it: full-width forms folded, blanks around it (line breaks of a
+// multi-line box too) dropped, nothing else.
+TEST(Totals, PlainAmountsReadAsTyped) {
+    const struct {
+        const char* text;
+        std::optional<Fen> fen;
+    } cases[] = {
+        {"3000", 300'000},
+        {"-500", -50'000},
+        {"０.００５", 1},  // half away from zero at the fen
+        {"－５００", -50'000},
+        {"\u3000 800\t", 80'000},
+        {"3000\r\n", 300'000},
+        {"\n-1.5\n", -150},
+        {"+500", std::nullopt},
+        {"＋５００", std::nullopt},
+        {"5 00", std::nullopt},
+        {"1e3", std::nullopt},
+        {"1.5e+003", std::nullopt},
+        {"1000000000000", std::nullopt},  // 10^12 yuan
+        {"999999999999.994", 99'999'999'999'999},
+    };
+    for (const auto& [text, fen] : cases) {
+        EXPECT_EQ(plain_amount_to_fen(text), fen) << '"' << text << '"';
+    }
+}
+
+// The rate's blanks are the amounts' blanks, around the percent sign as well.
+TEST(Totals, ARateReadsWithLineBreaksAround) {
+    for (const char* typed : {"13\n", "13%\r\n", "\n13 %\u3000"}) {
+        const auto rate = read_tax_rate(typed);
+        ASSERT_TRUE(rate) << typed;
+        EXPECT_EQ(rate->text, "13") << typed;
+    }
 }
 
 struct TaxCase {

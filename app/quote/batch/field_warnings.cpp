@@ -7,6 +7,7 @@
 
 #include "app/quote/quoted_text.hpp"
 #include "engine/convert.hpp"
+#include "engine/decimal.hpp"
 #include "engine/quote/hand_over_checks.hpp"
 
 namespace pixtallo::app::quote::batch {
@@ -29,20 +30,10 @@ std::string column_label(std::size_t column, engine::Field field) {
     return label;
 }
 
-// Digits with at most one point: read whole, as written.
+// Digits with at most one point and no sign: read whole, as written.
 bool is_plain_number(std::string_view text) noexcept {
-    bool point = false;
-    bool any_digit = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            any_digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return any_digit;
+    const std::optional<engine::Decimal> d = engine::read_decimal(text, {});
+    return d && !d->negative;
 }
 
 // The digits before the point of a plain number; three at most is below 1000 m, and far fewer
