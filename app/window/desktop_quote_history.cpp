@@ -14,7 +14,7 @@ namespace pixtallo::app::window {
 // opened; a log that cannot be written keeps neither the sheet nor its opening back.
 ui::KeptSheet DesktopQuoteHistory::keep_and_open_sheet(const ui::SheetOrder& order) {
     namespace quote = engine::quote;
-    const quote::CalendarTime time = processes_.local_time();
+    const engine::CalendarTime time = processes_.local_time();
     std::string number;
     std::string name;
     const launch::PathOrProblem kept =
