@@ -19,6 +19,7 @@
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/quote.hpp"
+#include "engine/quote/sheet_heading.hpp"
 #include "engine/quote/sheets.hpp"
 #include "engine/quote/totals.hpp"
 
