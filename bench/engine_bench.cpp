@@ -19,6 +19,7 @@
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/quote.hpp"
+#include "engine/quote/sheet_heading.hpp"
 #include "engine/quote/sheets.hpp"
 #include "engine/quote/totals.hpp"
 
@@ -203,7 +204,7 @@ void sheet_kept_in_history(benchmark::State& state) {
         const auto made = quote::make_quote(preset, fields);
         const quote::Quote& q = std::get<quote::Quote>(made);
         const quote::Totals totals = std::get<quote::Totals>(quote::make_totals(q, buyer));
-        const quote::CalendarTime now = services.local_time();
+        const CalendarTime now = services.local_time();
         const pixtallo::launch::PathOrProblem kept =
             pixtallo::launch::keep_new_file(services, [&](int copy) {
                 const std::string number = quote::sheet_number(now, copy);

@@ -10,12 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/quote/sheet_heading.hpp"
+#include "engine/calendar_time.hpp"
 
 namespace pixtallo::launch {
-
-// A moment on the user's local clock, in the form the sheets' numbers and dates are made from.
-using LocalTime = engine::quote::CalendarTime;
 
 // How writing a new file ended.
 enum class NewFileOutcome : std::uint8_t {
@@ -104,7 +101,9 @@ class ProcessServices {
     // The path separator of the platform: '/' or '\\'.
     virtual char path_separator() const = 0;
 
-    virtual LocalTime local_time() = 0;
+    // The moment now on the user's local clock; the platforms' services read it with
+    // local_time_now.
+    virtual engine::CalendarTime local_time() = 0;
 
     // A failure the user is not shown: a line on standard error.
     virtual void report(std::string_view message) = 0;

@@ -54,7 +54,7 @@ void append_csv_cell(std::string& out, std::string_view cell) {
     out += '"';
 }
 
-void append_csv_typed_cell(std::string& out, std::string_view cell) {
+void append_csv_user_text(std::string& out, std::string_view cell) {
     if (!starts_a_formula(cell)) {
         append_csv_cell(out, cell);
         return;
@@ -65,9 +65,9 @@ void append_csv_typed_cell(std::string& out, std::string_view cell) {
 }
 
 // Other forms show junk: Calc keeps a leading tab or apostrophe in the cell it opens from CSV.
-void append_csv_typed_digits(std::string& out, std::string_view cell) {
+void append_csv_user_digits(std::string& out, std::string_view cell) {
     if (starts_a_formula(cell) || !is_digits_and_marks(cell)) {
-        append_csv_typed_cell(out, cell);
+        append_csv_user_text(out, cell);
         return;
     }
     out += "\"=\"\"";

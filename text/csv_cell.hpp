@@ -15,15 +15,15 @@ void append_csv_cell(std::string& out, std::string_view cell);
 // begins with =, +, -, @, a tab or a CR gets an apostrophe in front, as OWASP's advice on CSV
 // injection has it, so that the spreadsheet shows it as text and never runs it as a formula.
 // Figures of our own must not go through here: "-500.00" has to stay a number.
-void append_csv_typed_cell(std::string& out, std::string_view cell);
+void append_csv_user_text(std::string& out, std::string_view cell);
 
-// A typed text a spreadsheet would read as a number although it is none: a phone number loses
+// A user's text a spreadsheet would read as a number although it is none: a phone number loses
 // its leading 0, a long one turns into 1.38E+10, "(0755)2788" into a negative number. Made of
 // digits and the marks such numbers are written with (blank - ( ) . /), it is written as
 // ="...", a formula of one text constant, which Excel and LibreOffice Calc both show as the text
 // itself, and which stays text when the sheet is saved from there. No quote can be in the
 // constant, so nothing typed ever runs. Any other text, and one that starts with a formula's
-// sign, goes as append_csv_typed_cell has it.
-void append_csv_typed_digits(std::string& out, std::string_view cell);
+// sign, goes as append_csv_user_text has it.
+void append_csv_user_digits(std::string& out, std::string_view cell);
 
 }  // namespace pixtallo::text

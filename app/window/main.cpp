@@ -1,8 +1,9 @@
 #include <QApplication>
 #include <iostream>
 
+#include "app/window/desktop_launchers.hpp"
+#include "app/window/desktop_quote_history.hpp"
 #include "app/window/display_check.hpp"
-#include "app/window/window_handlers.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/qt/qt_backend.hpp"
@@ -22,8 +23,9 @@ int main(int argc, char** argv) {
     pixtallo::ui::Toolkit toolkit(backend);
     pixtallo::launch::xdg::XdgProcessServices processes(pixtallo::launch::xdg::user_search_path(),
                                                         std::cerr);
-    pixtallo::app::window::WindowHandlers handlers(processes);
-    pixtallo::ui::MainWindow window(toolkit, handlers);
+    pixtallo::app::window::DesktopLaunchers launchers(processes);
+    pixtallo::app::window::DesktopQuoteHistory history(processes);
+    pixtallo::ui::MainWindow window(toolkit, launchers, history);
     window.open();
     return window.run();
 }

@@ -4,7 +4,8 @@
 #include <shlobj.h>
 #include <string>
 
-#include "app/window/window_handlers.hpp"
+#include "app/window/desktop_launchers.hpp"
+#include "app/window/desktop_quote_history.hpp"
 #include "launch/win32/win32_process_services.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/win32/win32_backend.hpp"
@@ -34,8 +35,9 @@ int main() {
         pixtallo::ui::win32::Win32Backend backend(GetModuleHandleW(nullptr), settings_file());
         pixtallo::ui::Toolkit toolkit(backend);
         pixtallo::launch::win32::Win32ProcessServices processes;
-        pixtallo::app::window::WindowHandlers handlers(processes);
-        pixtallo::ui::MainWindow window(toolkit, handlers);
+        pixtallo::app::window::DesktopLaunchers launchers(processes);
+        pixtallo::app::window::DesktopQuoteHistory history(processes);
+        pixtallo::ui::MainWindow window(toolkit, launchers, history);
         window.open();
         status = window.run();
     }

@@ -43,13 +43,13 @@ class Row {
     // What people typed, and file names made from it.
     Row& typed(std::string_view value) {
         separate();
-        text::append_csv_typed_cell(text_, value);
+        text::append_csv_user_text(text_, value);
         return *this;
     }
     // A typed phone number: text, with its leading 0, in the spreadsheet.
     Row& typed_digits(std::string_view value) {
         separate();
-        text::append_csv_typed_digits(text_, value);
+        text::append_csv_user_digits(text_, value);
         return *this;
     }
     std::string end() {

@@ -4,17 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace pixtallo::engine::quote {
+#include "engine/calendar_time.hpp"
 
-// A moment on the user's calendar and clock, as the caller reads it.
-struct CalendarTime {
-    int year;
-    int month;  // 1..12
-    int day;
-    int hour;
-    int minute;
-    int second;
-};
+namespace pixtallo::engine::quote {
 
 // "20261212-154938"; copy 2 and later add "-2", "-3", ... so that names made in the same second
 // differ.

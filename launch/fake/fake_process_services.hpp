@@ -26,7 +26,7 @@ class FakeProcessServices final : public ProcessServices {
     std::map<std::string, std::string> unwritable_files;
     // Files another program holds (as Excel does on Windows): appending fails as locked.
     std::set<std::string> locked_files;
-    LocalTime time = {2026, 12, 12, 15, 49, 38};
+    engine::CalendarTime time = {2026, 12, 12, 15, 49, 38};
     std::vector<std::string> calls;
 
     bool shell_open(std::string_view address) override {
@@ -93,7 +93,7 @@ class FakeProcessServices final : public ProcessServices {
         return {true, false, {}};
     }
     char path_separator() const override { return '/'; }
-    LocalTime local_time() override { return time; }
+    engine::CalendarTime local_time() override { return time; }
     void report(std::string_view message) override {
         calls.push_back("report " + std::string(message));
     }

@@ -9,6 +9,7 @@
 #include <shlobj.h>
 #include <string>
 
+#include "launch/local_time.hpp"
 #include "text/wide.hpp"
 
 namespace pixtallo::launch::win32 {
@@ -312,10 +313,8 @@ AppendResult Win32ProcessServices::append_to_file(const std::string& path,
     return {true, false, {}};
 }
 
-LocalTime Win32ProcessServices::local_time() {
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+engine::CalendarTime Win32ProcessServices::local_time() {
+    return local_time_now();
 }
 
 void Win32ProcessServices::report(std::string_view message) {

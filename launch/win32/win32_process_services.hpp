@@ -19,7 +19,7 @@ class Win32ProcessServices final : public ProcessServices {
     NewFileResult write_new_file(const std::string& path, std::string_view bytes) override;
     AppendResult append_to_file(const std::string& path, const AppendedBytes& bytes) override;
     char path_separator() const override { return '\\'; }
-    LocalTime local_time() override;
+    engine::CalendarTime local_time() override;
     void report(std::string_view message) override;
 };
 

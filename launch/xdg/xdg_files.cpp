@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "launch/local_time.hpp"
 #include "launch/xdg/user_dirs.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
 
@@ -147,12 +147,8 @@ char XdgProcessServices::path_separator() const {
     return '/';
 }
 
-LocalTime XdgProcessServices::local_time() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
+engine::CalendarTime XdgProcessServices::local_time() {
+    return local_time_now();
 }
 
 }  // namespace pixtallo::launch::xdg

@@ -1,10 +1,12 @@
-// The window on the fake toolkit, with its own handlers over desktop services whose opener and
-// program start fail: each failed open is shown in a message naming what was not opened.
+// The window on the fake toolkit, with its own launchers and quote history over desktop services
+// whose opener and program start fail: each failed open is shown in a message naming what was not
+// opened.
 
 #include <gtest/gtest.h>
 #include <string>
 
-#include "app/window/window_handlers.hpp"
+#include "app/window/desktop_launchers.hpp"
+#include "app/window/desktop_quote_history.hpp"
 #include "launch/fake/fake_process_services.hpp"
 #include "tests/test_names.hpp"
 #include "ui/fake/fake_backend.hpp"
@@ -44,8 +46,9 @@ class FailedOpens : public testing::TestWithParam<FailedOpen> {
     ui::fake::FakeBackend fake;
     ui::Toolkit toolkit{fake};
     launch::fake::FakeProcessServices services;
-    WindowHandlers handlers{services};
-    ui::MainWindow window{toolkit, handlers};
+    DesktopLaunchers launchers{services};
+    DesktopQuoteHistory history{services};
+    ui::MainWindow window{toolkit, launchers, history};
 };
 
 TEST_P(FailedOpens, AreShownWithWhatWasNotOpened) {

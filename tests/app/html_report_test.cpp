@@ -60,7 +60,7 @@ TEST(HtmlOptions, UsageErrorsNameTheProblem) {
 
 TEST(HtmlReport, HeadingIsTheMomentsNumberAndDate) {
     const struct {
-        engine::quote::CalendarTime time;
+        engine::CalendarTime time;
         std::string number;
         std::string date;
     } cases[] = {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "app/window/window_handlers.hpp"
+#include "app/window/desktop_quote_history.hpp"
 #include "engine/quote/quote_log_row.hpp"
 #include "tests/engine/worked_example.hpp"
 #include "tests/launch/scratch_documents.hpp"
@@ -22,8 +22,10 @@ class QuoteLogFiles : public testing::Test {
         buyer.customer = customer;
         const quote::Totals totals =
             std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
-        return handlers.keep_and_open_sheet({kind, sheet_quote, totals, buyer, seller, {}});
+        return history.keep_and_open_sheet({kind, sheet_quote, totals, buyer, seller, {}});
     }
+    // Everything the user was told about keeping the sheet.
+    static std::string told(const ui::KeptSheet& kept) { return kept.failure + kept.warning; }
     std::string folder() {
         return documents.documents_folder() + documents.path_separator() + "Pixtallo";
     }
@@ -44,7 +46,7 @@ class QuoteLogFiles : public testing::Test {
     }
 
     tests::ScratchDocuments documents;
-    WindowHandlers handlers{documents};
+    DesktopQuoteHistory history{documents};
     quote::Quote sheet_quote = engine::test::worked_example_quote();
     quote::BuyerEntries buyer;
     quote::SellerProfile seller;
@@ -57,7 +59,7 @@ TEST_F(QuoteLogFiles, ThreeSheetsGiveThreeRows) {
                                          std::pair{quote::SheetKind::Costing, "甲公司"},
                                          std::pair{quote::SheetKind::Customer, "=乙,\"丙\""}}) {
         const ui::KeptSheet kept = keep(kind, customer);
-        ASSERT_EQ(kept.problem, "");
+        ASSERT_EQ(told(kept), "");
         const std::string log_now = log();
         ASSERT_TRUE(log_now.starts_with(rows));
         const std::string row = log_now.substr(rows.size());
@@ -72,17 +74,17 @@ TEST_F(QuoteLogFiles, ThreeSheetsGiveThreeRows) {
 }
 
 TEST_F(QuoteLogFiles, AReadOnlyLogStillLetsTheSheetThroughWithTheMessage) {
-    ASSERT_EQ(keep(quote::SheetKind::Customer, "甲公司").problem, "");
+    ASSERT_EQ(told(keep(quote::SheetKind::Customer, "甲公司")), "");
     const std::string before = log();
     const tests::ReadOnlyFile read_only(log_path());
     if (!read_only.made()) {
         GTEST_SKIP() << "this system lets the test's user write a read-only file";
     }
     const ui::KeptSheet kept = keep(quote::SheetKind::Costing, "甲公司");
-    EXPECT_TRUE(kept.problem.starts_with("报价记录未更新：无法写入 " + log_path() + "："))
-        << kept.problem;
-    EXPECT_GT(kept.problem.size(), ("报价记录未更新：无法写入 " + log_path() + "：").size());
-    EXPECT_EQ(kept.problem.find('\n'), std::string::npos);  // one message, one line
+    EXPECT_TRUE(kept.warning.starts_with("报价记录未更新：无法写入 " + log_path() + "："))
+        << kept.warning;
+    EXPECT_GT(kept.warning.size(), ("报价记录未更新：无法写入 " + log_path() + "：").size());
+    EXPECT_EQ(kept.warning.find('\n'), std::string::npos);  // one message, one line
     ASSERT_EQ(documents.opened.size(), 2u);
     EXPECT_TRUE(last_file_name().starts_with("成本明细-"));
     EXPECT_NE(tests::file_bytes(documents.opened.back()).find("成本明细"), std::string::npos);
@@ -92,12 +94,12 @@ TEST_F(QuoteLogFiles, AReadOnlyLogStillLetsTheSheetThroughWithTheMessage) {
 #ifdef _WIN32
 // Excel keeps others from writing a workbook it shows: the message says to close it there.
 TEST_F(QuoteLogFiles, ALogOpenInExcelStillLetsTheSheetThroughWithTheMessage) {
-    ASSERT_EQ(keep(quote::SheetKind::Customer, "甲公司").problem, "");
+    ASSERT_EQ(told(keep(quote::SheetKind::Customer, "甲公司")), "");
     const std::string before = log();
     const tests::HeldOpenFile excel(log_path());
     ASSERT_TRUE(excel.held());
     const ui::KeptSheet kept = keep(quote::SheetKind::Costing, "甲公司");
-    EXPECT_EQ(kept.problem, "报价记录未更新：" + log_path() +
+    EXPECT_EQ(kept.warning, "报价记录未更新：" + log_path() +
                                 " 正在被其他程序（如 Excel）使用，请在 Excel 中关闭它后再试。");
     ASSERT_EQ(documents.opened.size(), 2u);
     EXPECT_TRUE(last_file_name().starts_with("成本明细-"));
@@ -121,7 +123,7 @@ TEST_F(QuoteLogFiles, ALogAnotherProgramChangedStaysAsItIs) {
         SCOPED_TRACE(c.what);
         replace_log(c.log);
         const ui::KeptSheet kept = keep(quote::SheetKind::Customer, "甲公司");
-        ASSERT_EQ(kept.problem, "");
+        ASSERT_EQ(told(kept), "");
         const std::string after = log();
         ASSERT_TRUE(after.starts_with(c.log + c.between + kept.number + ",")) << after;
         EXPECT_TRUE(after.ends_with("," + last_file_name() + "\r\n")) << after;
@@ -138,7 +140,7 @@ TEST_F(QuoteLogFiles, ALogReSavedInGbkGetsItsRowInGb18030) {
         text::append_gb18030(gbk_log, "编号,时间,类别,客户\r\n1,2026/1/2 10:00,报价单,乙公司\r\n"));
     replace_log(gbk_log);
     const ui::KeptSheet kept = keep(quote::SheetKind::Customer, "甲公司");
-    ASSERT_EQ(kept.problem, "");
+    ASSERT_EQ(told(kept), "");
     const std::string after = log();
     ASSERT_TRUE(after.starts_with(gbk_log));
     EXPECT_FALSE(text::is_valid_utf8(after));
@@ -156,12 +158,12 @@ TEST_F(QuoteLogFiles, ALogInAnotherEncodingGivesWayToTheNextFile) {
     const std::string utf16_log("\xFF\xFE\x16\x7F\xF7\x53\r\0\n\0", 10);
     replace_log(utf16_log);
     const ui::KeptSheet first = keep(quote::SheetKind::Customer, "甲公司");
-    EXPECT_EQ(first.problem, log_path() +
+    EXPECT_EQ(first.warning, log_path() +
                                  " 已被其他程序以 UTF-8 和 GB18030 以外的编码保存，无法续写；"
                                  "报价记录从此记在 " +
                                  log_path("报价记录-2.csv") + "。");
     const ui::KeptSheet second = keep(quote::SheetKind::Costing, "甲公司");
-    EXPECT_EQ(second.problem, "");
+    EXPECT_EQ(told(second), "");
     EXPECT_EQ(log(), utf16_log);
     const std::string next = tests::file_bytes(log_path("报价记录-2.csv"));
     ASSERT_TRUE(next.starts_with(quote::quote_log_start() + first.number + ",")) << next;

@@ -44,7 +44,7 @@ class ScratchDocuments final : public launch::ProcessServices {
         return real_->append_to_file(path, bytes);
     }
     char path_separator() const override { return real_->path_separator(); }
-    launch::LocalTime local_time() override { return real_->local_time(); }
+    engine::CalendarTime local_time() override { return real_->local_time(); }
     void report(std::string_view) override {}
 
     std::vector<std::string> opened;

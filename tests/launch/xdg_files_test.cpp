@@ -123,7 +123,7 @@ TEST_F(TemporaryFolder, AFailedAppendSaysWhyAndIsNeverLocked) {
 TEST(LocalTime, IsAPlausibleCalendarMoment) {
     std::ostringstream errors;
     XdgProcessServices services("", errors);
-    const LocalTime now = services.local_time();
+    const engine::CalendarTime now = services.local_time();
     EXPECT_GE(now.year, 2024);
     EXPECT_TRUE(now.month >= 1 && now.month <= 12);
     EXPECT_TRUE(now.day >= 1 && now.day <= 31);

@@ -39,15 +39,15 @@ const TypedCase typed_cases[] = {
     {"ApostropheKept", "'已有", "'已有"},
 };
 
-class TypedCell : public testing::TestWithParam<TypedCase> {};
+class UserText : public testing::TestWithParam<TypedCase> {};
 
-TEST_P(TypedCell, IsWrittenAsTextAndQuotedWhenItMustBe) {
+TEST_P(UserText, IsWrittenAsTextAndQuotedWhenItMustBe) {
     std::string out;
-    append_csv_typed_cell(out, GetParam().typed);
+    append_csv_user_text(out, GetParam().typed);
     EXPECT_EQ(out, GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, TypedCell, testing::ValuesIn(typed_cases),
+INSTANTIATE_TEST_SUITE_P(Cells, UserText, testing::ValuesIn(typed_cases),
                          test::names_from(&TypedCase::label));
 
 // Texts of digits stay texts, leading 0 and all, as a text constant; no typed quote ever gets into
@@ -67,15 +67,15 @@ const TypedCase digits_cases[] = {
     {"Empty", "", ""},
 };
 
-class TypedDigits : public testing::TestWithParam<TypedCase> {};
+class UserDigits : public testing::TestWithParam<TypedCase> {};
 
-TEST_P(TypedDigits, StayTextWithoutEverRunningWhatWasTyped) {
+TEST_P(UserDigits, StayTextWithoutEverRunningWhatWasTyped) {
     std::string out;
-    append_csv_typed_digits(out, GetParam().typed);
+    append_csv_user_digits(out, GetParam().typed);
     EXPECT_EQ(out, GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, TypedDigits, testing::ValuesIn(digits_cases),
+INSTANTIATE_TEST_SUITE_P(Cells, UserDigits, testing::ValuesIn(digits_cases),
                          test::names_from(&TypedCase::label));
 
 }  // namespace

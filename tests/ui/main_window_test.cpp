@@ -37,7 +37,7 @@ class OpenWindow : public testing::Test {
     fake::FakeBackend fake;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, handlers};
+    MainWindow window{toolkit, handlers, handlers};
 };
 
 TEST_F(OpenWindow, BuildsInReverseLayoutOrderThenCompletesCreationBeforeShowing) {

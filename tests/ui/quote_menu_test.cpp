@@ -83,7 +83,7 @@ class QuoteMenu : public testing::Test {
     fake::FakeBackend fake;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, handlers};
+    MainWindow window{toolkit, handlers, handlers};
 };
 
 TEST_F(QuoteMenu, OpensOnTheBackgroundLabelsGroupBoxesPresetButtonsAndTheBanner) {
@@ -308,12 +308,27 @@ TEST_F(QuoteMenu, OpeningTheLogIsHandedOnAndItsProblemShown) {
     EXPECT_EQ(fake.warnings(), std::vector<std::string>{handlers.log_problem});
 }
 
+// A sheet kept with a warning (its log not written, say) is shown the warning and still pairs
+// with the next sheet of the same quote.
+TEST_F(QuoteMenu, AWarnedSheetIsToldAndStillPairs) {
+    type_worked_example();
+    fake.click(control_id("按钮1"));
+    handlers.sheet_warning = "报价记录未更新：无法写入 /home/user/Documents/Pixtallo/报价记录.csv";
+    choose("生成客户报价单…");
+    choose("生成成本明细…");
+    EXPECT_EQ(fake.warnings(), std::vector<std::string>(2, handlers.sheet_warning));
+    EXPECT_EQ(handler_calls(), (std::vector<std::string>{
+                                   "handler keep_and_open_sheet 报价单 5.2 3144960",
+                                   "handler keep_and_open_sheet 成本明细 5.2 3144960 N1",
+                               }));
+}
+
 TEST_F(QuoteMenu, AFailureIsShownAndTheWindowGoesOn) {
     type_worked_example();
     fake.click(control_id("按钮1"));
-    handlers.sheet_problem = "无法写入文件 /home/user/Documents/Pixtallo/x.html：Permission denied";
+    handlers.sheet_failure = "无法写入文件 /home/user/Documents/Pixtallo/x.html：Permission denied";
     fake.press_key(Key::P, false, true);
-    EXPECT_EQ(fake.warnings(), std::vector<std::string>{handlers.sheet_problem});
+    EXPECT_EQ(fake.warnings(), std::vector<std::string>{handlers.sheet_failure});
 
     fake.clipboard_available = false;
     choose("复制报价文字");
@@ -338,7 +353,7 @@ TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
         fake::FakeBackend fake;
         RecordingHandlers handlers{fake};
         Toolkit toolkit{fake};
-        MainWindow window{toolkit, handlers};
+        MainWindow window{toolkit, handlers, handlers};
         window.open();
         for (const auto& [field, text] : typed) {
             EXPECT_EQ(fake.text(field_box(field)), "");
@@ -353,7 +368,7 @@ TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
     fake.settings = store;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, handlers};
+    MainWindow window{toolkit, handlers, handlers};
     window.open();
     for (const auto& [field, text] : typed) {
         EXPECT_EQ(fake.text(field_box(field)), text) << engine::field_name(field);

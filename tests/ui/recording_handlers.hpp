@@ -1,17 +1,18 @@
 #pragma once
-// Handlers that record each call into the fake toolkit's own log, so the order relative to the
-// toolkit calls shows.
+// Launchers and a quote history that record each call into the fake toolkit's own log, so the order
+// relative to the toolkit calls shows.
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ui/fake/fake_backend.hpp"
-#include "ui/main_window/bound_handlers.hpp"
+#include "ui/main_window/launchers.hpp"
+#include "ui/main_window/quote_history.hpp"
 
 namespace pixtallo::ui {
 
-class RecordingHandlers final : public BoundHandlers {
+class RecordingHandlers final : public Launchers, public QuoteHistory {
   public:
     explicit RecordingHandlers(fake::FakeBackend& fake) : fake_(fake) {}
     std::string run_system_calculator() override {
@@ -26,15 +27,19 @@ class RecordingHandlers final : public BoundHandlers {
         fake_.note("handler open_link " + std::string(address));
     }
     // Notes the kind, the screen width, the amount payable and the number asked for; gives each
-    // new sheet the next number, N1, N2, ...
+    // new sheet the next number, N1, N2, ..., and none when it fails.
     KeptSheet keep_and_open_sheet(const SheetOrder& order) override {
         fake_.note("handler keep_and_open_sheet " +
                    std::string(engine::quote::sheet_title(order.kind)) + " " +
                    order.quote.screen_width + " " + std::to_string(order.totals.payable) +
                    (order.number.empty() ? "" : " " + order.number));
         orders.push_back({order.buyer, order.seller});
-        return {sheet_problem,
-                order.number.empty() ? "N" + std::to_string(++numbers) : order.number};
+        if (!sheet_failure.empty()) {
+            return {{}, sheet_failure, {}};
+        }
+        return {order.number.empty() ? "N" + std::to_string(++numbers) : order.number,
+                {},
+                sheet_warning};
     }
     std::string open_quote_folder() override {
         fake_.note("handler open_quote_folder");
@@ -45,7 +50,8 @@ class RecordingHandlers final : public BoundHandlers {
         return log_problem;
     }
 
-    std::string sheet_problem;
+    std::string sheet_failure;
+    std::string sheet_warning;
     std::string log_problem;
     // The entries and profile each sheet was ordered with.
     std::vector<std::pair<engine::quote::BuyerEntries, engine::quote::SellerProfile>> orders;

@@ -94,7 +94,7 @@ class ResultBoxesInTheWindow : public testing::Test {
     fake::FakeBackend fake;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, handlers};
+    MainWindow window{toolkit, handlers, handlers};
 };
 
 TEST_F(ResultBoxesInTheWindow, ALongCostIsShownSmallerWithItsWholeTextInTheTooltip) {

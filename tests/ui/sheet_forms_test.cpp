@@ -39,7 +39,7 @@ class SheetForms : public testing::Test {
         fake->settings = settings;
         handlers = std::make_unique<RecordingHandlers>(*fake);
         toolkit = std::make_unique<Toolkit>(*fake);
-        window = std::make_unique<MainWindow>(*toolkit, *handlers);
+        window = std::make_unique<MainWindow>(*toolkit, *handlers, *handlers);
         window->open();
     }
     void quote_worked_example() {

@@ -13,12 +13,12 @@
 
 namespace pixtallo::ui {
 
-MainWindow::MainWindow(Toolkit& toolkit, BoundHandlers& handlers)
+MainWindow::MainWindow(Toolkit& toolkit, Launchers& launchers, QuoteHistory& history)
     : toolkit_(toolkit),
-      handlers_(handlers),
+      launchers_(launchers),
       fields_(toolkit_),
       results_(toolkit_),
-      quote_actions_(toolkit_, handlers_, fields_, results_) {
+      quote_actions_(toolkit_, history, fields_, results_) {
     toolkit_.set_event_sink(*this);
 }
 
@@ -106,7 +106,7 @@ void MainWindow::timer_ticked(ControlId timer) {
 }
 
 void MainWindow::link_pressed(ControlId, std::string_view address) {
-    handlers_.open_link(address);
+    launchers_.open_link(address);
 }
 
 void MainWindow::text_edited(ControlId edit_box) {
@@ -153,12 +153,12 @@ void MainWindow::fire(std::string_view control_name, int event, const LeftPress&
             watch_banner_hover(toolkit_);
             break;
         case Handler::RunSystemCalculator:
-            if (const std::string problem = handlers_.run_system_calculator(); !problem.empty()) {
+            if (const std::string problem = launchers_.run_system_calculator(); !problem.empty()) {
                 toolkit_.show_warning(problem);
             }
             break;
         case Handler::OpenBannerWebPage:
-            handlers_.open_banner_web_page(press);
+            launchers_.open_banner_web_page(press);
             break;
     }
 }

@@ -4,9 +4,10 @@
 
 #include <string_view>
 
-#include "ui/main_window/bound_handlers.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
+#include "ui/main_window/launchers.hpp"
 #include "ui/main_window/quote_actions.hpp"
+#include "ui/main_window/quote_history.hpp"
 #include "ui/main_window/result_boxes.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
@@ -14,8 +15,8 @@ namespace pixtallo::ui {
 
 class MainWindow final : private EventSink {
   public:
-    // The window's handlers share `toolkit` with it.
-    MainWindow(Toolkit& toolkit, BoundHandlers& handlers);
+    // The launchers and the quote history share `toolkit` with it.
+    MainWindow(Toolkit& toolkit, Launchers& launchers, QuoteHistory& history);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -41,7 +42,7 @@ class MainWindow final : private EventSink {
     void fire(std::string_view control, int event, const LeftPress& press = {});
 
     Toolkit& toolkit_;
-    BoundHandlers& handlers_;
+    Launchers& launchers_;
     EditBoxFields fields_;
     ResultBoxes results_;
     QuoteActions quote_actions_;

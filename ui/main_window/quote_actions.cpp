@@ -51,9 +51,9 @@ void QuoteActions::carry_out(QuoteCommand command) {
         case QuoteCommand::SheetSettings:
             return edit_profile(toolkit_);
         case QuoteCommand::OpenFolder:
-            return warn_about(handlers_.open_quote_folder());
+            return warn_about(history_.open_quote_folder());
         case QuoteCommand::OpenLog:
-            return warn_about(handlers_.open_quote_log());
+            return warn_about(history_.open_quote_log());
         case QuoteCommand::RememberPrices:
             if (!remember_prices(toolkit_, fields_)) {
                 toolkit_.show_warning("无法保存单价设置。");
@@ -103,16 +103,15 @@ void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
         identity.inputs.push_back(fields_.read(field));
     }
     const engine::quote::SellerProfile profile = read_profile(toolkit_);
-    const KeptSheet kept = handlers_.keep_and_open_sheet(
+    const KeptSheet kept = history_.keep_and_open_sheet(
         {kind, *quote, std::get<engine::quote::Totals>(totals), entries_, profile,
          identity == numbered_ ? number_ : std::string()});
     if (!kept.number.empty()) {
         numbered_ = std::move(identity);
         number_ = kept.number;
     }
-    if (!kept.problem.empty()) {
-        toolkit_.show_warning(kept.problem);
-    }
+    warn_about(kept.failure);
+    warn_about(kept.warning);
 }
 
 std::optional<engine::quote::Quote> QuoteActions::fresh_quote() {

@@ -9,8 +9,8 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/buyer_entries.hpp"
-#include "ui/main_window/bound_handlers.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
+#include "ui/main_window/quote_history.hpp"
 #include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/result_boxes.hpp"
 #include "ui/toolkit/toolkit.hpp"
@@ -19,9 +19,9 @@ namespace pixtallo::ui {
 
 class QuoteActions {
   public:
-    QuoteActions(Toolkit& toolkit, BoundHandlers& handlers, EditBoxFields& fields,
+    QuoteActions(Toolkit& toolkit, QuoteHistory& history, EditBoxFields& fields,
                  ResultBoxes& results)
-        : toolkit_(toolkit), handlers_(handlers), fields_(fields), results_(results) {}
+        : toolkit_(toolkit), history_(history), fields_(fields), results_(results) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
     void preset_clicked(const engine::PresetEntry& preset) { last_preset_ = &preset; }
@@ -44,7 +44,7 @@ class QuoteActions {
     };
 
     void carry_out(QuoteCommand command);
-    // Shows what a handler says went wrong; nothing when it says nothing.
+    // Shows what the quote history says went wrong; nothing when it says nothing.
     void warn_about(const std::string& problem);
     void copy_text();
     void make_sheet(engine::quote::SheetKind kind);
@@ -56,7 +56,7 @@ class QuoteActions {
     bool passes_hand_over_checks();
 
     Toolkit& toolkit_;
-    BoundHandlers& handlers_;
+    QuoteHistory& history_;
     EditBoxFields& fields_;
     ResultBoxes& results_;
     const engine::PresetEntry* last_preset_ = nullptr;

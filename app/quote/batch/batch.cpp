@@ -99,7 +99,7 @@ void append_cells(std::string& out, const csv::CsvRow& row) {
         if (i > 0) {
             out += ',';
         }
-        text::append_csv_typed_cell(out, row[i]);
+        text::append_csv_user_text(out, row[i]);
     }
 }
 
@@ -282,7 +282,7 @@ class Batch {
                 text += ',';
             }
             if (i < row.size()) {
-                text::append_csv_typed_cell(text, row[i]);
+                text::append_csv_user_text(text, row[i]);
             }
         }
         text.append(engine::result_fields.size() + csv_figure_count, ',');

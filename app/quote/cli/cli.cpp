@@ -5,13 +5,13 @@
 #include "app/quote/batch/batch.hpp"
 #include "app/quote/cli/hand_over_warnings.hpp"
 #include "app/quote/cli/help_text.hpp"
-#include "app/quote/cli/local_time.hpp"
 #include "app/quote/cli/options.hpp"
 #include "app/quote/cli/seller_profile_file.hpp"
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/reports/html_report.hpp"
 #include "app/quote/reports/reports.hpp"
 #include "app/quote/version.hpp"
+#include "launch/local_time.hpp"
 #include "text/utf8.hpp"
 
 namespace pixtallo::app::quote::cli {
@@ -49,9 +49,10 @@ ExitStatus append_sheet(std::string& out, const PresetQuote& quote, const Option
         diagnostics.report(error.what());
         return ExitStatus::Failure;
     }
-    const auto none = reports::append_html_sheet(
-        out, quote,
-        {options.sheet, options.buyer, seller, reports::sheet_heading_at(local_time_now())});
+    const auto none =
+        reports::append_html_sheet(out, quote,
+                                   {options.sheet, options.buyer, seller,
+                                    reports::sheet_heading_at(launch::local_time_now())});
     if (none) {
         diagnostics.report("no quote for " + std::string(quote.preset->key) + ": " + none->reason);
         return ExitStatus::Failure;

@@ -4,7 +4,7 @@
 
 namespace pixtallo::app::quote::reports {
 
-engine::quote::SheetHeading sheet_heading_at(const engine::quote::CalendarTime& time) {
+engine::quote::SheetHeading sheet_heading_at(const engine::CalendarTime& time) {
     return {engine::quote::sheet_number(time), engine::quote::sheet_date(time)};
 }
 

@@ -12,7 +12,7 @@
 namespace pixtallo::app::quote::reports {
 
 // The number ("20261212-154938") and the date ("2026年12月12日") of a sheet made at `time`.
-engine::quote::SheetHeading sheet_heading_at(const engine::quote::CalendarTime& time);
+engine::quote::SheetHeading sheet_heading_at(const engine::CalendarTime& time);
 
 // What a sheet from the command line prints besides the quote.
 struct SheetEntries {

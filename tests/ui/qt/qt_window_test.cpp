@@ -21,7 +21,8 @@
 #include <QTimer>
 #include <sstream>
 
-#include "app/window/window_handlers.hpp"
+#include "app/window/desktop_launchers.hpp"
+#include "app/window/desktop_quote_history.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/seller_profile.hpp"
@@ -113,7 +114,8 @@ class QtWindowTest : public QObject {
     std::ostringstream errors_;
     std::unique_ptr<launch::xdg::XdgProcessServices> processes_;
     QString stub(const char* name) const { return stubs_.filePath(QString::fromLatin1(name)); }
-    std::unique_ptr<app::window::WindowHandlers> handlers_;
+    std::unique_ptr<app::window::DesktopLaunchers> launchers_;
+    std::unique_ptr<app::window::DesktopQuoteHistory> history_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QTranslator> translations_;
 
@@ -142,8 +144,9 @@ class QtWindowTest : public QObject {
         write_stub(stub("gnome-calculator"), "#!/bin/sh\necho started >> \"$0.log\"\n");
         processes_ =
             std::make_unique<launch::xdg::XdgProcessServices>(stubs_.path().toStdString(), errors_);
-        handlers_ = std::make_unique<app::window::WindowHandlers>(*processes_);
-        window_ = std::make_unique<MainWindow>(*services_, *handlers_);
+        launchers_ = std::make_unique<app::window::DesktopLaunchers>(*processes_);
+        history_ = std::make_unique<app::window::DesktopQuoteHistory>(*processes_);
+        window_ = std::make_unique<MainWindow>(*services_, *launchers_, *history_);
         window_->open();
         QVERIFY(QTest::qWaitForWindowExposed(toolkit_->window()));
     }

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window/window_handlers.hpp"
+#include "app/window/desktop_launchers.hpp"
+#include "app/window/desktop_quote_history.hpp"
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/sheets.hpp"
@@ -38,7 +39,7 @@ namespace {
 using pixtallo::tests::win32::file_bytes;
 using pixtallo::tests::win32::temporary_path;
 
-class CountingHandlers final : public BoundHandlers {
+class CountingHandlers final : public Launchers, public QuoteHistory {
   public:
     std::string run_system_calculator() override { return {}; }
     void open_banner_web_page(const LeftPress&) override { ++web_page_opens; }
@@ -369,7 +370,7 @@ class Win32Window : public testing::Test {
     Win32Backend backend{GetModuleHandleW(nullptr), settings_file};
     Toolkit toolkit{backend};
     CountingHandlers handlers;
-    MainWindow window{toolkit, handlers};
+    MainWindow window{toolkit, handlers, handlers};
 };
 
 TEST_F(Win32Window, HasItsTitleOuterSizeToolFrameAndTaskbarButton) {
@@ -875,8 +876,8 @@ TEST(Win32Settings, AFailedWriteLeavesTheEarlierSettings) {
     DeleteFileW(file.c_str());
 }
 
-// The program's own window, handlers and Windows services, with its documents and settings in
-// temporary places.
+// The program's own window, launchers, quote history and Windows services, with its documents and
+// settings in temporary places.
 class Win32QuoteWindow : public testing::Test {
   protected:
     static void SetUpTestSuite() { OleInitialize(nullptr); }
@@ -922,8 +923,9 @@ class Win32QuoteWindow : public testing::Test {
     Win32Backend backend{GetModuleHandleW(nullptr), settings_file};
     Toolkit toolkit{backend};
     tests::ScratchDocuments documents;
-    app::window::WindowHandlers handlers{documents};
-    MainWindow window{toolkit, handlers};
+    app::window::DesktopLaunchers launchers{documents};
+    app::window::DesktopQuoteHistory history{documents};
+    MainWindow window{toolkit, launchers, history};
 };
 
 TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering) {
@@ -1105,7 +1107,7 @@ TEST_F(Win32QuoteWindow, RememberedPricesComeBackInTheNextWindow) {
     }
     Win32Backend next_backend(GetModuleHandleW(nullptr), settings_file);
     Toolkit next_toolkit(next_backend);
-    MainWindow next(next_toolkit, handlers);
+    MainWindow next(next_toolkit, launchers, history);
     next.open();
     next_backend.pump();
     const auto next_text = [&](std::string_view name) {

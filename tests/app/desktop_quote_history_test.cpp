@@ -1,8 +1,8 @@
-// The window's handlers on recording desktop services: each kept sheet gets its row in the quote
+// The quote history on recording desktop services: each kept sheet gets its row in the quote
 // log; a log that cannot be written keeps neither the sheet nor its opening back, and is told in
 // one message; the menu's item opens the log.
 
-#include "app/window/window_handlers.hpp"
+#include "app/window/desktop_quote_history.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,11 +24,11 @@ class KeptSheets : public testing::Test {
     KeptSheets() { buyer.customer = "甲公司"; }
 
     ui::KeptSheet keep(quote::SheetKind kind, std::string number = {}) {
-        return handlers.keep_and_open_sheet({kind, sheet_quote, totals, buyer, seller, number});
+        return history.keep_and_open_sheet({kind, sheet_quote, totals, buyer, seller, number});
     }
 
     launch::fake::FakeProcessServices services;
-    WindowHandlers handlers{services};
+    DesktopQuoteHistory history{services};
     quote::Quote sheet_quote = engine::test::worked_example_quote();
     quote::BuyerEntries buyer;
     quote::Totals totals = std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
@@ -39,8 +39,8 @@ class KeptSheets : public testing::Test {
 TEST_F(KeptSheets, EachSheetGetsItsRowInTheLog) {
     const ui::KeptSheet customer = keep(quote::SheetKind::Customer);
     const ui::KeptSheet costing = keep(quote::SheetKind::Costing, customer.number);
-    EXPECT_EQ(customer.problem, "");
-    EXPECT_EQ(costing.problem, "");
+    EXPECT_EQ(customer.failure + customer.warning, "");
+    EXPECT_EQ(costing.failure + costing.warning, "");
     const std::string& log = services.files.at(log_path);
     const std::string rows = log.substr(quote::quote_log_start().size());
     EXPECT_TRUE(log.starts_with(quote::quote_log_start()));
@@ -86,11 +86,12 @@ TEST_F(KeptSheets, ALogThatCannotBeWrittenStillLetsTheSheetThrough) {
         SCOPED_TRACE(c.what);
         launch::fake::FakeProcessServices refusing;
         c.arrange(refusing);
-        WindowHandlers refused{refusing};
+        DesktopQuoteHistory refused{refusing};
         const ui::KeptSheet kept = refused.keep_and_open_sheet(
             {quote::SheetKind::Customer, sheet_quote, totals, buyer, seller, {}});
         const std::string sheet = folder + "/报价单-20261212-154938-甲公司.html";
-        EXPECT_EQ(kept.problem, c.problem);
+        EXPECT_EQ(kept.warning, c.problem);
+        EXPECT_EQ(kept.failure, "");
         EXPECT_EQ(kept.number, "20261212-154938");
         EXPECT_TRUE(refusing.files.contains(sheet));
         EXPECT_EQ(refusing.calls.back(), "shell_open " + sheet);
@@ -103,7 +104,8 @@ TEST_F(KeptSheets, AnUnopenedSheetAndAnUnwrittenLogAreOneMessage) {
     services.shell_ok = false;
     services.unwritable_files[log_path] = "Permission denied";
     const ui::KeptSheet kept = keep(quote::SheetKind::Costing);
-    EXPECT_EQ(kept.problem, "成本明细已保存在 " + folder +
+    EXPECT_EQ(kept.failure, "");
+    EXPECT_EQ(kept.warning, "成本明细已保存在 " + folder +
                                 "/成本明细-20261212-154938-甲公司.html，但无法打开它。\n"
                                 "报价记录未更新：无法写入 " +
                                 log_path + "：Permission denied");
@@ -112,14 +114,17 @@ TEST_F(KeptSheets, AnUnopenedSheetAndAnUnwrittenLogAreOneMessage) {
 TEST_F(KeptSheets, ASheetNotKeptIsNotLogged) {
     services.unwritable_files[folder + "/报价单-20261212-154938-甲公司.html"] = "Disk full";
     const ui::KeptSheet kept = keep(quote::SheetKind::Customer);
-    EXPECT_NE(kept.problem, "");
+    EXPECT_EQ(kept.failure,
+              "无法写入文件 " + folder + "/报价单-20261212-154938-甲公司.html：Disk full");
+    EXPECT_EQ(kept.warning, "");
+    EXPECT_EQ(kept.number, "");
     EXPECT_FALSE(services.files.contains(log_path));
 }
 
 TEST_F(KeptSheets, TheMenusItemOpensTheLog) {
     keep(quote::SheetKind::Customer);
     const std::string before = services.files.at(log_path);
-    EXPECT_EQ(handlers.open_quote_log(), "");
+    EXPECT_EQ(history.open_quote_log(), "");
     EXPECT_EQ(services.calls.back(), "shell_open " + log_path);
     EXPECT_EQ(services.files.at(log_path), before);
 }

@@ -1,35 +1,20 @@
-#include "app/window/window_handlers.hpp"
+#include "app/window/desktop_quote_history.hpp"
 
 #include "engine/quote/quote_log_row.hpp"
 #include "engine/quote/sheet_heading.hpp"
 #include "engine/quote/sheets.hpp"
-#include "launch/launchers.hpp"
-#include "launch/open_link.hpp"
 #include "launch/quote_history.hpp"
 #include "launch/quote_log.hpp"
 
 namespace pixtallo::app::window {
 
-std::string WindowHandlers::run_system_calculator() {
-    return launch::run_system_calculator(processes_);
-}
-
-// Where the banner was pressed makes no difference.
-void WindowHandlers::open_banner_web_page(const ui::LeftPress&) {
-    launch::open_banner_web_page(processes_);
-}
-
-void WindowHandlers::open_link(std::string_view address) {
-    launch::open_link(processes_, address);
-}
-
 // A sheet with a number of its own is numbered from the clock, copy 2 and later adding "-2",
 // ...; one that pairs with an earlier sheet keeps that number, and only its file name gets the
 // copy's mark, so kept files never replace one another. A kept sheet is logged before it is
 // opened; a log that cannot be written keeps neither the sheet nor its opening back.
-ui::KeptSheet WindowHandlers::keep_and_open_sheet(const ui::SheetOrder& order) {
+ui::KeptSheet DesktopQuoteHistory::keep_and_open_sheet(const ui::SheetOrder& order) {
     namespace quote = engine::quote;
-    const quote::CalendarTime time = processes_.local_time();
+    const engine::CalendarTime time = processes_.local_time();
     std::string number;
     std::string name;
     const launch::PathOrProblem kept =
@@ -47,19 +32,19 @@ ui::KeptSheet WindowHandlers::keep_and_open_sheet(const ui::SheetOrder& order) {
                                                          {number, quote::sheet_date(time)}})};
         });
     if (!kept.problem.empty()) {
-        return {kept.problem, {}};
+        return {{}, kept.problem, {}};
     }
-    std::string problem = launch::append_to_quote_log(
+    std::string warning = launch::append_to_quote_log(
         processes_, quote::quote_log_row(
                         {number, time, order.kind, order.quote, order.totals, order.buyer, name}));
     if (!processes_.shell_open(kept.path)) {
-        problem = std::string(quote::sheet_title(order.kind)) + "已保存在 " + kept.path +
-                  "，但无法打开它。" + (problem.empty() ? "" : "\n" + problem);
+        warning = std::string(quote::sheet_title(order.kind)) + "已保存在 " + kept.path +
+                  "，但无法打开它。" + (warning.empty() ? "" : "\n" + warning);
     }
-    return {std::move(problem), number};
+    return {number, {}, std::move(warning)};
 }
 
-std::string WindowHandlers::open_quote_folder() {
+std::string DesktopQuoteHistory::open_quote_folder() {
     const launch::PathOrProblem folder = launch::quote_folder(processes_);
     if (!folder.problem.empty()) {
         return folder.problem;
@@ -70,7 +55,7 @@ std::string WindowHandlers::open_quote_folder() {
     return {};
 }
 
-std::string WindowHandlers::open_quote_log() {
+std::string DesktopQuoteHistory::open_quote_log() {
     return launch::open_quote_log(processes_);
 }
 

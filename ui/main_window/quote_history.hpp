@@ -1,0 +1,49 @@
+#pragma once
+// Where the quote menu's sheets are kept: the quote history's folder and its log. The quote
+// actions call it through this interface, so they can be tested against a recording history.
+
+#include <string>
+
+#include "engine/quote/quote.hpp"
+#include "engine/quote/sheets.hpp"
+#include "engine/quote/totals.hpp"
+
+namespace pixtallo::ui {
+
+// A sheet to keep: its kind, what it prints, and its number, empty for a new one from the clock.
+struct SheetOrder {
+    engine::quote::SheetKind kind;
+    const engine::quote::Quote& quote;
+    const engine::quote::Totals& totals;
+    const engine::quote::BuyerEntries& buyer;
+    const engine::quote::SellerProfile& seller;
+    std::string number;
+};
+
+// What became of it. A sheet not kept has a failure and no number; a kept one has its number,
+// and a warning when something after keeping it went wrong. Each message is what the user must
+// be told, where and why.
+struct KeptSheet {
+    std::string number;
+    std::string failure;
+    std::string warning;
+};
+
+class QuoteHistory {
+  public:
+    // Writes the sheet into the quote history under a new name, adds its row to the quote log,
+    // then opens it. A log that cannot be written, or a sheet that cannot be opened, is a
+    // warning: the sheet is kept all the same.
+    virtual KeptSheet keep_and_open_sheet(const SheetOrder& order) = 0;
+    // Opens the quote history's folder, making it first when needed; what the user must be told
+    // when it failed, empty when it worked.
+    virtual std::string open_quote_folder() = 0;
+    // Opens the quote log, with its header alone when no sheet has been logged yet; what the user
+    // must be told when it failed, empty when it worked.
+    virtual std::string open_quote_log() = 0;
+
+  protected:
+    ~QuoteHistory() = default;
+};
+
+}  // namespace pixtallo::ui
