@@ -1,0 +1,38 @@
+#include <cstdlib>
+
+#include "settings/os/os_settings_file.hpp"
+#include "settings/qt_import.hpp"
+
+namespace pixtallo::settings {
+namespace {
+
+std::optional<std::filesystem::path> config_folder() {
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+        return std::filesystem::path(config);
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        return std::filesystem::path(home) / ".config";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsFile> user_settings_file() {
+    const std::optional<std::filesystem::path> config = config_folder();
+    if (!config) {
+        return nullptr;
+    }
+    const std::filesystem::path folder = *config / "Pixtallo";
+    std::unique_ptr<SettingsFile> file = settings_file_at(folder / "pixtallo.ini");
+    // The Qt window kept its settings in QSettings' own file; it is read once, never changed.
+    std::error_code error;
+    if (std::filesystem::exists(folder / "Pixtallo.conf", error)) {
+        if (const auto old = settings_file_at(folder / "Pixtallo.conf")->read()) {
+            import_qt_settings(*file, *old);  // a failed import is tried again at the next start
+        }
+    }
+    return file;
+}
+
+}  // namespace pixtallo::settings
