@@ -27,7 +27,8 @@ class Store {
     // when the file cannot be read.
     std::optional<std::string> read(std::string_view key) const;
     // Sets or removes every key of the group in one replace of the file, keeping every other
-    // key as the file has it at that moment. False when nothing was saved.
+    // key as the file has it at that moment. False when nothing was saved: the file could not
+    // be changed, or a key or value is not valid UTF-8.
     bool save(std::span<const Setting> group);
 
   private:

@@ -3,6 +3,7 @@
 #include "settings/qt_import.hpp"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -43,11 +44,13 @@ TEST(QtImport, CarriesEveryEntryIntoANewFile) {
 }
 
 TEST(QtImport, LeavesAnExistingFileAlone) {
-    for (const std::string existing : {"", "\xEF\xBB\xBF[Pixtallo]\r\nprices/card=1600\r\n"}) {
+    using Settings = std::map<std::string, std::string, std::less<>>;
+    for (const Settings& existing : {Settings{}, Settings{{"prices/card", "1600"}}}) {
         FakeSettingsFile file;
-        file.text = existing;
+        file.settings = existing;
+        file.exists = true;
         ASSERT_TRUE(import_qt_settings(file, qt_file));
-        EXPECT_EQ(file.text, existing);
+        EXPECT_EQ(file.settings, existing);
     }
 }
 

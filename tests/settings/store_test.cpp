@@ -3,24 +3,26 @@
 #include "settings/store.hpp"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/fake/fake_settings_file.hpp"
-#include "settings/windows_ini.hpp"
 
 namespace pixtallo::settings {
 namespace {
 
-const std::string old_file = "\xEF\xBB\xBF[Pixtallo]\r\nprofile/company=旧公司\r\nprices/card=1500\r\n";
+using Settings = std::map<std::string, std::string, std::less<>>;
+
+const Settings old_settings = {{"profile/company", "旧公司"}, {"prices/card", "1500"}};
 
 TEST(Store, SaveMergesTheGroupIntoTheFileAsItIsNow) {
     FakeSettingsFile file;
-    file.text = old_file;
+    file.settings = old_settings;
     Store store(file);
     // Another window's save since this store last read: kept, not overwritten by a stale copy.
-    file.text = ini_with_value(*file.text, "prices/frame", "30");
+    file.settings["prices/frame"] = "30";
     const std::vector<Setting> group = {{"profile/company", "新公司"},
                                         {"profile/payment", "预付\n余款"},
                                         {"prices/card", std::nullopt}};
@@ -33,12 +35,26 @@ TEST(Store, SaveMergesTheGroupIntoTheFileAsItIsNow) {
 
 TEST(Store, FailedSaveLeavesTheOldFileWhole) {
     FakeSettingsFile file;
-    file.text = old_file;
+    file.settings = old_settings;
     file.writable = false;
     Store store(file);
     const std::vector<Setting> group = {{"profile/company", "新公司"}, {"profile/phone", "123"}};
     EXPECT_FALSE(store.save(group));
-    EXPECT_EQ(file.text, old_file);
+    EXPECT_EQ(file.settings, old_settings);
+}
+
+// A text that is not UTF-8 would not read back as it was written; the whole group is refused.
+TEST(Store, RefusesAGroupWithTextThatIsNotUtf8) {
+    const std::vector<Setting> groups[] = {
+        {{"profile/company", "新公司"}, {"profile/phone", "\xFF"}},
+        {{"profile/company", "新公司"}, {"\xC3", "x"}},
+    };
+    for (const std::vector<Setting>& group : groups) {
+        FakeSettingsFile file;
+        file.settings = old_settings;
+        EXPECT_FALSE(Store(file).save(group));
+        EXPECT_EQ(file.settings, old_settings);
+    }
 }
 
 TEST(Store, ReadsNothingFromAMissingFile) {
