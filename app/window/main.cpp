@@ -4,6 +4,8 @@
 #include "app/window/display_check.hpp"
 #include "app/window/window_handlers.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
+#include "settings/os/os_settings_file.hpp"
+#include "settings/store.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/qt/qt_backend.hpp"
 #include "ui/qt/qt_looks.hpp"
@@ -23,7 +25,9 @@ int main(int argc, char** argv) {
     pixtallo::launch::xdg::XdgProcessServices processes(pixtallo::launch::xdg::user_search_path(),
                                                         std::cerr);
     pixtallo::app::window::WindowHandlers handlers(processes);
-    pixtallo::ui::MainWindow window(toolkit, handlers);
+    const auto settings_file = pixtallo::settings::user_settings_file();
+    pixtallo::settings::Store store(*settings_file);
+    pixtallo::ui::MainWindow window(toolkit, store, handlers);
     window.open();
     return window.run();
 }

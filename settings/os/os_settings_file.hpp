@@ -15,8 +15,8 @@ std::unique_ptr<SettingsFile> settings_file_at(const std::filesystem::path& path
 
 // The user's settings file: $XDG_CONFIG_HOME/Pixtallo/pixtallo.ini (~/.config/... without it) on
 // Linux, %APPDATA%\Pixtallo\pixtallo.ini on Windows. On Linux, an old Qt window's
-// Pixtallo.conf beside it is imported first, once (settings/qt_import.hpp). None when the
-// system names no such folder.
+// Pixtallo.conf beside it is imported first, once (settings/qt_import.hpp). A NoSettingsFile
+// when the system names no such folder.
 std::unique_ptr<SettingsFile> user_settings_file();
 
 }  // namespace pixtallo::settings

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "settings/no_settings_file.hpp"
 #include "settings/os/os_settings_file.hpp"
 #include "settings/qt_import.hpp"
 
@@ -21,7 +22,7 @@ std::optional<std::filesystem::path> config_folder() {
 std::unique_ptr<SettingsFile> user_settings_file() {
     const std::optional<std::filesystem::path> config = config_folder();
     if (!config) {
-        return nullptr;
+        return std::make_unique<NoSettingsFile>();
     }
     const std::filesystem::path folder = *config / "Pixtallo";
     std::unique_ptr<SettingsFile> file = settings_file_at(folder / "pixtallo.ini");

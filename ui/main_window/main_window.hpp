@@ -8,14 +8,16 @@
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_actions.hpp"
 #include "ui/main_window/result_boxes.hpp"
+#include "settings/store.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
 
 class MainWindow final : private EventSink {
   public:
-    // The window's handlers share `toolkit` with it.
-    MainWindow(Toolkit& toolkit, BoundHandlers& handlers);
+    // The window's handlers share `toolkit` with it; `store` keeps the profile and the
+    // remembered prices.
+    MainWindow(Toolkit& toolkit, settings::Store& store, BoundHandlers& handlers);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -41,6 +43,7 @@ class MainWindow final : private EventSink {
     void fire(std::string_view control, int event, const LeftPress& press = {});
 
     Toolkit& toolkit_;
+    settings::Store& store_;
     BoundHandlers& handlers_;
     EditBoxFields fields_;
     ResultBoxes results_;

@@ -13,15 +13,16 @@
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/result_boxes.hpp"
+#include "settings/store.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
 
 class QuoteActions {
   public:
-    QuoteActions(Toolkit& toolkit, BoundHandlers& handlers, EditBoxFields& fields,
-                 ResultBoxes& results)
-        : toolkit_(toolkit), handlers_(handlers), fields_(fields), results_(results) {}
+    QuoteActions(Toolkit& toolkit, settings::Store& store, BoundHandlers& handlers,
+                 EditBoxFields& fields, ResultBoxes& results)
+        : toolkit_(toolkit), store_(store), handlers_(handlers), fields_(fields), results_(results) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
     void preset_clicked(const engine::PresetEntry& preset) { last_preset_ = &preset; }
@@ -56,6 +57,7 @@ class QuoteActions {
     bool passes_hand_over_checks();
 
     Toolkit& toolkit_;
+    settings::Store& store_;
     BoundHandlers& handlers_;
     EditBoxFields& fields_;
     ResultBoxes& results_;

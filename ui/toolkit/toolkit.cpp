@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "text/utf8.hpp"
 
 namespace pixtallo::ui {
 
@@ -68,13 +67,6 @@ std::optional<std::vector<std::string>> Toolkit::ask_form(std::string_view title
         return std::vector<FormProblem>{};
     };
     return backend_.ask_form(title, fields, check ? check : accept_all);
-}
-
-bool Toolkit::write_setting(std::string_view key, std::string_view value) {
-    if (!text::is_valid_utf8(key) || !text::is_valid_utf8(value)) {
-        return false;
-    }
-    return backend_.write_setting(key, value);
 }
 
 }  // namespace pixtallo::ui
