@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -138,22 +139,32 @@ class EmptySettingsFolder : public ::testing::Environment {
 const auto* const empty_settings_folder =
     ::testing::AddGlobalTestEnvironment(new EmptySettingsFolder);
 
-// The worked example with the buyer, three extra lines and 13 % tax, and the profile the window
-// keeps: every figure to the fen, and every text escaped.
+// The worked example with the buyer, three extra lines and 13 % tax, and the profile an older
+// version's window kept in QSettings' file: every figure to the fen, and every text escaped.
+// That file is carried into pixtallo.ini at the first run and then left alone: the profile is
+// found there once the old file is gone.
 TEST(HtmlSheetProgram, PrintsTheWindowsProfileAndTheBuyersEntries) {
     const std::filesystem::path conf = EmptySettingsFolder::folder() / "Pixtallo/Pixtallo.conf";
-    std::ofstream(conf, std::ios::binary)
-        << "[General]\nprices/card=1500\n\n"
-           "[profile]\n"
-           "company=<b>\\\"甲&乙\\\"</b>\n"
-           "bank=\"招商银行, 深圳分行\"\n"
-           "tax_note=以上价格含13%增值税专用发票\n"
-           "remarks=第一行\\n第二行\n";
+    const std::filesystem::path ini = EmptySettingsFolder::folder() / "Pixtallo/pixtallo.ini";
+    const std::string old_text =
+        "[General]\nprices/card=1500\n\n"
+        "[profile]\n"
+        "company=<b>\\\"甲&乙\\\"</b>\n"
+        "bank=\"招商银行, 深圳分行\"\n"
+        "tax_note=以上价格含13%增值税专用发票\n"
+        "remarks=第一行\\n第二行\n";
+    std::ofstream(conf, std::ios::binary) << old_text;
     const ProgramResult result = run(
         with(worked_example, {"--format", "html", "--customer", "甲公司", "--extra",
                               "安装调试费=3000", "--extra", "运输费=800", "--extra", "优惠=-500",
                               "--tax-rate", "13"}));
+    std::ifstream old_file(conf, std::ios::binary);
+    const std::string left{std::istreambuf_iterator<char>(old_file), {}};
     std::filesystem::remove(conf);
+    const ProgramResult next = run(with(worked_example, {"--format", "html"}));
+    std::filesystem::remove(ini);
+    std::filesystem::remove(ini.string() + ".lock");
+    EXPECT_EQ(left, old_text);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     for (const std::string text :
          {"&lt;b&gt;&quot;甲&amp;乙&quot;&lt;/b&gt;", "招商银行, 深圳分行", "以上价格含13%增值税专用发票",
@@ -162,6 +173,8 @@ TEST(HtmlSheetProgram, PrintsTheWindowsProfileAndTheBuyersEntries) {
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
     }
     EXPECT_EQ(result.out.find("<b>"), std::string::npos);
+    ASSERT_EQ(next.exit_code, 0) << next.err;
+    EXPECT_NE(next.out.find("招商银行, 深圳分行"), std::string::npos);
 }
 
 TEST(HtmlSheetProgram, AProfileOrEntriesThatStopTheSheetExitOne) {
