@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "settings/settings_file.hpp"
 
@@ -18,5 +20,11 @@ std::unique_ptr<SettingsFile> settings_file_at(const std::filesystem::path& path
 // Pixtallo.conf beside it is imported first, once (settings/qt_import.hpp). A NoSettingsFile
 // when the system names no such folder.
 std::unique_ptr<SettingsFile> user_settings_file();
+
+// The user's settings file's text for a reader that writes nothing (the command line): while
+// that file does not exist, an old Qt window's Pixtallo.conf instead (Linux), in its own layout
+// (settings/setting_in_file.hpp reads either); empty when there is neither. None when the file
+// is there but cannot be read.
+std::optional<std::string> user_settings_text();
 
 }  // namespace pixtallo::settings

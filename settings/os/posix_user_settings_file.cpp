@@ -17,6 +17,15 @@ std::optional<std::filesystem::path> config_folder() {
     return std::nullopt;
 }
 
+// The old Qt window's settings file, when there is one: QSettings' own file, read, never changed.
+std::optional<std::string> old_qt_settings(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::exists(folder / "Pixtallo.conf", error)) {
+        return std::nullopt;
+    }
+    return settings_file_at(folder / "Pixtallo.conf")->read();
+}
+
 }  // namespace
 
 std::unique_ptr<SettingsFile> user_settings_file() {
@@ -26,14 +35,25 @@ std::unique_ptr<SettingsFile> user_settings_file() {
     }
     const std::filesystem::path folder = *config / "Pixtallo";
     std::unique_ptr<SettingsFile> file = settings_file_at(folder / "pixtallo.ini");
-    // The Qt window kept its settings in QSettings' own file; it is read once, never changed.
-    std::error_code error;
-    if (std::filesystem::exists(folder / "Pixtallo.conf", error)) {
-        if (const auto old = settings_file_at(folder / "Pixtallo.conf")->read()) {
-            import_qt_settings(*file, *old);  // a failed import is tried again at the next start
-        }
+    if (const auto old = old_qt_settings(folder)) {
+        import_qt_settings(*file, *old);  // a failed import is tried again at the next start
     }
     return file;
+}
+
+std::optional<std::string> user_settings_text() {
+    const std::optional<std::filesystem::path> config = config_folder();
+    if (!config) {
+        return std::string();
+    }
+    const std::filesystem::path folder = *config / "Pixtallo";
+    std::error_code error;
+    if (!std::filesystem::exists(folder / "pixtallo.ini", error)) {
+        if (auto old = old_qt_settings(folder)) {
+            return old;
+        }
+    }
+    return settings_file_at(folder / "pixtallo.ini")->read();
 }
 
 }  // namespace pixtallo::settings

@@ -18,4 +18,6 @@ std::unique_ptr<SettingsFile> user_settings_file() {
     return file;
 }
 
+std::optional<std::string> user_settings_text() { return user_settings_file()->read(); }
+
 }  // namespace pixtallo::settings

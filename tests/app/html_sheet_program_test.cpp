@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -140,9 +139,9 @@ const auto* const empty_settings_folder =
     ::testing::AddGlobalTestEnvironment(new EmptySettingsFolder);
 
 // The worked example with the buyer, three extra lines and 13 % tax, and the profile an older
-// version's window kept in QSettings' file: every figure to the fen, and every text escaped.
-// That file is carried into pixtallo.ini at the first run and then left alone: the profile is
-// found there once the old file is gone.
+// version's window kept in QSettings' file, read while there is no pixtallo.ini yet: every
+// figure to the fen, and every text escaped. The command line writes no file; once there is a
+// pixtallo.ini, it is the one read.
 TEST(HtmlSheetProgram, PrintsTheWindowsProfileAndTheBuyersEntries) {
     const std::filesystem::path conf = EmptySettingsFolder::folder() / "Pixtallo/Pixtallo.conf";
     const std::filesystem::path ini = EmptySettingsFolder::folder() / "Pixtallo/pixtallo.ini";
@@ -158,13 +157,12 @@ TEST(HtmlSheetProgram, PrintsTheWindowsProfileAndTheBuyersEntries) {
         with(worked_example, {"--format", "html", "--customer", "甲公司", "--extra",
                               "安装调试费=3000", "--extra", "运输费=800", "--extra", "优惠=-500",
                               "--tax-rate", "13"}));
-    std::ifstream old_file(conf, std::ios::binary);
-    const std::string left{std::istreambuf_iterator<char>(old_file), {}};
-    std::filesystem::remove(conf);
+    const bool made_a_file = std::filesystem::exists(ini);
+    std::ofstream(ini, std::ios::binary) << "[Pixtallo]\r\nprofile/bank=新银行\r\n";
     const ProgramResult next = run(with(worked_example, {"--format", "html"}));
+    std::filesystem::remove(conf);
     std::filesystem::remove(ini);
-    std::filesystem::remove(ini.string() + ".lock");
-    EXPECT_EQ(left, old_text);
+    EXPECT_FALSE(made_a_file);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     for (const std::string text :
          {"&lt;b&gt;&quot;甲&amp;乙&quot;&lt;/b&gt;", "招商银行, 深圳分行", "以上价格含13%增值税专用发票",
@@ -174,7 +172,8 @@ TEST(HtmlSheetProgram, PrintsTheWindowsProfileAndTheBuyersEntries) {
     }
     EXPECT_EQ(result.out.find("<b>"), std::string::npos);
     ASSERT_EQ(next.exit_code, 0) << next.err;
-    EXPECT_NE(next.out.find("招商银行, 深圳分行"), std::string::npos);
+    EXPECT_NE(next.out.find("新银行"), std::string::npos);
+    EXPECT_EQ(next.out.find("招商银行"), std::string::npos);
 }
 
 TEST(HtmlSheetProgram, AProfileOrEntriesThatStopTheSheetExitOne) {

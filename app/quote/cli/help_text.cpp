@@ -77,9 +77,9 @@ exits 1; json has "quote": null and "quote_problem").
 The seller's profile for html comes from the window's settings: on Linux
 $XDG_CONFIG_HOME/Pixtallo/pixtallo.ini (~/.config/Pixtallo/pixtallo.ini), on
 Windows %APPDATA%\Pixtallo\pixtallo.ini, as filled in through the window's
-报价单设置… When there is none, the sheet has no letterhead. An older
-version's ~/.config/Pixtallo/Pixtallo.conf is carried into pixtallo.ini once,
-while there is no pixtallo.ini yet, and then left as it is.
+报价单设置… When there is none, the sheet has no letterhead. While there is
+no pixtallo.ini yet, an older version's ~/.config/Pixtallo/Pixtallo.conf is
+read instead (the window carries it into pixtallo.ini when it next starts).
 
 With --preset, fields the window would ask about before handing the quote
 over are named on standard error, one line each: a text not read whole

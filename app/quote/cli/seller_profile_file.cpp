@@ -27,7 +27,7 @@ engine::quote::SellerProfile profile_in_settings(std::string_view text,
 
 engine::quote::SellerProfile load_seller_profile(const std::optional<std::string>& named) {
     if (!named) {
-        const std::optional<std::string> text = settings::user_settings_file()->read();
+        const std::optional<std::string> text = settings::user_settings_text();
         if (!text) {
             throw ProfileError("cannot read the settings file pixtallo.ini");
         }
