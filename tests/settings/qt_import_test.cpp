@@ -19,7 +19,7 @@ constexpr std::string_view qt_file =
     "[General]\nversion=2\n\n"
     "[prices]\ncard=1500\nother=\"500; \\x5b89\\x88c5\"\n\n"
     "[profile]\ncompany=\\x661f\\x8f89\\x5149\\x7535\npayment=\"a\\nb\"\nremarks=@@at\n"
-    "empty=@Invalid()\ncompany=second\n";
+    "empty=@Invalid()\ncompany=second\nempty=later\n";
 
 TEST(QtImport, CarriesEveryEntryIntoANewFile) {
     FakeSettingsFile file;
