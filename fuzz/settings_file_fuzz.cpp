@@ -1,6 +1,7 @@
 // Settings files as a user's editor or another program may leave them: reading never fails, a
 // value written into the INI file comes back exactly, leaving every other key's value as it
-// was, and an old Qt file imported reads as Qt would read it. The input's first line is a key, its second a value, the rest the file.
+// was, and an old Qt file imported reads as Qt would read it. The input's first line is a key, its
+// second a value, the rest the file.
 
 #include <cstdint>
 #include <string>

@@ -11,7 +11,8 @@ namespace pixtallo::settings {
 
 // The file's next text, made from its current one (none when there is no file yet); none leaves
 // the file as it is.
-using FileChange = std::function<std::optional<std::string>(std::optional<std::string_view> current)>;
+using FileChange =
+    std::function<std::optional<std::string>(std::optional<std::string_view> current)>;
 
 class SettingsFile {
   public:

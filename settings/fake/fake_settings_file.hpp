@@ -22,8 +22,8 @@ class FakeSettingsFile final : public SettingsFile {
     std::optional<std::string> read() const override { return text(); }
 
     bool change(const FileChange& change) override {
-        std::optional<std::string> next =
-            change(exists || !settings.empty() ? std::optional<std::string_view>(text()) : std::nullopt);
+        std::optional<std::string> next = change(
+            exists || !settings.empty() ? std::optional<std::string_view>(text()) : std::nullopt);
         if (!next) {
             return true;
         }

@@ -1,11 +1,10 @@
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "settings/os/os_settings_file.hpp"
 
@@ -60,7 +59,8 @@ bool replace_file(const std::filesystem::path& path, std::string_view text) {
     temporary += ".new";
     bool written = false;
     {
-        const Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        const Descriptor fd(
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         written = fd.get() >= 0 && write_whole(fd.get(), text) && ::fsync(fd.get()) == 0;
     }
     if (written && ::rename(temporary.c_str(), path.c_str()) == 0) {

@@ -8,7 +8,8 @@ namespace pixtallo::settings {
 namespace {
 
 std::optional<std::filesystem::path> config_folder() {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+    if (const char* config = std::getenv("XDG_CONFIG_HOME");
+        config != nullptr && config[0] == '/') {
         return std::filesystem::path(config);
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {

@@ -56,10 +56,10 @@ bool replace_file(const std::wstring& path, const std::string& text) {
         const Handle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
         DWORD done = 0;
-        written = file.valid() &&
-                  ::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &done,
-                              nullptr) &&
-                  done == text.size() && ::FlushFileBuffers(file.get());
+        written =
+            file.valid() &&
+            ::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
+            done == text.size() && ::FlushFileBuffers(file.get());
     }
     if (written && ::MoveFileExW(temporary.c_str(), path.c_str(),
                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

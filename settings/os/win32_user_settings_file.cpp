@@ -1,4 +1,5 @@
 #include <windows.h>
+
 #include <shlobj.h>
 
 #include "settings/no_settings_file.hpp"
@@ -18,6 +19,8 @@ std::unique_ptr<SettingsFile> user_settings_file() {
     return file;
 }
 
-std::optional<std::string> user_settings_text() { return user_settings_file()->read(); }
+std::optional<std::string> user_settings_text() {
+    return user_settings_file()->read();
+}
 
 }  // namespace pixtallo::settings

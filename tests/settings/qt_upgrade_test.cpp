@@ -1,12 +1,11 @@
 // A Linux user of an older version: its Pixtallo.conf is carried into pixtallo.ini at the first
 // start, and never again, and the old file is left as it was.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 

@@ -1,14 +1,13 @@
 // The settings file on disk: two windows saving at once, each with its own store on the file.
 
-#include "settings/os/os_settings_file.hpp"
-
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "settings/os/os_settings_file.hpp"
 #include "settings/store.hpp"
 
 namespace pixtallo::settings {

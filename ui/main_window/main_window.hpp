@@ -4,11 +4,11 @@
 
 #include <string_view>
 
+#include "settings/store.hpp"
 #include "ui/main_window/bound_handlers.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_actions.hpp"
 #include "ui/main_window/result_boxes.hpp"
-#include "settings/store.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {

@@ -9,11 +9,11 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/buyer_entries.hpp"
+#include "settings/store.hpp"
 #include "ui/main_window/bound_handlers.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/result_boxes.hpp"
-#include "settings/store.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
@@ -22,7 +22,11 @@ class QuoteActions {
   public:
     QuoteActions(Toolkit& toolkit, settings::Store& store, BoundHandlers& handlers,
                  EditBoxFields& fields, ResultBoxes& results)
-        : toolkit_(toolkit), store_(store), handlers_(handlers), fields_(fields), results_(results) {}
+        : toolkit_(toolkit),
+          store_(store),
+          handlers_(handlers),
+          fields_(fields),
+          results_(results) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
     void preset_clicked(const engine::PresetEntry& preset) { last_preset_ = &preset; }

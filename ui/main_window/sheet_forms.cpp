@@ -113,14 +113,14 @@ bool profile_is_empty(const SellerProfile& profile) {
 }
 
 SellerProfile read_profile(const settings::Store& store) {
-    return engine::quote::stored_profile(
-        [&](const std::string& key) { return store.read(key); });
+    return engine::quote::stored_profile([&](const std::string& key) { return store.read(key); });
 }
 
 bool write_profile(settings::Store& store, const SellerProfile& profile) {
     std::vector<settings::Setting> group;
     for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
-        group.push_back({std::string(engine::quote::profile_setting_key(field)), profile.*field.member});
+        group.push_back(
+            {std::string(engine::quote::profile_setting_key(field)), profile.*field.member});
     }
     return store.save(group);
 }

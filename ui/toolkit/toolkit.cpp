@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-
 namespace pixtallo::ui {
 
 int clamp_position(std::int64_t value) noexcept {

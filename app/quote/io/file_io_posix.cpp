@@ -1,7 +1,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-
 #include "app/quote/io/file_io.hpp"
 
 namespace pixtallo::app::quote::io {

@@ -883,7 +883,8 @@ class QtWindowTest : public QObject {
         }
         std::vector<settings::Setting> removed;
         for (const engine::quote::ProfileField& field : fields) {
-            removed.push_back({std::string(engine::quote::profile_setting_key(field)), std::nullopt});
+            removed.push_back(
+                {std::string(engine::quote::profile_setting_key(field)), std::nullopt});
         }
         QVERIFY(store_->save(removed));
     }
