@@ -1,14 +1,18 @@
-// Settings files as a user's editor or another program may leave them: reading never fails, and a
-// value written into the Windows window's file comes back exactly, leaving every other key's
-// value as it was. The input's first line is a key, its second a value, the rest the file.
+// Settings files as a user's editor or another program may leave them: reading never fails, a
+// value written into the INI file comes back exactly, leaving every other key's value as it
+// was, and an old Qt file imported reads as Qt would read it. The input's first line is a key, its
+// second a value, the rest the file.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_check.hpp"
+#include "settings/fake/fake_settings_file.hpp"
+#include "settings/qt_import.hpp"
 #include "settings/qt_ini.hpp"
 #include "settings/setting_in_file.hpp"
+#include "settings/store.hpp"
 #include "settings/windows_ini.hpp"
 
 namespace {
@@ -29,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view value = next_line(rest);
     const std::string_view file = rest;
 
-    static_cast<void>(qt_ini_value(file, key));
+    FakeSettingsFile imported;
+    PIXTALLO_FUZZ_CHECK(import_qt_settings(imported, file));
+    PIXTALLO_FUZZ_CHECK(Store(imported).read(key) == qt_ini_value(file, key));
     static_cast<void>(setting_in_file(file, "profile/company"));
 
     constexpr std::string_view other = "profile/company";

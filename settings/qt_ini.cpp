@@ -168,20 +168,30 @@ std::optional<std::string> variant_text(std::string text) {
 
 }  // namespace
 
-std::optional<std::string> qt_ini_value(std::string_view file, std::string_view key) {
-    const std::size_t slash = key.find('/');
-    const std::string_view group = slash == key.npos ? general_group : key.substr(0, slash);
-    const std::string_view name = slash == key.npos ? key : key.substr(slash + 1);
-    bool in_group = false;
+std::vector<QtIniEntry> qt_ini_entries(std::string_view file) {
+    std::vector<QtIniEntry> entries;
+    std::optional<std::string> group;
     for (const std::string& line : logical_lines(file)) {
         if (const auto section = section_of(line)) {
-            in_group = *section == group;
+            group = std::string(*section);
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (in_group && equals != std::string::npos &&
-            trimmed(std::string_view(line).substr(0, equals)) == name) {
-            return variant_text(unescaped_value(std::string_view(line).substr(equals + 1)));
+        if (!group || equals == std::string::npos) {
+            continue;
+        }
+        const std::string_view name = trimmed(std::string_view(line).substr(0, equals));
+        entries.push_back(
+            {*group == general_group ? std::string(name) : *group + "/" + std::string(name),
+             variant_text(unescaped_value(std::string_view(line).substr(equals + 1)))});
+    }
+    return entries;
+}
+
+std::optional<std::string> qt_ini_value(std::string_view file, std::string_view key) {
+    for (QtIniEntry& entry : qt_ini_entries(file)) {
+        if (entry.key == key) {
+            return std::move(entry.value);
         }
     }
     return std::nullopt;

@@ -2,13 +2,24 @@
 // The Qt window's settings file as text: QSettings' INI layout, as Linux keeps it in
 // ~/.config/Pixtallo/Pixtallo.conf. A key "profile/company" is the entry `company` under
 // [profile]; values are UTF-8, with C-like escapes, "..." around texts with special characters,
-// and a leading '@' doubled. Read only: the window writes the file through Qt.
+// and a leading '@' doubled. Read only: kept for the one import of an old file into the store
+// (settings/qt_import.hpp) and for a --profile file of that layout.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pixtallo::settings {
+
+// One entry as QSettings reads it: "group/name", or "name" for [General]; none for no text.
+struct QtIniEntry {
+    std::string key;
+    std::optional<std::string> value;
+};
+
+// Every entry of the file, in the file's order; lines outside a section are skipped.
+std::vector<QtIniEntry> qt_ini_entries(std::string_view file);
 
 // The text QSettings would read for `key` ("group/name", or "name" for [General]); none when the
 // file has no such entry or it holds no text (@Invalid()). Sections and keys are compared as

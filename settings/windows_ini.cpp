@@ -77,11 +77,21 @@ std::optional<std::string> key_of(std::string_view line, std::size_t& equals) {
 
 }  // namespace
 
-std::optional<std::string> ini_value(std::string_view file, std::string_view key) {
+std::vector<std::pair<std::string, std::string>> ini_entries(std::string_view file) {
+    std::vector<std::pair<std::string, std::string>> entries;
     for (const std::string_view line : lines_of(file)) {
         std::size_t equals = 0;
-        if (key_of(line, equals) == key) {
-            return unescaped(line.substr(equals + 1));
+        if (std::optional<std::string> key = key_of(line, equals)) {
+            entries.emplace_back(std::move(*key), unescaped(line.substr(equals + 1)));
+        }
+    }
+    return entries;
+}
+
+std::optional<std::string> ini_value(std::string_view file, std::string_view key) {
+    for (auto& [entry_key, value] : ini_entries(file)) {
+        if (entry_key == key) {
+            return std::move(value);
         }
     }
     return std::nullopt;

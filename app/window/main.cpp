@@ -5,6 +5,8 @@
 #include "app/window/desktop_quote_history.hpp"
 #include "app/window/display_check.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
+#include "settings/os/os_settings_file.hpp"
+#include "settings/store.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/qt/qt_backend.hpp"
 #include "ui/qt/qt_looks.hpp"
@@ -25,7 +27,9 @@ int main(int argc, char** argv) {
                                                         std::cerr);
     pixtallo::app::window::DesktopLaunchers launchers(processes);
     pixtallo::app::window::DesktopQuoteHistory history(processes);
-    pixtallo::ui::MainWindow window(toolkit, launchers, history);
+    const auto settings_file = pixtallo::settings::user_settings_file();
+    pixtallo::settings::Store store(*settings_file);
+    pixtallo::ui::MainWindow window(toolkit, store, launchers, history);
     window.open();
     return window.run();
 }

@@ -8,6 +8,7 @@
 #include "app/window/desktop_launchers.hpp"
 #include "app/window/desktop_quote_history.hpp"
 #include "launch/fake/fake_process_services.hpp"
+#include "settings/fake/fake_settings_file.hpp"
 #include "tests/test_names.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
@@ -33,6 +34,7 @@ void choose(ui::fake::FakeBackend& fake, const char* item) {
 class FailedOpens : public testing::TestWithParam<FailedOpen> {
   protected:
     FailedOpens() {
+        settings_file.settings["profile/company"] = "星辉光电";  // nothing asked about it
         services.shell_ok = false;
         services.start_ok = false;
         window.open();
@@ -48,7 +50,9 @@ class FailedOpens : public testing::TestWithParam<FailedOpen> {
     launch::fake::FakeProcessServices services;
     DesktopLaunchers launchers{services};
     DesktopQuoteHistory history{services};
-    ui::MainWindow window{toolkit, launchers, history};
+    settings::FakeSettingsFile settings_file;
+    settings::Store store{settings_file};
+    ui::MainWindow window{toolkit, store, launchers, history};
 };
 
 TEST_P(FailedOpens, AreShownWithWhatWasNotOpened) {
@@ -70,9 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "无法打开报价记录 " + folder + "/报价记录.csv。"},
                     FailedOpen{"Sheet",
                                [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
-                                   // A profile, so nothing is asked about it, and the buyer's
-                                   // form accepted as it opens.
-                                   f.settings["profile/company"] = "星辉光电";
+                                   // The buyer's form accepted as it opens.
                                    f.fill_form = [](std::vector<std::string> texts,
                                                     const std::vector<std::string>&) {
                                        return std::optional(std::move(texts));

@@ -138,22 +138,31 @@ class EmptySettingsFolder : public ::testing::Environment {
 const auto* const empty_settings_folder =
     ::testing::AddGlobalTestEnvironment(new EmptySettingsFolder);
 
-// The worked example with the buyer, three extra lines and 13 % tax, and the profile the window
-// keeps: every figure to the fen, and every text escaped.
+// The worked example with the buyer, three extra lines and 13 % tax, and the profile an older
+// version's window kept in QSettings' file, read while there is no pixtallo.ini yet: every
+// figure to the fen, and every text escaped. The command line writes no file; once there is a
+// pixtallo.ini, it is the one read.
 TEST(HtmlSheetProgram, PrintsTheWindowsProfileAndTheBuyersEntries) {
     const std::filesystem::path conf = EmptySettingsFolder::folder() / "Pixtallo/Pixtallo.conf";
-    std::ofstream(conf, std::ios::binary)
-        << "[General]\nprices/card=1500\n\n"
-           "[profile]\n"
-           "company=<b>\\\"甲&乙\\\"</b>\n"
-           "bank=\"招商银行, 深圳分行\"\n"
-           "tax_note=以上价格含13%增值税专用发票\n"
-           "remarks=第一行\\n第二行\n";
+    const std::filesystem::path ini = EmptySettingsFolder::folder() / "Pixtallo/pixtallo.ini";
+    const std::string old_text =
+        "[General]\nprices/card=1500\n\n"
+        "[profile]\n"
+        "company=<b>\\\"甲&乙\\\"</b>\n"
+        "bank=\"招商银行, 深圳分行\"\n"
+        "tax_note=以上价格含13%增值税专用发票\n"
+        "remarks=第一行\\n第二行\n";
+    std::ofstream(conf, std::ios::binary) << old_text;
     const ProgramResult result = run(
         with(worked_example, {"--format", "html", "--customer", "甲公司", "--extra",
                               "安装调试费=3000", "--extra", "运输费=800", "--extra", "优惠=-500",
                               "--tax-rate", "13"}));
+    const bool made_a_file = std::filesystem::exists(ini);
+    std::ofstream(ini, std::ios::binary) << "[Pixtallo]\r\nprofile/bank=新银行\r\n";
+    const ProgramResult next = run(with(worked_example, {"--format", "html"}));
     std::filesystem::remove(conf);
+    std::filesystem::remove(ini);
+    EXPECT_FALSE(made_a_file);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     for (const std::string text :
          {"&lt;b&gt;&quot;甲&amp;乙&quot;&lt;/b&gt;", "招商银行, 深圳分行", "以上价格含13%增值税专用发票",
@@ -162,6 +171,9 @@ TEST(HtmlSheetProgram, PrintsTheWindowsProfileAndTheBuyersEntries) {
         EXPECT_NE(result.out.find(text), std::string::npos) << text;
     }
     EXPECT_EQ(result.out.find("<b>"), std::string::npos);
+    ASSERT_EQ(next.exit_code, 0) << next.err;
+    EXPECT_NE(next.out.find("新银行"), std::string::npos);
+    EXPECT_EQ(next.out.find("招商银行"), std::string::npos);
 }
 
 TEST(HtmlSheetProgram, AProfileOrEntriesThatStopTheSheetExitOne) {

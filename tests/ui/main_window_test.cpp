@@ -8,6 +8,7 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "recording_handlers.hpp"
+#include "settings/fake/fake_settings_file.hpp"
 #include "tests/test_names.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
@@ -37,7 +38,9 @@ class OpenWindow : public testing::Test {
     fake::FakeBackend fake;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, handlers, handlers};
+    settings::FakeSettingsFile settings_file;
+    settings::Store store{settings_file};
+    MainWindow window{toolkit, store, handlers, handlers};
 };
 
 TEST_F(OpenWindow, BuildsInReverseLayoutOrderThenCompletesCreationBeforeShowing) {

@@ -7,6 +7,7 @@
 
 #include "engine/fields.hpp"
 #include "recording_handlers.hpp"
+#include "settings/fake/fake_settings_file.hpp"
 #include "tests/test_names.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
@@ -55,7 +56,7 @@ class QuoteMenu : public testing::Test {
         fake.fill_form = [](std::vector<std::string> texts, const auto&) {
             return std::optional(texts);
         };
-        fake.settings["profile/company"] = "星辉光电";  // a profile: no question about it
+        settings_file.settings["profile/company"] = "星辉光电";  // a profile: no question about it
         window.open();
     }
 
@@ -83,7 +84,9 @@ class QuoteMenu : public testing::Test {
     fake::FakeBackend fake;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, handlers, handlers};
+    settings::FakeSettingsFile settings_file;
+    settings::Store store{settings_file};
+    MainWindow window{toolkit, store, handlers, handlers};
 };
 
 TEST_F(QuoteMenu, OpensOnTheBackgroundLabelsGroupBoxesPresetButtonsAndTheBanner) {
@@ -334,7 +337,7 @@ TEST_F(QuoteMenu, AFailureIsShownAndTheWindowGoesOn) {
     choose("复制报价文字");
     ASSERT_EQ(fake.warnings().size(), 2u);
 
-    fake.settings_writable = false;
+    settings_file.writable = false;
     choose("记住当前单价");
     ASSERT_EQ(fake.warnings().size(), 3u);
     EXPECT_EQ(fake.warnings().back(), "无法保存单价设置。");
@@ -344,7 +347,8 @@ TEST_F(QuoteMenu, AFailureIsShownAndTheWindowGoesOn) {
 }
 
 TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
-    std::map<std::string, std::string, std::less<>> store;
+    settings::FakeSettingsFile settings_file;
+    settings::Store store{settings_file};
     const std::pair<Field, const char*> typed[] = {
         {Field::Card, "1,500"},    {Field::ModulePrice, "95元"}, {Field::PsuPrice, "７５"},
         {Field::FramePrice, "30"}, {Field::Other, ""},           {Field::Price, "2800"},
@@ -353,7 +357,7 @@ TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
         fake::FakeBackend fake;
         RecordingHandlers handlers{fake};
         Toolkit toolkit{fake};
-        MainWindow window{toolkit, handlers, handlers};
+        MainWindow window{toolkit, store, handlers, handlers};
         window.open();
         for (const auto& [field, text] : typed) {
             EXPECT_EQ(fake.text(field_box(field)), "");
@@ -362,13 +366,11 @@ TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
         fake.type(field_box(Field::Width), "5.2");
         fake.menu_choice = "记住当前单价";
         fake.right_press(window_id);
-        store = fake.settings;
     }
     fake::FakeBackend fake;
-    fake.settings = store;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, handlers, handlers};
+    MainWindow window{toolkit, store, handlers, handlers};
     window.open();
     for (const auto& [field, text] : typed) {
         EXPECT_EQ(fake.text(field_box(field)), text) << engine::field_name(field);
@@ -378,7 +380,7 @@ TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
     fake.menu_choice = "清除记住的单价";
     fake.right_press(window_id);
     EXPECT_EQ(fake.last_menu().back(), "清除记住的单价");
-    EXPECT_TRUE(fake.settings.empty());
+    EXPECT_TRUE(settings_file.settings.empty());
 }
 
 }  // namespace

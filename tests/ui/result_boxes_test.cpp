@@ -10,6 +10,7 @@
 
 #include "engine/fields.hpp"
 #include "recording_handlers.hpp"
+#include "settings/fake/fake_settings_file.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
@@ -94,7 +95,9 @@ class ResultBoxesInTheWindow : public testing::Test {
     fake::FakeBackend fake;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, handlers, handlers};
+    settings::FakeSettingsFile settings_file;
+    settings::Store store{settings_file};
+    MainWindow window{toolkit, store, handlers, handlers};
 };
 
 TEST_F(ResultBoxesInTheWindow, ALongCostIsShownSmallerWithItsWholeTextInTheTooltip) {

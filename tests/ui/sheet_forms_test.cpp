@@ -6,13 +6,13 @@
 #include "ui/main_window/sheet_forms.hpp"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/fields.hpp"
 #include "recording_handlers.hpp"
+#include "settings/fake/fake_settings_file.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
@@ -30,16 +30,15 @@ const Texts worked_buyer = {"甲公司", "会议室屏", "李经理", "139 0000 
 class SheetForms : public testing::Test {
   protected:
     SheetForms() {
-        settings["profile/company"] = "星辉光电";  // a profile: no question about it
+        settings_file.settings["profile/company"] = "星辉光电";  // a profile: no question about it
         open();
     }
 
     void open() {
         fake = std::make_unique<fake::FakeBackend>();
-        fake->settings = settings;
         handlers = std::make_unique<RecordingHandlers>(*fake);
         toolkit = std::make_unique<Toolkit>(*fake);
-        window = std::make_unique<MainWindow>(*toolkit, *handlers, *handlers);
+        window = std::make_unique<MainWindow>(*toolkit, store, *handlers, *handlers);
         window->open();
     }
     void quote_worked_example() {
@@ -71,7 +70,8 @@ class SheetForms : public testing::Test {
         return calls;
     }
 
-    std::map<std::string, std::string, std::less<>> settings;
+    settings::FakeSettingsFile settings_file;
+    settings::Store store{settings_file};
     std::unique_ptr<fake::FakeBackend> fake;
     std::unique_ptr<RecordingHandlers> handlers;
     std::unique_ptr<Toolkit> toolkit;
@@ -209,7 +209,7 @@ TEST_F(SheetForms, ARateThatLooksLikeAFractionIsAskedAbout) {
 // profile's form and goes on to the sheet, 直接生成 goes straight on. Once asked, a session asks
 // no more; a new start asks again while the profile is still empty.
 TEST_F(SheetForms, AnEmptyProfileIsAskedAboutOnceASession) {
-    settings.clear();
+    settings_file.settings.clear();
     open();
     quote_worked_example();
     Texts profile(16, "");
@@ -228,7 +228,7 @@ TEST_F(SheetForms, AnEmptyProfileIsAskedAboutOnceASession) {
     EXPECT_EQ(handlers->orders[0].second.company, "星辉光电");  // the sheet has its letterhead
 
     // 直接生成 on an empty profile: the sheet without a letterhead, and no more asking.
-    settings.clear();
+    settings_file.settings.clear();
     open();
     quote_worked_example();
     fake->proceed_on_questions = true;
@@ -238,8 +238,7 @@ TEST_F(SheetForms, AnEmptyProfileIsAskedAboutOnceASession) {
     EXPECT_EQ(sheet_calls().size(), 2u);
     EXPECT_EQ(handlers->orders[0].second.company, "");
 
-    settings = fake->settings;  // still empty at the next start: asked again
-    open();
+    open();  // still empty at the next start: asked again
     quote_worked_example();
     choose("生成客户报价单…", worked_buyer);
     EXPECT_EQ(fake->questions().size(), 1u);
@@ -256,21 +255,20 @@ TEST_F(SheetForms, TheTermsAreMultiLineFields) {
 }
 
 TEST_F(SheetForms, TheProfileIsKeptAcrossStartsAndOfferedFilled) {
-    settings.clear();
+    settings_file.settings.clear();
     open();
     choose("报价单设置…");  // Escape: nothing kept
     ASSERT_EQ(fake->forms().size(), 1u);
     EXPECT_EQ(fake->forms()[0].title, "报价单设置");
     EXPECT_EQ(fake->forms()[0].fields[0], "公司名称=");
     EXPECT_EQ(fake->forms()[0].fields[14], "有效期(天)=30");
-    EXPECT_TRUE(fake->settings.empty());
+    EXPECT_TRUE(settings_file.settings.empty());
 
     Texts profile = {"星辉光电", "深圳市宝安区", "0755-2888 6666", "张伟", "138 0013 8000",
                      "sales@example.cn", "星辉光电", "工商银行", "4000 0232", "9144030",
                      "以上价格含13%增值税专用发票", "预付 30%", "15 天", "两年", "15",
                      "第一行\n[section]\nkey=value"};
     choose("报价单设置…", profile);
-    settings = fake->settings;
     open();  // the next start
     choose("报价单设置…");
     const auto& shown = fake->forms()[0].fields;
@@ -286,13 +284,13 @@ TEST_F(SheetForms, TheProfileIsKeptAcrossStartsAndOfferedFilled) {
 }
 
 TEST_F(SheetForms, AProfileThatCannotBeKeptExactlyIsRefusedWithAMessage) {
-    settings.clear();
+    settings_file.settings.clear();
     open();
     Texts profile(16, "");
     profile[0] = "星辉\xff光电";  // not UTF-8: a UTF-16 store could not give it back
     choose("报价单设置…", profile);
     EXPECT_EQ(fake->warnings(), Texts{"无法保存报价单设置。"});
-    EXPECT_FALSE(fake->settings.contains("profile/company"));
+    EXPECT_FALSE(settings_file.settings.contains("profile/company"));
 }
 
 }  // namespace

@@ -198,25 +198,6 @@ bool FakeBackend::ask_to_proceed(std::string_view message, std::string_view stay
     return proceed_on_questions;
 }
 
-std::optional<std::string> FakeBackend::read_setting(std::string_view key) const {
-    const auto found = settings.find(key);
-    return found == settings.end() ? std::nullopt : std::optional<std::string>(found->second);
-}
-
-bool FakeBackend::write_setting(std::string_view key, std::string_view value) {
-    if (!settings_writable) {
-        return false;
-    }
-    settings.insert_or_assign(std::string(key), std::string(value));
-    return true;
-}
-
-void FakeBackend::remove_setting(std::string_view key) {
-    if (const auto found = settings.find(key); found != settings.end()) {
-        settings.erase(found);
-    }
-}
-
 int FakeBackend::run() {
     return 0;
 }

@@ -63,9 +63,6 @@ class FakeBackend final : public ToolkitBackend {
                                                      const FormCheck& check) override;
     bool ask_to_proceed(std::string_view message, std::string_view stay,
                         std::string_view proceed) override;
-    std::optional<std::string> read_setting(std::string_view key) const override;
-    bool write_setting(std::string_view key, std::string_view value) override;
-    void remove_setting(std::string_view key) override;
     int run() override;
 
     // --- What the user and the desktop answer
@@ -82,9 +79,6 @@ class FakeBackend final : public ToolkitBackend {
         fill_form;
     // The user chooses the question's `proceed` button; otherwise the default, `stay`.
     bool proceed_on_questions = false;
-    bool settings_writable = true;
-    // The settings store, kept apart from the window so a second window can start on it.
-    std::map<std::string, std::string, std::less<>> settings;
 
     // --- Driving it, as a user and as time would
     // Key input as the adapter delivers it; true when the window's rules took the key.

@@ -13,12 +13,14 @@
 
 namespace pixtallo::ui {
 
-MainWindow::MainWindow(Toolkit& toolkit, Launchers& launchers, QuoteHistory& history)
+MainWindow::MainWindow(Toolkit& toolkit, settings::Store& store, Launchers& launchers,
+                       QuoteHistory& history)
     : toolkit_(toolkit),
+      store_(store),
       launchers_(launchers),
       fields_(toolkit_),
       results_(toolkit_),
-      quote_actions_(toolkit_, history, fields_, results_) {
+      quote_actions_(toolkit_, store_, history, fields_, results_) {
     toolkit_.set_event_sink(*this);
 }
 
@@ -48,7 +50,7 @@ void MainWindow::open() {
     for (const std::string_view name : quote_menu_hint_controls) {
         toolkit_.set_tooltip(control_id(name), quote_menu_hint);
     }
-    restore_prices(toolkit_, fields_);
+    restore_prices(store_, fields_);
     // The handlers rely on this running before anything has been drawn.
     fire(main_window_name, own_event);
     toolkit_.show_window();

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "settings/store.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/launchers.hpp"
 #include "ui/main_window/quote_actions.hpp"
@@ -15,8 +16,10 @@ namespace pixtallo::ui {
 
 class MainWindow final : private EventSink {
   public:
-    // The launchers and the quote history share `toolkit` with it.
-    MainWindow(Toolkit& toolkit, Launchers& launchers, QuoteHistory& history);
+    // The launchers and the quote history share `toolkit` with it; `store` keeps the profile
+    // and the remembered prices.
+    MainWindow(Toolkit& toolkit, settings::Store& store, Launchers& launchers,
+               QuoteHistory& history);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -42,6 +45,7 @@ class MainWindow final : private EventSink {
     void fire(std::string_view control, int event, const LeftPress& press = {});
 
     Toolkit& toolkit_;
+    settings::Store& store_;
     Launchers& launchers_;
     EditBoxFields fields_;
     ResultBoxes results_;

@@ -13,7 +13,7 @@
 namespace pixtallo::ui {
 
 void QuoteActions::open_menu(Point screen) {
-    const bool remembered = prices_remembered(toolkit_);
+    const bool remembered = prices_remembered(store_);
     std::vector<MenuItem> items;
     for (const QuoteMenuEntry& entry : quote_menu_entries) {
         items.push_back({entry.text, entry.shortcut,
@@ -49,18 +49,18 @@ void QuoteActions::carry_out(QuoteCommand command) {
         case QuoteCommand::CostingSheet:
             return make_sheet(engine::quote::SheetKind::Costing);
         case QuoteCommand::SheetSettings:
-            return edit_profile(toolkit_);
+            return edit_profile(toolkit_, store_);
         case QuoteCommand::OpenFolder:
             return warn_about(history_.open_quote_folder());
         case QuoteCommand::OpenLog:
             return warn_about(history_.open_quote_log());
         case QuoteCommand::RememberPrices:
-            if (!remember_prices(toolkit_, fields_)) {
+            if (!remember_prices(store_, fields_)) {
                 toolkit_.show_warning("无法保存单价设置。");
             }
             return;
         case QuoteCommand::ForgetPrices:
-            return forget_prices(toolkit_);
+            return forget_prices(store_);
     }
 }
 
@@ -86,7 +86,7 @@ void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
         return;
     }
     if (!profile_offered_) {
-        profile_offered_ = offer_profile_first(toolkit_);
+        profile_offered_ = offer_profile_first(toolkit_, store_);
     }
     auto entries = ask_buyer(toolkit_, quote->total, quote->cost, entries_);
     if (!entries) {
@@ -102,7 +102,7 @@ void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
     for (const engine::Field field : engine::input_fields) {
         identity.inputs.push_back(fields_.read(field));
     }
-    const engine::quote::SellerProfile profile = read_profile(toolkit_);
+    const engine::quote::SellerProfile profile = read_profile(store_);
     const KeptSheet kept = history_.keep_and_open_sheet(
         {kind, *quote, std::get<engine::quote::Totals>(totals), entries_, profile,
          identity == numbered_ ? number_ : std::string()});

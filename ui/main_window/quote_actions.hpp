@@ -9,6 +9,7 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/buyer_entries.hpp"
+#include "settings/store.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_history.hpp"
 #include "ui/main_window/quote_menu.hpp"
@@ -19,9 +20,9 @@ namespace pixtallo::ui {
 
 class QuoteActions {
   public:
-    QuoteActions(Toolkit& toolkit, QuoteHistory& history, EditBoxFields& fields,
-                 ResultBoxes& results)
-        : toolkit_(toolkit), history_(history), fields_(fields), results_(results) {}
+    QuoteActions(Toolkit& toolkit, settings::Store& store, QuoteHistory& history,
+                 EditBoxFields& fields, ResultBoxes& results)
+        : toolkit_(toolkit), store_(store), history_(history), fields_(fields), results_(results) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
     void preset_clicked(const engine::PresetEntry& preset) { last_preset_ = &preset; }
@@ -56,6 +57,7 @@ class QuoteActions {
     bool passes_hand_over_checks();
 
     Toolkit& toolkit_;
+    settings::Store& store_;
     QuoteHistory& history_;
     EditBoxFields& fields_;
     ResultBoxes& results_;

@@ -1,33 +1,43 @@
 #include "ui/main_window/remembered_prices.hpp"
 
+#include <vector>
+
 namespace pixtallo::ui {
+namespace {
 
-bool remember_prices(Toolkit& toolkit, const engine::Fields& fields) {
-    bool stored = true;
+// Every remembered price key with the text it is to keep, none to remove it.
+template <typename Value>
+std::vector<settings::Setting> price_settings(Value&& value) {
+    std::vector<settings::Setting> group;
     for (const auto& [field, key] : remembered_price_keys) {
-        stored = toolkit.write_setting(key, fields.read(field)) && stored;
+        group.push_back({std::string(key), value(field)});
     }
-    return stored;
+    return group;
 }
 
-void forget_prices(Toolkit& toolkit) {
-    for (const auto& [field, key] : remembered_price_keys) {
-        toolkit.remove_setting(key);
-    }
+}  // namespace
+
+bool remember_prices(settings::Store& store, const engine::Fields& fields) {
+    return store.save(price_settings(
+        [&](engine::Field field) { return std::optional<std::string>(fields.read(field)); }));
 }
 
-bool prices_remembered(const Toolkit& toolkit) {
+void forget_prices(settings::Store& store) {
+    store.save(price_settings([](engine::Field) { return std::optional<std::string>(); }));
+}
+
+bool prices_remembered(const settings::Store& store) {
     for (const auto& [field, key] : remembered_price_keys) {
-        if (toolkit.read_setting(key)) {
+        if (store.read(key)) {
             return true;
         }
     }
     return false;
 }
 
-void restore_prices(const Toolkit& toolkit, engine::Fields& fields) {
+void restore_prices(const settings::Store& store, engine::Fields& fields) {
     for (const auto& [field, key] : remembered_price_keys) {
-        if (const auto text = toolkit.read_setting(key)) {
+        if (const auto text = store.read(key)) {
             fields.write(field, *text);
         }
     }

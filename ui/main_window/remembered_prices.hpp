@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/fields.hpp"
-#include "ui/toolkit/toolkit.hpp"
+#include "settings/store.hpp"
 
 namespace pixtallo::ui {
 
@@ -23,10 +23,11 @@ inline constexpr std::array<std::pair<engine::Field, std::string_view>, 6> remem
     }};
 
 // Stores the six texts as they are; false when a setting could not be stored.
-bool remember_prices(Toolkit& toolkit, const engine::Fields& fields);
-void forget_prices(Toolkit& toolkit);
-bool prices_remembered(const Toolkit& toolkit);
+// All six are saved together or none is; false when none was.
+bool remember_prices(settings::Store& store, const engine::Fields& fields);
+void forget_prices(settings::Store& store);
+bool prices_remembered(const settings::Store& store);
 // Writes each remembered text into its field; fields with nothing stored keep their text.
-void restore_prices(const Toolkit& toolkit, engine::Fields& fields);
+void restore_prices(const settings::Store& store, engine::Fields& fields);
 
 }  // namespace pixtallo::ui

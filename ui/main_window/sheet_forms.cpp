@@ -112,18 +112,17 @@ bool profile_is_empty(const SellerProfile& profile) {
     });
 }
 
-SellerProfile read_profile(const Toolkit& toolkit) {
-    return engine::quote::stored_profile(
-        [&](const std::string& key) { return toolkit.read_setting(key); });
+SellerProfile read_profile(const settings::Store& store) {
+    return engine::quote::stored_profile([&](const std::string& key) { return store.read(key); });
 }
 
-bool write_profile(Toolkit& toolkit, const SellerProfile& profile) {
+bool write_profile(settings::Store& store, const SellerProfile& profile) {
+    std::vector<settings::Setting> group;
     for (const engine::quote::ProfileField& field : engine::quote::profile_fields()) {
-        if (!toolkit.write_setting(engine::quote::profile_setting_key(field), profile.*field.member)) {
-            return false;
-        }
+        group.push_back(
+            {std::string(engine::quote::profile_setting_key(field)), profile.*field.member});
     }
-    return true;
+    return store.save(group);
 }
 
 }  // namespace pixtallo::ui

@@ -9,6 +9,7 @@
 #include "engine/quote/buyer_entries.hpp"
 #include "engine/quote/money.hpp"
 #include "engine/quote/seller_profile.hpp"
+#include "settings/store.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
@@ -34,8 +35,8 @@ bool profile_is_empty(const engine::quote::SellerProfile& profile);
 
 // The profile kept in the user's settings ("profile/company", ...); a field never stored reads
 // as the profile's default.
-engine::quote::SellerProfile read_profile(const Toolkit& toolkit);
-// False when a field could not be stored; the fields before it are.
-bool write_profile(Toolkit& toolkit, const engine::quote::SellerProfile& profile);
+engine::quote::SellerProfile read_profile(const settings::Store& store);
+// All sixteen fields are saved together; false when none was.
+bool write_profile(settings::Store& store, const engine::quote::SellerProfile& profile);
 
 }  // namespace pixtallo::ui

@@ -24,19 +24,19 @@ std::optional<engine::quote::BuyerEntries> ask_buyer(Toolkit& toolkit, engine::q
     }
 }
 
-void edit_profile(Toolkit& toolkit) {
-    const auto texts = toolkit.ask_form(profile_form_title, profile_form(read_profile(toolkit)));
-    if (texts && !write_profile(toolkit, profile_from_form(*texts))) {
+void edit_profile(Toolkit& toolkit, settings::Store& store) {
+    const auto texts = toolkit.ask_form(profile_form_title, profile_form(read_profile(store)));
+    if (texts && !write_profile(store, profile_from_form(*texts))) {
         toolkit.show_warning("无法保存报价单设置。");
     }
 }
 
-bool offer_profile_first(Toolkit& toolkit) {
-    if (!profile_is_empty(read_profile(toolkit))) {
+bool offer_profile_first(Toolkit& toolkit, settings::Store& store) {
+    if (!profile_is_empty(read_profile(store))) {
         return false;
     }
     if (!toolkit.ask_to_proceed(empty_profile_question, fill_in_profile, skip_profile)) {
-        edit_profile(toolkit);
+        edit_profile(toolkit, store);
     }
     return true;
 }

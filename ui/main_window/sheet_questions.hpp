@@ -8,6 +8,7 @@
 
 #include "engine/quote/buyer_entries.hpp"
 #include "engine/quote/money.hpp"
+#include "settings/store.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
@@ -30,10 +31,10 @@ std::optional<engine::quote::BuyerEntries> ask_buyer(Toolkit& toolkit, engine::q
                                                      engine::quote::BuyerEntries offered);
 
 // The 报价单设置 form on the profile kept; OK keeps what it holds (a message when it cannot).
-void edit_profile(Toolkit& toolkit);
+void edit_profile(Toolkit& toolkit, settings::Store& store);
 
 // While the kept profile is empty, asks whether to fill it in first; 去填写 opens its form.
 // False, asking nothing, when the profile has something in it.
-bool offer_profile_first(Toolkit& toolkit);
+bool offer_profile_first(Toolkit& toolkit, settings::Store& store);
 
 }  // namespace pixtallo::ui

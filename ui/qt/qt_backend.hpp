@@ -57,9 +57,6 @@ class QtBackend final : public QObject, public ToolkitBackend {
                                                      const FormCheck& check) override;
     bool ask_to_proceed(std::string_view message, std::string_view stay,
                         std::string_view proceed) override;
-    std::optional<std::string> read_setting(std::string_view key) const override;
-    bool write_setting(std::string_view key, std::string_view value) override;
-    void remove_setting(std::string_view key) override;
     int run() override;
 
     // For tests and screenshots: the window and the widget of each control.

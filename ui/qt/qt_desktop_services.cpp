@@ -1,12 +1,11 @@
-// The popup menu, the clipboard, the message box, the beep, the question, the form and the
-// settings of QtBackend.
+// The popup menu, the clipboard, the message box, the beep, the question and the form of
+// QtBackend.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 
 #include "ui/qt/form_dialog.hpp"
 #include "ui/qt/qt_backend.hpp"
@@ -14,15 +13,6 @@
 #include "ui/qt/top_level_window.hpp"
 
 namespace pixtallo::ui::qt {
-namespace {
-
-// The user's settings file: ~/.config/Pixtallo/Pixtallo.conf on Linux.
-QSettings user_settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Pixtallo", "Pixtallo");
-}
-
-}  // namespace
-
 std::optional<std::size_t> QtBackend::popup_menu(Point screen, std::span<const MenuItem> items) {
     QMenu menu(window_.get());
     std::vector<QAction*> actions;
@@ -81,27 +71,6 @@ std::optional<std::vector<std::string>> QtBackend::ask_form(std::string_view tit
                                                             std::span<const FormField> fields,
                                                             const FormCheck& check) {
     return run_form_dialog(window_.get(), title, fields, check);
-}
-
-std::optional<std::string> QtBackend::read_setting(std::string_view key) const {
-    const QVariant value = user_settings().value(from_utf8(key));
-    if (!value.isValid()) {
-        return std::nullopt;
-    }
-    return to_utf8(value.toString());
-}
-
-bool QtBackend::write_setting(std::string_view key, std::string_view value) {
-    QSettings settings = user_settings();
-    settings.setValue(from_utf8(key), from_utf8(value));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
-}
-
-void QtBackend::remove_setting(std::string_view key) {
-    QSettings settings = user_settings();
-    settings.remove(from_utf8(key));
-    settings.sync();
 }
 
 }  // namespace pixtallo::ui::qt

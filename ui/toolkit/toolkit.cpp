@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "text/utf8.hpp"
-
 namespace pixtallo::ui {
 
 int clamp_position(std::int64_t value) noexcept {
@@ -68,13 +66,6 @@ std::optional<std::vector<std::string>> Toolkit::ask_form(std::string_view title
         return std::vector<FormProblem>{};
     };
     return backend_.ask_form(title, fields, check ? check : accept_all);
-}
-
-bool Toolkit::write_setting(std::string_view key, std::string_view value) {
-    if (!text::is_valid_utf8(key) || !text::is_valid_utf8(value)) {
-        return false;
-    }
-    return backend_.write_setting(key, value);
 }
 
 }  // namespace pixtallo::ui

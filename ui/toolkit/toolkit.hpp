@@ -94,14 +94,6 @@ class Toolkit {
         return backend_.ask_to_proceed(message, stay, proceed);
     }
 
-    std::optional<std::string> read_setting(std::string_view key) const {
-        return backend_.read_setting(key);
-    }
-    // False, and nothing stored, for a key or value that is not valid UTF-8: a store that
-    // works in UTF-16 could not give it back exactly.
-    bool write_setting(std::string_view key, std::string_view value);
-    void remove_setting(std::string_view key) { backend_.remove_setting(key); }
-
   private:
     void set_side(ControlId id, int Rect::*side, int value);
 

@@ -184,13 +184,6 @@ class ToolkitBackend {
     virtual bool ask_to_proceed(std::string_view message, std::string_view stay,
                                 std::string_view proceed) = 0;
 
-    // The user's settings, kept between starts (Linux: QSettings; Windows: an INI file in the
-    // user's application-data folder). Keys and values are UTF-8 texts; none when not stored.
-    virtual std::optional<std::string> read_setting(std::string_view key) const = 0;
-    // False when the setting could not be stored.
-    virtual bool write_setting(std::string_view key, std::string_view value) = 0;
-    virtual void remove_setting(std::string_view key) = 0;
-
     // Delivers messages until the window has closed; gives the exit status.
     virtual int run() = 0;
 };

@@ -62,8 +62,7 @@ DWORD window_ex_style() {
 
 }  // namespace
 
-Win32Backend::Win32Backend(HINSTANCE instance, std::wstring settings_file)
-    : instance_(instance), settings_(std::move(settings_file)) {
+Win32Backend::Win32Backend(HINSTANCE instance) : instance_(instance) {
     register_window_class(instance, main_class, object_procedure<Win32Backend>);
     HypertextWindow::register_class(instance);
     register_picture_class(instance);
@@ -510,18 +509,6 @@ std::optional<std::vector<std::string>> Win32Backend::ask_form(std::string_view 
 bool Win32Backend::ask_to_proceed(std::string_view message, std::string_view stay,
                                   std::string_view proceed) {
     return run_question_dialog(window_, message_title_, message, stay, proceed);
-}
-
-std::optional<std::string> Win32Backend::read_setting(std::string_view key) const {
-    return settings_.read(key);
-}
-
-bool Win32Backend::write_setting(std::string_view key, std::string_view value) {
-    return settings_.write(key, value);
-}
-
-void Win32Backend::remove_setting(std::string_view key) {
-    settings_.write(key, std::nullopt);
 }
 
 HBRUSH Win32Backend::colour_control(HDC dc, HWND control, bool edit) {

@@ -9,15 +9,13 @@
 #include <unordered_map>
 
 #include "ui/toolkit/toolkit_backend.hpp"
-#include "ui/win32/ini_settings.hpp"
 #include "ui/win32/tooltips.hpp"
 
 namespace pixtallo::ui::win32 {
 
 class Win32Backend final : public ToolkitBackend {
   public:
-    // The settings are kept in the INI file `settings_file` (see IniSettings).
-    Win32Backend(HINSTANCE instance, std::wstring settings_file);
+    explicit Win32Backend(HINSTANCE instance);
     ~Win32Backend() override;
     Win32Backend(const Win32Backend&) = delete;
     Win32Backend& operator=(const Win32Backend&) = delete;
@@ -57,9 +55,6 @@ class Win32Backend final : public ToolkitBackend {
                                                      const FormCheck& check) override;
     bool ask_to_proceed(std::string_view message, std::string_view stay,
                         std::string_view proceed) override;
-    std::optional<std::string> read_setting(std::string_view key) const override;
-    bool write_setting(std::string_view key, std::string_view value) override;
-    void remove_setting(std::string_view key) override;
     int run() override;
 
     // The window's rules applied to one queued message before it is dispatched; true when the
@@ -121,7 +116,6 @@ class Win32Backend final : public ToolkitBackend {
     bool setting_text_ = false;  // the program is writing an edit box: not the user's edit
     std::wstring message_title_;
     Tooltips tooltips_;
-    IniSettings settings_;
 };
 
 }  // namespace pixtallo::ui::win32

@@ -75,9 +75,11 @@ own costs are not counted. An amount payable below 0 gives no sheet (html
 exits 1; json has "quote": null and "quote_problem").
 
 The seller's profile for html comes from the window's settings: on Linux
-$XDG_CONFIG_HOME/Pixtallo/Pixtallo.conf (~/.config/Pixtallo/Pixtallo.conf), on
+$XDG_CONFIG_HOME/Pixtallo/pixtallo.ini (~/.config/Pixtallo/pixtallo.ini), on
 Windows %APPDATA%\Pixtallo\pixtallo.ini, as filled in through the window's
-报价单设置… When there is none, the sheet has no letterhead.
+报价单设置… When there is none, the sheet has no letterhead. While there is
+no pixtallo.ini yet, an older version's ~/.config/Pixtallo/Pixtallo.conf is
+read instead (the window carries it into pixtallo.ini when it next starts).
 
 With --preset, fields the window would ask about before handing the quote
 over are named on standard error, one line each: a text not read whole

@@ -2,6 +2,7 @@
 
 #include "app/quote/io/byte_source.hpp"
 #include "app/quote/io/file_io.hpp"
+#include "settings/os/os_settings_file.hpp"
 #include "settings/setting_in_file.hpp"
 #include "text/utf8.hpp"
 
@@ -25,23 +26,23 @@ engine::quote::SellerProfile profile_in_settings(std::string_view text,
 }
 
 engine::quote::SellerProfile load_seller_profile(const std::optional<std::string>& named) {
-    const std::optional<std::string> path = named ? named : io::user_settings_file();
-    if (!path) {
-        return {};
+    if (!named) {
+        const std::optional<std::string> text = settings::user_settings_text();
+        if (!text) {
+            throw ProfileError("cannot read the settings file pixtallo.ini");
+        }
+        return profile_in_settings(*text, "pixtallo.ini");
     }
     std::optional<std::string> text;
     try {
-        text = io::read_file_if_present(*path, profile_size_limit);
+        text = io::read_file_if_present(*named, profile_size_limit);
     } catch (const io::InputError& error) {
-        throw ProfileError("cannot read the profile " + *path + ": " + error.what());
+        throw ProfileError("cannot read the profile " + *named + ": " + error.what());
     }
     if (!text) {
-        if (named) {
-            throw ProfileError("no profile file " + *path);
-        }
-        return {};
+        throw ProfileError("no profile file " + *named);
     }
-    return profile_in_settings(*text, *path);
+    return profile_in_settings(*text, *named);
 }
 
 }  // namespace pixtallo::app::quote::cli

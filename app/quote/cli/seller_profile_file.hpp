@@ -16,11 +16,11 @@ class ProfileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The profile in `named` when given, which must be there; else the one in the window's settings
-// file, when there is one; else the empty profile (a sheet without a letterhead). A file in
-// either window's layout is read (Qt's [profile] section, or the Windows window's
-// profile/... entries). Throws ProfileError when the file cannot be read, holds more than 1 MiB,
-// or a field in it is not valid UTF-8.
+// The profile in `named` when given, which must be there; else the one in the user's settings
+// file, or in an older version's file while there is none (settings::user_settings_text), empty
+// when it has none (a sheet without a letterhead). A file in either layout is read (an old Qt
+// window's [profile] section, or profile/... entries). Throws ProfileError when the file cannot be
+// read, a named one holds more than 1 MiB, or a field in it is not valid UTF-8.
 engine::quote::SellerProfile load_seller_profile(const std::optional<std::string>& named);
 
 // The profile in a settings file's text, read from `file_name` (for messages). Throws

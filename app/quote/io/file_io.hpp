@@ -24,11 +24,6 @@ long long write_some(int fd, const char* data, std::size_t size);
 // Standard input, output and error carry bytes as they are (no CR LF translation on Windows).
 void use_binary_standard_streams();
 
-// The file the window keeps the user's settings in, as UTF-8: $XDG_CONFIG_HOME (or ~/.config)
-// /Pixtallo/Pixtallo.conf, or %APPDATA%\Pixtallo\pixtallo.ini on Windows. None when the system
-// names no such folder.
-std::optional<std::string> user_settings_file();
-
 // The program's arguments after its name, as UTF-8 (on Windows from the wide command line, so
 // any character survives, whatever the console's code page).
 std::vector<std::string> utf8_arguments(int argc, char** argv);

@@ -1,8 +1,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "app/quote/io/file_io.hpp"
 
 namespace pixtallo::app::quote::io {
@@ -24,20 +22,6 @@ long long write_some(int fd, const char* data, std::size_t size) {
 }
 
 void use_binary_standard_streams() {}
-
-// Where Qt's QSettings keeps the window's settings (organisation and application "Pixtallo").
-std::optional<std::string> user_settings_file() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string folder;
-    if (config != nullptr && config[0] == '/') {  // a relative one is to be ignored
-        folder = config;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        folder = std::string(home) + "/.config";
-    } else {
-        return std::nullopt;
-    }
-    return folder + "/Pixtallo/Pixtallo.conf";
-}
 
 std::vector<std::string> utf8_arguments(int argc, char** argv) {
     return {argv + (argc > 0 ? 1 : 0), argv + argc};

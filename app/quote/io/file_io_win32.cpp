@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <shlobj.h>
 #include <stdio.h>
 #include <string_view>
 
@@ -70,17 +69,6 @@ void use_binary_standard_streams() {
     ::_setmode(::_fileno(stdin), _O_BINARY);
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
-}
-
-// The file the Windows window is given for its settings when it starts.
-std::optional<std::string> user_settings_file() {
-    wchar_t* folder = nullptr;
-    std::optional<std::string> path;
-    if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder) == S_OK) {
-        path = text::from_wide(folder) + "\\Pixtallo\\pixtallo.ini";
-    }
-    ::CoTaskMemFree(folder);
-    return path;
 }
 
 std::vector<std::string> utf8_arguments(int, char**) {

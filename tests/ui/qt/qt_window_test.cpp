@@ -27,7 +27,9 @@
 #include "engine/quotation.hpp"
 #include "engine/quote/seller_profile.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
-#include "settings/qt_ini.hpp"
+#include "settings/os/os_settings_file.hpp"
+#include "settings/setting_in_file.hpp"
+#include "settings/store.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/result_boxes.hpp"
@@ -116,6 +118,8 @@ class QtWindowTest : public QObject {
     QString stub(const char* name) const { return stubs_.filePath(QString::fromLatin1(name)); }
     std::unique_ptr<app::window::DesktopLaunchers> launchers_;
     std::unique_ptr<app::window::DesktopQuoteHistory> history_;
+    std::unique_ptr<settings::SettingsFile> settings_file_;
+    std::unique_ptr<settings::Store> store_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QTranslator> translations_;
 
@@ -146,7 +150,9 @@ class QtWindowTest : public QObject {
             std::make_unique<launch::xdg::XdgProcessServices>(stubs_.path().toStdString(), errors_);
         launchers_ = std::make_unique<app::window::DesktopLaunchers>(*processes_);
         history_ = std::make_unique<app::window::DesktopQuoteHistory>(*processes_);
-        window_ = std::make_unique<MainWindow>(*services_, *launchers_, *history_);
+        settings_file_ = settings::user_settings_file();
+        store_ = std::make_unique<settings::Store>(*settings_file_);
+        window_ = std::make_unique<MainWindow>(*services_, *store_, *launchers_, *history_);
         window_->open();
         QVERIFY(QTest::qWaitForWindowExposed(toolkit_->window()));
     }
@@ -660,8 +666,8 @@ class QtWindowTest : public QObject {
         QCOMPARE(multi_line_boxes, 5);
         QVERIFY2(box_height >= 4 * QFontMetrics(QApplication::font()).lineSpacing(),
                  qPrintable(QString::number(box_height)));
-        QCOMPARE(services_->read_setting("profile/company").value_or(""), std::string("星辉光电"));
-        QCOMPARE(services_->read_setting("profile/payment").value_or(""),
+        QCOMPARE(store_->read("profile/company").value_or(""), std::string("星辉光电"));
+        QCOMPARE(store_->read("profile/payment").value_or(""),
                  std::string("预付30%\n余款发货前付清"));
         toolkit_->window()->activateWindow();
         QTRY_VERIFY(toolkit_->window()->isActiveWindow());
@@ -829,15 +835,17 @@ class QtWindowTest : public QObject {
     }
 
     void settings_keep_chinese_texts_in_the_users_config() {
-        QVERIFY(toolkit_->write_setting("prices/card", "１５００元"));
-        QCOMPARE(toolkit_->read_setting("prices/card").value_or(""), std::string("１５００元"));
-        QVERIFY(QFile::exists(home_.filePath(QStringLiteral(".config/Pixtallo/Pixtallo.conf"))));
-        toolkit_->remove_setting("prices/card");
-        QVERIFY(!toolkit_->read_setting("prices/card").has_value());
+        const std::vector<settings::Setting> card = {{"prices/card", "１５００元"}};
+        QVERIFY(store_->save(card));
+        QCOMPARE(store_->read("prices/card").value_or(""), std::string("１５００元"));
+        QVERIFY(QFile::exists(home_.filePath(QStringLiteral(".config/Pixtallo/pixtallo.ini"))));
+        const std::vector<settings::Setting> forgotten = {{"prices/card", std::nullopt}};
+        QVERIFY(store_->save(forgotten));
+        QVERIFY(!store_->read("prices/card").has_value());
     }
 
-    // The command line reads the profile from the file the window keeps, without Qt: each text
-    // Qt writes comes back exactly.
+    // The command line reads the profile from the file the window keeps: each text the window
+    // saves comes back exactly.
     void profile_texts_read_back_without_qt() {
         const std::string texts[] = {
             "<b>甲&乙\"</b>",
@@ -865,18 +873,23 @@ class QtWindowTest : public QObject {
         };
         const auto fields = engine::quote::profile_fields();
         for (std::size_t i = 0; i < std::size(texts); ++i) {
-            QVERIFY(toolkit_->write_setting(
-                engine::quote::profile_setting_key(fields[i % fields.size()]), texts[i]));
-            const QString path = home_.filePath(QStringLiteral(".config/Pixtallo/Pixtallo.conf"));
+            const std::vector<settings::Setting> text = {
+                {std::string(engine::quote::profile_setting_key(fields[i % fields.size()])),
+                 texts[i]}};
+            QVERIFY(store_->save(text));
+            const QString path = home_.filePath(QStringLiteral(".config/Pixtallo/pixtallo.ini"));
             const QByteArray file = read_file(path).toUtf8();
-            const auto read = settings::qt_ini_value(
+            const auto read = settings::setting_in_file(
                 {file.constData(), static_cast<std::size_t>(file.size())},
                 engine::quote::profile_setting_key(fields[i % fields.size()]));
             QVERIFY2(read == texts[i], texts[i].c_str());
         }
+        std::vector<settings::Setting> removed;
         for (const engine::quote::ProfileField& field : fields) {
-            toolkit_->remove_setting(engine::quote::profile_setting_key(field));
+            removed.push_back(
+                {std::string(engine::quote::profile_setting_key(field)), std::nullopt});
         }
+        QVERIFY(store_->save(removed));
     }
 
     void screenshot_for_a_person_to_look_at() {

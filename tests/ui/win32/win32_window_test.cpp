@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <ole2.h>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/sheets.hpp"
+#include "settings/no_settings_file.hpp"
+#include "settings/os/os_settings_file.hpp"
+#include "settings/store.hpp"
 #include "tests/launch/scratch_documents.hpp"
 #include "tests/win32/scratch_files.hpp"
 #include "text/wide.hpp"
@@ -38,6 +42,13 @@ namespace {
 
 using pixtallo::tests::win32::file_bytes;
 using pixtallo::tests::win32::temporary_path;
+
+// One setting saved on its own, as a test sets the stage.
+bool save_setting(pixtallo::settings::Store& store, std::string key,
+                  std::optional<std::string> value) {
+    const pixtallo::settings::Setting setting{std::move(key), std::move(value)};
+    return store.save({&setting, 1});
+}
 
 class CountingHandlers final : public Launchers, public QuoteHistory {
   public:
@@ -302,7 +313,10 @@ class Win32Window : public testing::Test {
         window.open();
         backend.pump();
     }
-    ~Win32Window() override { DeleteFileW(settings_file.c_str()); }
+    ~Win32Window() override {
+        DeleteFileW(settings_file.c_str());
+        DeleteFileW((settings_file + L".lock").c_str());
+    }
 
     HWND hwnd(std::string_view name) { return backend.control_window(control_id(name)); }
     std::string text_of(HWND control) {
@@ -367,10 +381,13 @@ class Win32Window : public testing::Test {
     }
 
     const std::wstring settings_file = temporary_path(L"pxs");
-    Win32Backend backend{GetModuleHandleW(nullptr), settings_file};
+    const std::unique_ptr<settings::SettingsFile> settings_on_disk =
+        settings::settings_file_at(settings_file);
+    settings::Store store{*settings_on_disk};
+    Win32Backend backend{GetModuleHandleW(nullptr)};
     Toolkit toolkit{backend};
     CountingHandlers handlers;
-    MainWindow window{toolkit, handlers, handlers};
+    MainWindow window{toolkit, store, handlers, handlers};
 };
 
 TEST_F(Win32Window, HasItsTitleOuterSizeToolFrameAndTaskbarButton) {
@@ -814,7 +831,7 @@ TEST_F(Win32Window, CtrlPIsTakenWhileAPlainPIsTyped) {
     EXPECT_EQ(text_of(width), "pP");
 }
 
-TEST_F(Win32Window, SettingsRoundTripThroughTheFileForAnotherBackend) {
+TEST_F(Win32Window, SettingsRoundTripThroughTheFileForAnotherStore) {
     const std::pair<std::string, std::string> settings[] = {
         {"prices/card", "1500"},
         {"prices/other", "安装费 500 元"},
@@ -824,56 +841,63 @@ TEST_F(Win32Window, SettingsRoundTripThroughTheFileForAnotherBackend) {
         {"[key]", "[value]"},
     };
     for (const auto& [key, value] : settings) {
-        ASSERT_TRUE(toolkit.write_setting(key, value)) << key;
+        ASSERT_TRUE(save_setting(store, key, value)) << key;
     }
-    ASSERT_TRUE(toolkit.write_setting("prices/card", "1600"));  // replaced in place
-    toolkit.remove_setting("[key]");
-    Win32Backend other(GetModuleHandleW(nullptr), settings_file);
-    EXPECT_EQ(other.read_setting("prices/card"), "1600");
+    ASSERT_TRUE(save_setting(store, "prices/card", "1600"));  // replaced in place
+    ASSERT_TRUE(save_setting(store, "[key]", std::nullopt));
+    const auto other_file = settings::settings_file_at(settings_file);
+    const settings::Store other(*other_file);
+    EXPECT_EQ(other.read("prices/card"), "1600");
     for (std::size_t i = 1; i + 1 < std::size(settings); ++i) {
-        EXPECT_EQ(other.read_setting(settings[i].first), settings[i].second) << settings[i].first;
+        EXPECT_EQ(other.read(settings[i].first), settings[i].second) << settings[i].first;
     }
-    EXPECT_EQ(other.read_setting("[key]"), std::nullopt);
-    EXPECT_EQ(other.read_setting("prices"), std::nullopt);
+    EXPECT_EQ(other.read("[key]"), std::nullopt);
+    EXPECT_EQ(other.read("prices"), std::nullopt);
 }
 
-// The settings folder is made at the first write; nothing is stored for an empty path.
+// The settings folder is made at the first write; nothing is stored where the system names no
+// folder.
 TEST(Win32Settings, TheFolderIsMadeAtTheFirstWrite) {
     const std::wstring folder = temporary_path(L"pxd");
     const std::wstring file = folder + L"\\设置.ini";
     {
-        Win32Backend backend(GetModuleHandleW(nullptr), file);
-        EXPECT_EQ(backend.read_setting("k"), std::nullopt);
-        ASSERT_TRUE(backend.write_setting("k", "值"));
-        EXPECT_EQ(backend.read_setting("k"), "值");
+        const auto on_disk = settings::settings_file_at(file);
+        settings::Store store(*on_disk);
+        EXPECT_EQ(store.read("k"), std::nullopt);
+        ASSERT_TRUE(save_setting(store, "k", "值"));
+        EXPECT_EQ(store.read("k"), "值");
     }
     DeleteFileW(file.c_str());
+    DeleteFileW((file + L".lock").c_str());
     RemoveDirectoryW(folder.c_str());
-    Win32Backend nowhere(GetModuleHandleW(nullptr), L"");
-    EXPECT_FALSE(nowhere.write_setting("k", "v"));
-    EXPECT_EQ(nowhere.read_setting("k"), std::nullopt);
+    settings::NoSettingsFile no_file;
+    settings::Store nowhere(no_file);
+    EXPECT_FALSE(save_setting(nowhere, "k", "v"));
+    EXPECT_EQ(nowhere.read("k"), std::nullopt);
 }
 
 // A settings file that is there but cannot be read is never written over, and a write that
 // cannot be finished leaves the old file as it was.
 TEST(Win32Settings, AFailedWriteLeavesTheEarlierSettings) {
     const std::wstring file = temporary_path(L"pxs");
-    Win32Backend backend(GetModuleHandleW(nullptr), file);
-    ASSERT_TRUE(backend.write_setting("prices/card", "1500"));
+    const auto on_disk = settings::settings_file_at(file);
+    settings::Store store(*on_disk);
+    ASSERT_TRUE(save_setting(store, "prices/card", "1500"));
     {
         HANDLE locked = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(locked, INVALID_HANDLE_VALUE);
-        EXPECT_FALSE(backend.write_setting("prices/card", "1600"));
+        EXPECT_FALSE(save_setting(store, "prices/card", "1600"));
         CloseHandle(locked);
     }
     const std::wstring beside = file + L".new";
     ASSERT_TRUE(CreateDirectoryW(beside.c_str(), nullptr));  // the new file cannot be made
-    EXPECT_FALSE(backend.write_setting("prices/other", "500"));
+    EXPECT_FALSE(save_setting(store, "prices/other", "500"));
     RemoveDirectoryW(beside.c_str());
-    EXPECT_EQ(backend.read_setting("prices/card"), "1500");
-    EXPECT_EQ(backend.read_setting("prices/other"), std::nullopt);
+    EXPECT_EQ(store.read("prices/card"), "1500");
+    EXPECT_EQ(store.read("prices/other"), std::nullopt);
     DeleteFileW(file.c_str());
+    DeleteFileW((file + L".lock").c_str());
 }
 
 // The program's own window, launchers, quote history and Windows services, with its documents and
@@ -883,7 +907,10 @@ class Win32QuoteWindow : public testing::Test {
     static void SetUpTestSuite() { OleInitialize(nullptr); }
 
     Win32QuoteWindow() { open(window); }
-    ~Win32QuoteWindow() override { DeleteFileW(settings_file.c_str()); }
+    ~Win32QuoteWindow() override {
+        DeleteFileW(settings_file.c_str());
+        DeleteFileW((settings_file + L".lock").c_str());
+    }
 
     void open(MainWindow& opened) {
         opened.open();
@@ -920,12 +947,15 @@ class Win32QuoteWindow : public testing::Test {
     }
 
     const std::wstring settings_file = temporary_path(L"pxs");
-    Win32Backend backend{GetModuleHandleW(nullptr), settings_file};
+    const std::unique_ptr<settings::SettingsFile> settings_on_disk =
+        settings::settings_file_at(settings_file);
+    settings::Store store{*settings_on_disk};
+    Win32Backend backend{GetModuleHandleW(nullptr)};
     Toolkit toolkit{backend};
     tests::ScratchDocuments documents;
     app::window::DesktopLaunchers launchers{documents};
     app::window::DesktopQuoteHistory history{documents};
-    MainWindow window{toolkit, launchers, history};
+    MainWindow window{toolkit, store, launchers, history};
 };
 
 TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering) {
@@ -963,7 +993,7 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     EXPECT_TRUE(copied.starts_with(L"P10 4090边框\r\n")) << text::from_wide(copied);
     EXPECT_NE(copied.find(L"总价：31,449.60 元\r\n"), std::wstring::npos);
 
-    ASSERT_TRUE(toolkit.write_setting("profile/company", "星辉光电"));  // no question about it
+    ASSERT_TRUE(save_setting(store, "profile/company", "星辉光电"));  // no question about it
     ModalUser user;  // the buyer's form is filled in; a warning would be noted and closed
     user.form_typing = {{0, L"甲公司"}, {4, L"13"}, {5, L"安装调试费"}, {6, L"3000"}};
     SetFocus(hwnd("长"));
@@ -1010,7 +1040,7 @@ TEST_F(Win32QuoteWindow, ARefusedFormListsEveryProblemAndStaysOpen) {
     set_worked_example();
     SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
     backend.pump();
-    ASSERT_TRUE(toolkit.write_setting("profile/company", "星辉光电"));
+    ASSERT_TRUE(save_setting(store, "profile/company", "星辉光电"));
     ModalUser user("生成客户报价单…");
     user.form_typing = {{4, L"十三"}, {5, L""}, {6, L"800"}};
     right_click_label();
@@ -1026,7 +1056,7 @@ TEST_F(Win32QuoteWindow, ARefusedFormListsEveryProblemAndStaysOpen) {
 // In the profile's form Ctrl+A selects a field's whole text, so typing replaces the last entry;
 // a term's box takes Enter as a new line and Ctrl+Enter as OK; the lines are kept in the settings.
 TEST_F(Win32QuoteWindow, TheProfileFormSelectsAllAndTakesLinesInItsTerms) {
-    ASSERT_TRUE(toolkit.write_setting("profile/company", "旧公司"));
+    ASSERT_TRUE(save_setting(store, "profile/company", "旧公司"));
     ModalUser user("报价单设置…");
     user.in_form = [](HWND form) {
         HWND company = GetDlgItem(form, form_field_id(0));
@@ -1044,8 +1074,8 @@ TEST_F(Win32QuoteWindow, TheProfileFormSelectsAllAndTakesLinesInItsTerms) {
         return true;
     };
     right_click_label();
-    EXPECT_EQ(toolkit.read_setting("profile/company").value_or(""), "新");
-    EXPECT_EQ(toolkit.read_setting("profile/payment").value_or(""), "预付\n余款");
+    EXPECT_EQ(store.read("profile/company").value_or(""), "新");
+    EXPECT_EQ(store.read("profile/payment").value_or(""), "预付\n余款");
     ModalUser again("报价单设置…");
     right_click_label();
     ASSERT_EQ(again.form_fields.size(), 1u);
@@ -1093,7 +1123,7 @@ TEST_F(Win32QuoteWindow, TheSheetSettingsAreKeptAndShownFilled) {
     right_click_label();
     ASSERT_EQ(user.form_fields.size(), 1u);
     EXPECT_EQ(user.form_fields[0][0], "星辉光电");
-    EXPECT_EQ(toolkit.read_setting("profile/remarks").value_or(""), "[备注] key=value; #1");
+    EXPECT_EQ(store.read("profile/remarks").value_or(""), "[备注] key=value; #1");
 }
 
 // Remembered through the menu into the settings file; the next window opens with them.
@@ -1105,9 +1135,11 @@ TEST_F(Win32QuoteWindow, RememberedPricesComeBackInTheNextWindow) {
         right_click_label();
         EXPECT_EQ(user.boxes.size(), 0u);
     }
-    Win32Backend next_backend(GetModuleHandleW(nullptr), settings_file);
+    Win32Backend next_backend(GetModuleHandleW(nullptr));
     Toolkit next_toolkit(next_backend);
-    MainWindow next(next_toolkit, launchers, history);
+    const auto next_file = settings::settings_file_at(settings_file);
+    settings::Store next_store(*next_file);
+    MainWindow next(next_toolkit, next_store, launchers, history);
     next.open();
     next_backend.pump();
     const auto next_text = [&](std::string_view name) {
