@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/quote/sheet_heading.hpp"
+#include "documents/sheet_heading.hpp"
 
 namespace pixtallo::launch {
 
 // A moment on the user's local clock, in the form the sheets' numbers and dates are made from.
-using LocalTime = engine::quote::CalendarTime;
+using LocalTime = documents::CalendarTime;
 
 // How writing a new file ended.
 enum class NewFileOutcome : std::uint8_t {

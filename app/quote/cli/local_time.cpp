@@ -4,7 +4,7 @@
 
 namespace pixtallo::app::quote::cli {
 
-engine::quote::CalendarTime local_time_now() {
+documents::CalendarTime local_time_now() {
     const std::time_t now = std::time(nullptr);
     // Standard C on every platform; the program has one thread, so the shared result is safe.
     const std::tm* local = std::localtime(&now);

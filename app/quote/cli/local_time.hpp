@@ -1,10 +1,10 @@
 #pragma once
 // The moment now on the user's clock, for the sheets' numbers and dates.
 
-#include "engine/quote/sheet_heading.hpp"
+#include "documents/sheet_heading.hpp"
 
 namespace pixtallo::app::quote::cli {
 
-engine::quote::CalendarTime local_time_now();
+documents::CalendarTime local_time_now();
 
 }  // namespace pixtallo::app::quote::cli

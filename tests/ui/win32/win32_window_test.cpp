@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/window/window_handlers.hpp"
+#include "documents/sheets.hpp"
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
-#include "engine/quote/sheets.hpp"
 #include "tests/launch/scratch_documents.hpp"
 #include "tests/win32/scratch_files.hpp"
 #include "text/wide.hpp"
@@ -979,7 +979,7 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     const std::string& path = documents.opened[0];
     const std::string folder = documents.documents_folder() + "\\Pixtallo\\";
     EXPECT_TRUE(path.starts_with(
-        folder + std::string(engine::quote::sheet_file_prefix(engine::quote::SheetKind::Customer))))
+        folder + std::string(documents::sheet_file_prefix(documents::SheetKind::Customer))))
         << path;
     EXPECT_TRUE(path.ends_with("-甲公司.html")) << path;
     const std::string bytes = file_bytes(text::to_wide(path));

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 // A moment on the user's calendar and clock, as the caller reads it.
 struct CalendarTime {
@@ -33,4 +33,4 @@ std::string sheet_file_name(std::string_view prefix, std::string_view number,
 // at its end, cut at 40 characters. Empty when nothing is left.
 std::string customer_file_part(std::string_view customer);
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

@@ -1,8 +1,8 @@
-#include "engine/quote/grouped_digits.hpp"
+#include "documents/grouped_digits.hpp"
 
 #include <algorithm>
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 namespace {
 
 bool all_digits(std::string_view text) noexcept {
@@ -34,4 +34,4 @@ std::string grouped_count(std::int64_t count) {
     return grouped_digits(std::to_string(count));
 }
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

@@ -1,15 +1,18 @@
-#include "engine/quote/sheets.hpp"
+#include "documents/sheets.hpp"
 
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "documents/html_text.hpp"
 #include "engine/presets.hpp"
-#include "engine/quote/html_text.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 namespace {
+
+using namespace engine;
+using namespace engine::quote;
 
 // The worked example as make_quote gives it for 按钮1 with 5.2 x 2.1 and the usual prices.
 Quote worked_example() {
@@ -520,4 +523,4 @@ TEST(Sheets, TitlesAndFilePrefixesNameTheKind) {
 }
 
 }  // namespace
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents
