@@ -13,6 +13,7 @@
 #include <ole2.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/window/window_handlers.hpp"
@@ -978,9 +979,9 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     ASSERT_EQ(documents.opened.size(), 1u);
     const std::string& path = documents.opened[0];
     const std::string folder = documents.documents_folder() + "\\Pixtallo\\";
-    EXPECT_TRUE(path.starts_with(
-        folder + std::string(documents::sheet_file_prefix(documents::SheetKind::Customer))))
-        << path;
+    const std::string_view prefix =
+        pixtallo::documents::sheet_file_prefix(pixtallo::documents::SheetKind::Customer);
+    EXPECT_TRUE(path.starts_with(folder + std::string(prefix))) << path;
     EXPECT_TRUE(path.ends_with("-甲公司.html")) << path;
     const std::string bytes = file_bytes(text::to_wide(path));
     EXPECT_NE(bytes.find(">甲公司<"), std::string::npos) << path;
