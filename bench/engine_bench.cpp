@@ -15,12 +15,12 @@
 #include <variant>
 #include <vector>
 
+#include "documents/sheet_heading.hpp"
+#include "documents/sheets.hpp"
 #include "engine/convert.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/quote.hpp"
-#include "engine/quote/sheet_heading.hpp"
-#include "engine/quote/sheets.hpp"
 #include "engine/quote/totals.hpp"
 
 #if defined(__unix__)
@@ -167,15 +167,17 @@ quote::SellerProfile full_profile() {
 void quote_and_sheets(benchmark::State& state) {
     const FieldTexts fields = worked_example_fields();
     const PresetEntry& preset = *find_preset("P10-4090");
-    const quote::SheetHeading heading{"20261212-154938", "2026年12月12日"};
+    const pixtallo::documents::SheetHeading heading{"20261212-154938", "2026年12月12日"};
     const quote::BuyerEntries buyer = full_entries();
     const quote::SellerProfile seller = full_profile();
     for (auto _ : state) {
         const auto made = quote::make_quote(preset, fields);
         const quote::Quote& q = std::get<quote::Quote>(made);
         const quote::Totals totals = std::get<quote::Totals>(quote::make_totals(q, buyer));
-        const std::string customer = quote::customer_sheet_html({q, totals, buyer, seller, heading});
-        const std::string costing = quote::costing_sheet_html({q, totals, buyer, seller, heading});
+        const std::string customer =
+            pixtallo::documents::customer_sheet_html({q, totals, buyer, seller, heading});
+        const std::string costing =
+            pixtallo::documents::costing_sheet_html({q, totals, buyer, seller, heading});
         benchmark::DoNotOptimize(customer.data());
         benchmark::DoNotOptimize(costing.data());
     }
@@ -207,10 +209,14 @@ void sheet_kept_in_history(benchmark::State& state) {
         const CalendarTime now = services.local_time();
         const pixtallo::launch::PathOrProblem kept =
             pixtallo::launch::keep_new_file(services, [&](int copy) {
-                const std::string number = quote::sheet_number(now, copy);
-                return std::pair{quote::sheet_file_name("报价单", number),
-                                 quote::customer_sheet_html(
-                                     {q, totals, buyer, seller, {number, quote::sheet_date(now)}})};
+                const std::string number = pixtallo::documents::sheet_number(now, copy);
+                return std::pair{pixtallo::documents::sheet_file_name("报价单", number),
+                                 pixtallo::documents::customer_sheet_html(
+                                     {q,
+                                      totals,
+                                      buyer,
+                                      seller,
+                                      {number, pixtallo::documents::sheet_date(now)}})};
             });
         if (!kept.problem.empty()) {
             state.SkipWithError(kept.problem.c_str());

@@ -10,16 +10,17 @@
 #include <variant>
 #include <vector>
 
+#include "documents/sheets.hpp"
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
-#include "engine/quote/sheets.hpp"
 #include "fuzz/fuzz_check.hpp"
 
 namespace {
 
 using namespace pixtallo::engine;
 using namespace pixtallo::engine::quote;
+using namespace pixtallo::documents;
 
 const Quote& worked_example() {
     static const Quote quote = [] {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/quote/quote_log_row.hpp"
+#include "documents/quote_log_row.hpp"
 #include "launch/quote_history.hpp"
 #include "launch/quote_log_encoding.hpp"
 
@@ -85,7 +85,7 @@ std::string open_quote_log(ProcessServices& services) {
     const LogAppend log = append_to_log_files(
         services, folder.path, [](std::string_view held) -> std::optional<std::string> {
             if (held.empty()) {
-                return engine::quote::quote_log_start();
+                return documents::quote_log_start();
             }
             if (log_encoding(held) == LogEncoding::Neither) {
                 return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/quote/quote_log_row.hpp"
+#include "documents/quote_log_row.hpp"
 #include "text/gb18030.hpp"
 #include "text/utf8.hpp"
 
@@ -31,7 +31,7 @@ LogEncoding log_encoding(std::string_view held) {
 
 std::optional<std::string> appended_to_log(std::string_view held, std::string_view row) {
     if (held.empty()) {
-        return engine::quote::quote_log_start() + std::string(row);
+        return documents::quote_log_start() + std::string(row);
     }
     std::string text = held.ends_with('\n') || held.ends_with('\r') ? "" : "\r\n";
     switch (log_encoding(held)) {

@@ -1,8 +1,8 @@
 #include "app/window/desktop_quote_history.hpp"
 
-#include "engine/quote/quote_log_row.hpp"
-#include "engine/quote/sheet_heading.hpp"
-#include "engine/quote/sheets.hpp"
+#include "documents/quote_log_row.hpp"
+#include "documents/sheet_heading.hpp"
+#include "documents/sheets.hpp"
 #include "launch/quote_history.hpp"
 #include "launch/quote_log.hpp"
 
@@ -19,26 +19,27 @@ ui::KeptSheet DesktopQuoteHistory::keep_and_open_sheet(const ui::SheetOrder& ord
     std::string name;
     const launch::PathOrProblem kept =
         launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
-            number = order.number.empty() ? quote::sheet_number(time, copy) : order.number;
+            number = order.number.empty() ? documents::sheet_number(time, copy) : order.number;
             const std::string name_number =
                 order.number.empty() || copy == 1 ? number
                                                   : order.number + "-" + std::to_string(copy);
-            name = quote::sheet_file_name(quote::sheet_file_prefix(order.kind), name_number,
-                                          order.buyer.customer);
-            return {name, quote::sheet_html(order.kind, {order.quote,
-                                                         order.totals,
-                                                         order.buyer,
-                                                         order.seller,
-                                                         {number, quote::sheet_date(time)}})};
+            name = documents::sheet_file_name(documents::sheet_file_prefix(order.kind), name_number,
+                                              order.buyer.customer);
+            return {name,
+                    documents::sheet_html(order.kind, {order.quote,
+                                                       order.totals,
+                                                       order.buyer,
+                                                       order.seller,
+                                                       {number, documents::sheet_date(time)}})};
         });
     if (!kept.problem.empty()) {
         return {{}, kept.problem, {}};
     }
     std::string warning = launch::append_to_quote_log(
-        processes_, quote::quote_log_row(
+        processes_, documents::quote_log_row(
                         {number, time, order.kind, order.quote, order.totals, order.buyer, name}));
     if (!processes_.shell_open(kept.path)) {
-        warning = std::string(quote::sheet_title(order.kind)) + "已保存在 " + kept.path +
+        warning = std::string(documents::sheet_title(order.kind)) + "已保存在 " + kept.path +
                   "，但无法打开它。" + (warning.empty() ? "" : "\n" + warning);
     }
     return {number, {}, std::move(warning)};

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "engine/quote/quote_log_row.hpp"
+#include "documents/quote_log_row.hpp"
 #include "launch/fake/fake_process_services.hpp"
 #include "tests/engine/worked_example.hpp"
 
@@ -23,7 +23,7 @@ class KeptSheets : public testing::Test {
   protected:
     KeptSheets() { buyer.customer = "甲公司"; }
 
-    ui::KeptSheet keep(quote::SheetKind kind, std::string number = {}) {
+    ui::KeptSheet keep(documents::SheetKind kind, std::string number = {}) {
         return history.keep_and_open_sheet({kind, sheet_quote, totals, buyer, seller, number});
     }
 
@@ -37,13 +37,13 @@ class KeptSheets : public testing::Test {
 
 // A 报价单 and its 成本明细: one row each, naming the sheet's own file, after the header.
 TEST_F(KeptSheets, EachSheetGetsItsRowInTheLog) {
-    const ui::KeptSheet customer = keep(quote::SheetKind::Customer);
-    const ui::KeptSheet costing = keep(quote::SheetKind::Costing, customer.number);
+    const ui::KeptSheet customer = keep(documents::SheetKind::Customer);
+    const ui::KeptSheet costing = keep(documents::SheetKind::Costing, customer.number);
     EXPECT_EQ(customer.failure + customer.warning, "");
     EXPECT_EQ(costing.failure + costing.warning, "");
     const std::string& log = services.files.at(log_path);
-    const std::string rows = log.substr(quote::quote_log_start().size());
-    EXPECT_TRUE(log.starts_with(quote::quote_log_start()));
+    const std::string rows = log.substr(documents::quote_log_start().size());
+    EXPECT_TRUE(log.starts_with(documents::quote_log_start()));
     EXPECT_TRUE(rows.starts_with("20261212-154938,2026-12-12 15:49:38,报价单,甲公司,")) << rows;
     EXPECT_NE(rows.find(",报价单-20261212-154938-甲公司.html\r\n20261212-154938,"
                         "2026-12-12 15:49:38,成本明细,甲公司,"),
@@ -55,8 +55,8 @@ TEST_F(KeptSheets, EachSheetGetsItsRowInTheLog) {
 
 // The second sheet of the same second is kept as copy 2; its row names that file.
 TEST_F(KeptSheets, ARowNamesTheFileTheSheetWasKeptIn) {
-    keep(quote::SheetKind::Customer);
-    const ui::KeptSheet second = keep(quote::SheetKind::Customer);
+    keep(documents::SheetKind::Customer);
+    const ui::KeptSheet second = keep(documents::SheetKind::Customer);
     EXPECT_EQ(second.number, "20261212-154938-2");
     EXPECT_TRUE(services.files.at(log_path).ends_with(
         "20261212-154938-2,2026-12-12 15:49:38,报价单,甲公司,,,,P10 4090边框,5.2,2.1,5.2,2.16,"
@@ -88,7 +88,7 @@ TEST_F(KeptSheets, ALogThatCannotBeWrittenStillLetsTheSheetThrough) {
         c.arrange(refusing);
         DesktopQuoteHistory refused{refusing};
         const ui::KeptSheet kept = refused.keep_and_open_sheet(
-            {quote::SheetKind::Customer, sheet_quote, totals, buyer, seller, {}});
+            {documents::SheetKind::Customer, sheet_quote, totals, buyer, seller, {}});
         const std::string sheet = folder + "/报价单-20261212-154938-甲公司.html";
         EXPECT_EQ(kept.warning, c.problem);
         EXPECT_EQ(kept.failure, "");
@@ -103,7 +103,7 @@ TEST_F(KeptSheets, ALogThatCannotBeWrittenStillLetsTheSheetThrough) {
 TEST_F(KeptSheets, AnUnopenedSheetAndAnUnwrittenLogAreOneMessage) {
     services.shell_ok = false;
     services.unwritable_files[log_path] = "Permission denied";
-    const ui::KeptSheet kept = keep(quote::SheetKind::Costing);
+    const ui::KeptSheet kept = keep(documents::SheetKind::Costing);
     EXPECT_EQ(kept.failure, "");
     EXPECT_EQ(kept.warning, "成本明细已保存在 " + folder +
                                 "/成本明细-20261212-154938-甲公司.html，但无法打开它。\n"
@@ -113,7 +113,7 @@ TEST_F(KeptSheets, AnUnopenedSheetAndAnUnwrittenLogAreOneMessage) {
 
 TEST_F(KeptSheets, ASheetNotKeptIsNotLogged) {
     services.unwritable_files[folder + "/报价单-20261212-154938-甲公司.html"] = "Disk full";
-    const ui::KeptSheet kept = keep(quote::SheetKind::Customer);
+    const ui::KeptSheet kept = keep(documents::SheetKind::Customer);
     EXPECT_EQ(kept.failure,
               "无法写入文件 " + folder + "/报价单-20261212-154938-甲公司.html：Disk full");
     EXPECT_EQ(kept.warning, "");
@@ -122,7 +122,7 @@ TEST_F(KeptSheets, ASheetNotKeptIsNotLogged) {
 }
 
 TEST_F(KeptSheets, TheMenusItemOpensTheLog) {
-    keep(quote::SheetKind::Customer);
+    keep(documents::SheetKind::Customer);
     const std::string before = services.files.at(log_path);
     EXPECT_EQ(history.open_quote_log(), "");
     EXPECT_EQ(services.calls.back(), "shell_open " + log_path);

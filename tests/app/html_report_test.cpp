@@ -10,7 +10,7 @@
 namespace pixtallo::app::quote {
 namespace {
 
-using engine::quote::SheetKind;
+using documents::SheetKind;
 
 TEST(HtmlOptions, HtmlIsForOnePresetAndSheetChoosesWhich) {
     struct Case {
@@ -69,7 +69,7 @@ TEST(HtmlReport, HeadingIsTheMomentsNumberAndDate) {
         {{2026, 12, 31, 23, 59, 59}, "20261231-235959", "2026年12月31日"},
     };
     for (const auto& c : cases) {
-        const engine::quote::SheetHeading heading = reports::sheet_heading_at(c.time);
+        const documents::SheetHeading heading = reports::sheet_heading_at(c.time);
         EXPECT_EQ(heading.number, c.number);
         EXPECT_EQ(heading.date, c.date);
     }
@@ -84,7 +84,7 @@ PresetQuote quoted(const std::string& width) {
 }
 
 TEST(HtmlReport, AppendsTheSheetOrSaysWhyThereIsNone) {
-    const engine::quote::SheetHeading heading{"20261212-154938", "2026年12月12日"};
+    const documents::SheetHeading heading{"20261212-154938", "2026年12月12日"};
     const engine::quote::SellerProfile seller;
     engine::quote::BuyerEntries buyer;
     for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
@@ -92,9 +92,9 @@ TEST(HtmlReport, AppendsTheSheetOrSaysWhyThereIsNone) {
         std::string out = "before";
         EXPECT_EQ(reports::append_html_sheet(out, quoted("5.2"), entries), std::nullopt);
         ASSERT_TRUE(out.starts_with("before<!DOCTYPE html>")) << out.substr(0, 40);
-        EXPECT_NE(out.find("<title>" + std::string(engine::quote::sheet_title(kind)) +
-                           " 20261212-154938"),
-                  std::string::npos);
+        EXPECT_NE(
+            out.find("<title>" + std::string(documents::sheet_title(kind)) + " 20261212-154938"),
+            std::string::npos);
         EXPECT_NE(out.find("31,449.60"), std::string::npos);
 
         out = "before";

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/window/desktop_quote_history.hpp"
-#include "engine/quote/quote_log_row.hpp"
+#include "documents/quote_log_row.hpp"
 #include "tests/engine/worked_example.hpp"
 #include "tests/launch/scratch_documents.hpp"
 #include "text/gb18030.hpp"
@@ -18,7 +18,7 @@ namespace quote = engine::quote;
 
 class QuoteLogFiles : public testing::Test {
   protected:
-    ui::KeptSheet keep(quote::SheetKind kind, const std::string& customer) {
+    ui::KeptSheet keep(documents::SheetKind kind, const std::string& customer) {
         buyer.customer = customer;
         const quote::Totals totals =
             std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
@@ -54,10 +54,10 @@ class QuoteLogFiles : public testing::Test {
 
 // Each row is one line, ends with CRLF and names the file of the sheet it was made for.
 TEST_F(QuoteLogFiles, ThreeSheetsGiveThreeRows) {
-    std::string rows = quote::quote_log_start();
-    for (const auto& [kind, customer] : {std::pair{quote::SheetKind::Customer, "甲公司"},
-                                         std::pair{quote::SheetKind::Costing, "甲公司"},
-                                         std::pair{quote::SheetKind::Customer, "=乙,\"丙\""}}) {
+    std::string rows = documents::quote_log_start();
+    for (const auto& [kind, customer] : {std::pair{documents::SheetKind::Customer, "甲公司"},
+                                         std::pair{documents::SheetKind::Costing, "甲公司"},
+                                         std::pair{documents::SheetKind::Customer, "=乙,\"丙\""}}) {
         const ui::KeptSheet kept = keep(kind, customer);
         ASSERT_EQ(told(kept), "");
         const std::string log_now = log();
@@ -74,13 +74,13 @@ TEST_F(QuoteLogFiles, ThreeSheetsGiveThreeRows) {
 }
 
 TEST_F(QuoteLogFiles, AReadOnlyLogStillLetsTheSheetThroughWithTheMessage) {
-    ASSERT_EQ(told(keep(quote::SheetKind::Customer, "甲公司")), "");
+    ASSERT_EQ(told(keep(documents::SheetKind::Customer, "甲公司")), "");
     const std::string before = log();
     const tests::ReadOnlyFile read_only(log_path());
     if (!read_only.made()) {
         GTEST_SKIP() << "this system lets the test's user write a read-only file";
     }
-    const ui::KeptSheet kept = keep(quote::SheetKind::Costing, "甲公司");
+    const ui::KeptSheet kept = keep(documents::SheetKind::Costing, "甲公司");
     EXPECT_TRUE(kept.warning.starts_with("报价记录未更新：无法写入 " + log_path() + "："))
         << kept.warning;
     EXPECT_GT(kept.warning.size(), ("报价记录未更新：无法写入 " + log_path() + "：").size());
@@ -94,11 +94,11 @@ TEST_F(QuoteLogFiles, AReadOnlyLogStillLetsTheSheetThroughWithTheMessage) {
 #ifdef _WIN32
 // Excel keeps others from writing a workbook it shows: the message says to close it there.
 TEST_F(QuoteLogFiles, ALogOpenInExcelStillLetsTheSheetThroughWithTheMessage) {
-    ASSERT_EQ(told(keep(quote::SheetKind::Customer, "甲公司")), "");
+    ASSERT_EQ(told(keep(documents::SheetKind::Customer, "甲公司")), "");
     const std::string before = log();
     const tests::HeldOpenFile excel(log_path());
     ASSERT_TRUE(excel.held());
-    const ui::KeptSheet kept = keep(quote::SheetKind::Costing, "甲公司");
+    const ui::KeptSheet kept = keep(documents::SheetKind::Costing, "甲公司");
     EXPECT_EQ(kept.warning, "报价记录未更新：" + log_path() +
                                 " 正在被其他程序（如 Excel）使用，请在 Excel 中关闭它后再试。");
     ASSERT_EQ(documents.opened.size(), 2u);
@@ -115,14 +115,14 @@ TEST_F(QuoteLogFiles, ALogAnotherProgramChangedStaysAsItIs) {
         std::string between;  // what goes before the row
     };
     const Case cases[] = {
-        {"last line unended", quote::quote_log_start() + "1,2026-01-02 10:00:00,报价单,丁\r\n备注",
-         "\r\n"},
+        {"last line unended",
+         documents::quote_log_start() + "1,2026-01-02 10:00:00,报价单,丁\r\n备注", "\r\n"},
         {"saved by Excel with LF", "编号,时间\n1,2026/1/2 10:00\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         replace_log(c.log);
-        const ui::KeptSheet kept = keep(quote::SheetKind::Customer, "甲公司");
+        const ui::KeptSheet kept = keep(documents::SheetKind::Customer, "甲公司");
         ASSERT_EQ(told(kept), "");
         const std::string after = log();
         ASSERT_TRUE(after.starts_with(c.log + c.between + kept.number + ",")) << after;
@@ -139,7 +139,7 @@ TEST_F(QuoteLogFiles, ALogReSavedInGbkGetsItsRowInGb18030) {
     ASSERT_TRUE(
         text::append_gb18030(gbk_log, "编号,时间,类别,客户\r\n1,2026/1/2 10:00,报价单,乙公司\r\n"));
     replace_log(gbk_log);
-    const ui::KeptSheet kept = keep(quote::SheetKind::Customer, "甲公司");
+    const ui::KeptSheet kept = keep(documents::SheetKind::Customer, "甲公司");
     ASSERT_EQ(told(kept), "");
     const std::string after = log();
     ASSERT_TRUE(after.starts_with(gbk_log));
@@ -157,16 +157,16 @@ TEST_F(QuoteLogFiles, ALogReSavedInGbkGetsItsRowInGb18030) {
 TEST_F(QuoteLogFiles, ALogInAnotherEncodingGivesWayToTheNextFile) {
     const std::string utf16_log("\xFF\xFE\x16\x7F\xF7\x53\r\0\n\0", 10);
     replace_log(utf16_log);
-    const ui::KeptSheet first = keep(quote::SheetKind::Customer, "甲公司");
+    const ui::KeptSheet first = keep(documents::SheetKind::Customer, "甲公司");
     EXPECT_EQ(first.warning, log_path() +
                                  " 已被其他程序以 UTF-8 和 GB18030 以外的编码保存，无法续写；"
                                  "报价记录从此记在 " +
                                  log_path("报价记录-2.csv") + "。");
-    const ui::KeptSheet second = keep(quote::SheetKind::Costing, "甲公司");
+    const ui::KeptSheet second = keep(documents::SheetKind::Costing, "甲公司");
     EXPECT_EQ(told(second), "");
     EXPECT_EQ(log(), utf16_log);
     const std::string next = tests::file_bytes(log_path("报价记录-2.csv"));
-    ASSERT_TRUE(next.starts_with(quote::quote_log_start() + first.number + ",")) << next;
+    ASSERT_TRUE(next.starts_with(documents::quote_log_start() + first.number + ",")) << next;
     EXPECT_NE(next.find("\r\n" + second.number + ","), std::string::npos) << next;
 }
 

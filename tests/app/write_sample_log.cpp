@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         const quote::Totals totals =
             std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
         const pixtallo::ui::KeptSheet kept = history.keep_and_open_sheet(
-            {quote::SheetKind::Customer, sheet_quote, totals, buyer, seller, {}});
+            {pixtallo::documents::SheetKind::Customer, sheet_quote, totals, buyer, seller, {}});
         if (kept.number.empty() || kept.warning.find("报价记录") != std::string::npos) {
             std::cerr << kept.failure << kept.warning << '\n';
             return 1;

@@ -9,7 +9,6 @@
 
 #include "engine/convert.hpp"
 #include "engine/quotation.hpp"
-#include "engine/quote/quote_summary.hpp"
 #include "tests/engine/preset_label.hpp"
 #include "tests/engine/worked_example.hpp"
 #include "tests/test_names.hpp"
@@ -330,30 +329,6 @@ TEST(MakeQuote, ModuleTypeWithoutKnownPixelsHasNoQuote) {
     const auto made = make_quote(made_up, worked_example_fields());
     ASSERT_TRUE(std::holds_alternative<NoQuote>(made));
     EXPECT_EQ(std::get<NoQuote>(made).reason, "未知的单元板类型");
-}
-
-TEST(QuoteSummary, WorkedExample) {
-    const Quote q = quote_of(run_procedure(worked_example_inputs, "按钮1"), "按钮1");
-    EXPECT_EQ(quote_summary(q),
-              "P10 4090边框\n"
-              "外框尺寸：5.2 × 2.16 米\n"
-              "面积：11.232 平方米\n"
-              "单元板：16 × 13 = 208 块\n"
-              "分辨率：512 × 208\n"
-              "总价：31,449.60 元\n"
-              "大写：叁万壹仟肆佰肆拾玖元陆角整\n");
-}
-
-TEST(QuoteSummary, LargeCountsAreGroupedByThousands) {
-    Quote q = quote_of(run_procedure(worked_example_inputs, "按钮1"), "按钮1");
-    q.modules_across = 15625;
-    q.modules_down = 13650;
-    q.modules = 213281250;
-    q.pixels_across = 500000;
-    q.pixels_down = 218400;
-    const std::string summary = quote_summary(q);
-    EXPECT_NE(summary.find("单元板：15,625 × 13,650 = 213,281,250 块\n"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("分辨率：500,000 × 218,400\n"), std::string::npos) << summary;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "engine/quote/quote_log_row.hpp"
+#include "documents/quote_log_row.hpp"
 #include "launch/fake/fake_process_services.hpp"
 #include "text/gb18030.hpp"
 
@@ -39,7 +39,7 @@ TEST(QuoteLog, ANewLogGetsItsHeaderAndRowsFollowOneAnother) {
     fake::FakeProcessServices services;
     EXPECT_EQ(append_to_quote_log(services, row_a), "");
     EXPECT_EQ(append_to_quote_log(services, row_b), "");
-    EXPECT_EQ(services.files.at(log_path), engine::quote::quote_log_start() + row_a + row_b);
+    EXPECT_EQ(services.files.at(log_path), documents::quote_log_start() + row_a + row_b);
 }
 
 // Whatever another program left in the log stays; only an unended last line gets a line end.
@@ -50,7 +50,7 @@ TEST(QuoteLog, ARowFollowsWhatTheLogHoldsOnALineOfItsOwn) {
         std::string after;
     };
     const Case cases[] = {
-        {"empty file", "", engine::quote::quote_log_start() + row_a},
+        {"empty file", "", documents::quote_log_start() + row_a},
         {"ended by CRLF", "x,y\r\n", "x,y\r\n" + row_a},
         {"ended by LF", "x,y\n", "x,y\n" + row_a},
         {"last line unended", "x,y", "x,y\r\n" + row_a},
@@ -104,7 +104,7 @@ TEST(QuoteLog, RowsGoOnInANewFileAfterALogInAnotherEncoding) {
     EXPECT_EQ(append_to_quote_log(services, row_a), started_notice(log_path, second_log_path));
     EXPECT_EQ(append_to_quote_log(services, row_b), "");
     EXPECT_EQ(services.files.at(log_path), utf16_log);
-    EXPECT_EQ(services.files.at(second_log_path), engine::quote::quote_log_start() + row_a + row_b);
+    EXPECT_EQ(services.files.at(second_log_path), documents::quote_log_start() + row_a + row_b);
 }
 
 TEST(QuoteLog, ASecondFileInAnotherEncodingIsPassedByAsWell) {
@@ -114,14 +114,14 @@ TEST(QuoteLog, ASecondFileInAnotherEncodingIsPassedByAsWell) {
     EXPECT_EQ(append_to_quote_log(services, row_a),
               started_notice(second_log_path, third_log_path));
     EXPECT_EQ(services.files.at(second_log_path), "\xFF");
-    EXPECT_EQ(services.files.at(third_log_path), engine::quote::quote_log_start() + row_a);
+    EXPECT_EQ(services.files.at(third_log_path), documents::quote_log_start() + row_a);
 }
 
 TEST(QuoteLog, OpeningOpensTheFileTheRowsGoTo) {
     fake::FakeProcessServices services;
     services.files[log_path] = utf16_log;
     EXPECT_EQ(open_quote_log(services), started_notice(log_path, second_log_path));
-    EXPECT_EQ(services.files.at(second_log_path), engine::quote::quote_log_start());
+    EXPECT_EQ(services.files.at(second_log_path), documents::quote_log_start());
     EXPECT_EQ(services.calls.back(), "shell_open " + second_log_path);
     EXPECT_EQ(open_quote_log(services), "");
     EXPECT_EQ(services.calls.back(), "shell_open " + second_log_path);
@@ -155,7 +155,7 @@ TEST(QuoteLog, SaysWhereAndWhyTheLogWasNotUpdated) {
 TEST(QuoteLog, OpeningALogNotMadeYetMakesItWithItsHeaderAlone) {
     fake::FakeProcessServices services;
     EXPECT_EQ(open_quote_log(services), "");
-    EXPECT_EQ(services.files.at(log_path), engine::quote::quote_log_start());
+    EXPECT_EQ(services.files.at(log_path), documents::quote_log_start());
     EXPECT_EQ(services.calls.back(), "shell_open " + log_path);
 }
 

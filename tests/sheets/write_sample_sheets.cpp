@@ -10,19 +10,20 @@
 #include <variant>
 #include <vector>
 
+#include "documents/grouped_digits.hpp"
+#include "documents/sheets.hpp"
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
-#include "engine/quote/grouped_digits.hpp"
 #include "engine/quote/money.hpp"
 #include "engine/quote/quote.hpp"
-#include "engine/quote/sheets.hpp"
 #include "engine/quote/totals.hpp"
 
 namespace {
 
 using namespace pixtallo::engine;
 using namespace pixtallo::engine::quote;
+using namespace pixtallo::documents;
 
 struct Sample {
     std::string name;

@@ -30,7 +30,7 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     // new sheet the next number, N1, N2, ..., and none when it fails.
     KeptSheet keep_and_open_sheet(const SheetOrder& order) override {
         fake_.note("handler keep_and_open_sheet " +
-                   std::string(engine::quote::sheet_title(order.kind)) + " " +
+                   std::string(documents::sheet_title(order.kind)) + " " +
                    order.quote.screen_width + " " + std::to_string(order.totals.payable) +
                    (order.number.empty() ? "" : " " + order.number));
         orders.push_back({order.buyer, order.seller});

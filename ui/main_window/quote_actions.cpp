@@ -3,9 +3,9 @@
 #include <variant>
 #include <vector>
 
+#include "documents/quote_summary.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/hand_over_checks.hpp"
-#include "engine/quote/quote_summary.hpp"
 #include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/sheet_forms.hpp"
 #include "ui/main_window/sheet_questions.hpp"
@@ -45,9 +45,9 @@ void QuoteActions::carry_out(QuoteCommand command) {
         case QuoteCommand::CopyText:
             return copy_text();
         case QuoteCommand::CustomerSheet:
-            return make_sheet(engine::quote::SheetKind::Customer);
+            return make_sheet(documents::SheetKind::Customer);
         case QuoteCommand::CostingSheet:
-            return make_sheet(engine::quote::SheetKind::Costing);
+            return make_sheet(documents::SheetKind::Costing);
         case QuoteCommand::SheetSettings:
             return edit_profile(toolkit_, store_);
         case QuoteCommand::OpenFolder:
@@ -72,7 +72,7 @@ void QuoteActions::warn_about(const std::string& problem) {
 
 void QuoteActions::copy_text() {
     if (const auto quote = fresh_quote()) {
-        if (!toolkit_.set_clipboard_text(engine::quote::quote_summary(*quote))) {
+        if (!toolkit_.set_clipboard_text(documents::quote_summary(*quote))) {
             toolkit_.show_warning("无法把报价文字放到剪贴板上，请稍后再试。");
         }
     }
@@ -80,7 +80,7 @@ void QuoteActions::copy_text() {
 
 // Either sheet asks for the buyer first, offering the last sheet's entries, so a sheet never
 // goes out with another job's buyer unseen. Escape writes nothing.
-void QuoteActions::make_sheet(engine::quote::SheetKind kind) {
+void QuoteActions::make_sheet(documents::SheetKind kind) {
     const auto quote = fresh_quote();
     if (!quote) {
         return;

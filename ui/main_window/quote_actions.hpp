@@ -48,7 +48,7 @@ class QuoteActions {
     // Shows what the quote history says went wrong; nothing when it says nothing.
     void warn_about(const std::string& problem);
     void copy_text();
-    void make_sheet(engine::quote::SheetKind kind);
+    void make_sheet(documents::SheetKind kind);
     // The quote of the last preset, re-run now and past the hand-over checks; none (the user told
     // why, or sent back to a field) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();

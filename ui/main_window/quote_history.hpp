@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "documents/sheets.hpp"
 #include "engine/quote/quote.hpp"
-#include "engine/quote/sheets.hpp"
 #include "engine/quote/totals.hpp"
 
 namespace pixtallo::ui {
 
 // A sheet to keep: its kind, what it prints, and its number, empty for a new one from the clock.
 struct SheetOrder {
-    engine::quote::SheetKind kind;
+    documents::SheetKind kind;
     const engine::quote::Quote& quote;
     const engine::quote::Totals& totals;
     const engine::quote::BuyerEntries& buyer;

@@ -30,12 +30,12 @@ Format parse_format(std::string_view text) {
     throw UsageError("unknown format " + quoted_text(text) + " (text, csv, json or html)");
 }
 
-engine::quote::SheetKind parse_sheet(std::string_view text) {
+documents::SheetKind parse_sheet(std::string_view text) {
     if (text == "customer") {
-        return engine::quote::SheetKind::Customer;
+        return documents::SheetKind::Customer;
     }
     if (text == "costing") {
-        return engine::quote::SheetKind::Costing;
+        return documents::SheetKind::Costing;
     }
     throw UsageError("unknown sheet " + quoted_text(text) + " (customer or costing)");
 }

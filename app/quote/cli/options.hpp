@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "app/quote/preset_quote.hpp"
+#include "documents/sheets.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/buyer_entries.hpp"
-#include "engine/quote/sheets.hpp"
 
 namespace pixtallo::app::quote::cli {
 
@@ -28,7 +28,7 @@ struct Options {
     const engine::PresetEntry* preset = nullptr;  // set for Mode::Quote
     InputTexts inputs;                            // exactly as given
     Format format = Format::Text;
-    engine::quote::SheetKind sheet = engine::quote::SheetKind::Customer;  // for Format::Html
+    documents::SheetKind sheet = documents::SheetKind::Customer;          // for Format::Html
     std::string batch_file = "-";                                         // "-" is standard input
     bool bom = false;      // CSV output starts with a UTF-8 byte-order mark, for Excel
     bool classic = false;  // batch CSV without the quote figures' columns

@@ -4,8 +4,8 @@
 
 namespace pixtallo::app::quote::reports {
 
-engine::quote::SheetHeading sheet_heading_at(const engine::CalendarTime& time) {
-    return {engine::quote::sheet_number(time), engine::quote::sheet_date(time)};
+documents::SheetHeading sheet_heading_at(const engine::CalendarTime& time) {
+    return {documents::sheet_number(time), documents::sheet_date(time)};
 }
 
 std::optional<engine::quote::NoQuote> append_html_sheet(std::string& out, const PresetQuote& quote,
@@ -19,9 +19,8 @@ std::optional<engine::quote::NoQuote> append_html_sheet(std::string& out, const 
     if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
         return engine::quote::NoQuote{problem->message};
     }
-    out += engine::quote::sheet_html(entries.kind,
-                                     {made_quote, std::get<engine::quote::Totals>(totals),
-                                      entries.buyer, entries.seller, entries.heading});
+    out += documents::sheet_html(entries.kind, {made_quote, std::get<engine::quote::Totals>(totals),
+                                                entries.buyer, entries.seller, entries.heading});
     return std::nullopt;
 }
 

@@ -5,21 +5,21 @@
 #include <string>
 
 #include "app/quote/preset_quote.hpp"
+#include "documents/sheet_heading.hpp"
+#include "documents/sheets.hpp"
 #include "engine/quote/quote.hpp"
-#include "engine/quote/sheet_heading.hpp"
-#include "engine/quote/sheets.hpp"
 
 namespace pixtallo::app::quote::reports {
 
 // The number ("20261212-154938") and the date ("2026年12月12日") of a sheet made at `time`.
-engine::quote::SheetHeading sheet_heading_at(const engine::CalendarTime& time);
+documents::SheetHeading sheet_heading_at(const engine::CalendarTime& time);
 
 // What a sheet from the command line prints besides the quote.
 struct SheetEntries {
-    engine::quote::SheetKind kind;
+    documents::SheetKind kind;
     const engine::quote::BuyerEntries& buyer;
     const engine::quote::SellerProfile& seller;
-    engine::quote::SheetHeading heading;
+    documents::SheetHeading heading;
 };
 
 // Appends the sheet of `quote` to `out`. When its fields give no quote, or the buyer's entries

@@ -2,7 +2,7 @@
 
 #include "app/quote/reports/reports.hpp"
 #include "app/quote/reports/text_table.hpp"
-#include "engine/quote/outer_size.hpp"
+#include "documents/outer_size.hpp"
 
 namespace pixtallo::app::quote::reports {
 namespace {
@@ -31,9 +31,9 @@ void append_text_quote(std::string& out, const PresetQuote& quote) {
     add_labelled(table, quote.fields, engine::result_fields);
     // The outer size once more in the words of the sheets and the clipboard text.
     table.add_row({});
-    table.add_row({std::string(engine::quote::outer_size_label),
-                   engine::quote::outer_size_text(quote.fields.text(engine::Field::ScreenWidth),
-                                                  quote.fields.text(engine::Field::ScreenHeight))});
+    table.add_row({std::string(documents::outer_size_label),
+                   documents::outer_size_text(quote.fields.text(engine::Field::ScreenWidth),
+                                              quote.fields.text(engine::Field::ScreenHeight))});
     table.render(out);
 }
 

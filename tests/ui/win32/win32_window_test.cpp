@@ -14,13 +14,14 @@
 #include <ole2.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/window/desktop_launchers.hpp"
 #include "app/window/desktop_quote_history.hpp"
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
-#include "engine/quote/sheets.hpp"
+#include "documents/sheets.hpp"
 #include "settings/no_settings_file.hpp"
 #include "settings/os/os_settings_file.hpp"
 #include "settings/store.hpp"
@@ -1010,9 +1011,9 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     ASSERT_EQ(documents.opened.size(), 1u);
     const std::string& path = documents.opened[0];
     const std::string folder = documents.documents_folder() + "\\Pixtallo\\";
-    EXPECT_TRUE(path.starts_with(
-        folder + std::string(engine::quote::sheet_file_prefix(engine::quote::SheetKind::Customer))))
-        << path;
+    const std::string_view prefix =
+        pixtallo::documents::sheet_file_prefix(pixtallo::documents::SheetKind::Customer);
+    EXPECT_TRUE(path.starts_with(folder + std::string(prefix))) << path;
     EXPECT_TRUE(path.ends_with("-甲公司.html")) << path;
     const std::string bytes = file_bytes(text::to_wide(path));
     EXPECT_NE(bytes.find(">甲公司<"), std::string::npos) << path;

@@ -1,6 +1,6 @@
-#include "engine/quote/outer_size.hpp"
+#include "documents/outer_size.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 std::string outer_size_text(std::string_view width, std::string_view height) {
     std::string text(width);
@@ -10,4 +10,4 @@ std::string outer_size_text(std::string_view width, std::string_view height) {
     return text;
 }
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

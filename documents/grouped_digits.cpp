@@ -1,17 +1,17 @@
-#include "engine/quote/grouped_digits.hpp"
+#include "documents/grouped_digits.hpp"
 
 #include <algorithm>
 
 #include "engine/decimal.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 std::string grouped_digits(std::string_view number) {
     const std::size_t sign = number.starts_with('-') ? 1 : 0;
     const std::size_t point = std::min(number.find('.'), number.size());
     const std::string_view whole = number.substr(sign, point - sign);
     const std::string_view fraction = number.substr(point);
-    if (whole.empty() || !read_decimal(number, {})) {
+    if (whole.empty() || !engine::read_decimal(number, {})) {
         return std::string(number);
     }
     std::string text(number.substr(0, sign));
@@ -28,4 +28,4 @@ std::string grouped_count(std::int64_t count) {
     return grouped_digits(std::to_string(count));
 }
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/quote/grouped_digits.hpp"
-#include "engine/quote/text_lines.hpp"
+#include "documents/grouped_digits.hpp"
+#include "documents/text_lines.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 namespace {
 
 TEST(GroupedDigits, GroupsTheWholePartOfPlainDecimalsOnly) {
@@ -45,7 +45,7 @@ TEST(TextLines, CutsAtLineBreaksOfEitherSystem) {
         {"a\n\nb", {"a", "", "b"}},
         {"a\n", {"a"}},  // the Enter that ends a box adds no line
         {"\n", {""}},
-        {"a\rb", {"a\rb"}},  // a lone carriage return breaks nothing
+        {"a\rb", {"a\rb"}},            // a lone carriage return breaks nothing
         {"\xE5\n好", {"\xE5", "好"}},  // an invalid byte before a break swallows no break
     };
     for (const auto& [text, lines] : cases) {
@@ -76,4 +76,4 @@ TEST(TextLines, CountsTheLinesATextTakesWhenWrapped) {
 }
 
 }  // namespace
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

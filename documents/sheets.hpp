@@ -1,8 +1,8 @@
 #pragma once
-// The two sheets made from a quote, each one self-contained HTML file: CSS inline, no script, nothing
-// fetched, one A4 page when printed, or numbered pages when the seller's terms are very long.
-// Every text taken from the fields is escaped for HTML; a line break in a profile text prints as
-// one.
+// The two sheets made from a quote, each one self-contained HTML file: CSS inline, no script,
+// nothing fetched, one A4 page when printed, or numbered pages when the seller's terms are very
+// long. Every text taken from the fields is escaped for HTML; a line break in a profile text prints
+// as one.
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@
 #include "engine/quote/seller_profile.hpp"
 #include "engine/quote/totals.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 enum class SheetKind : std::uint8_t {
     Customer,  // 客户报价单
@@ -33,10 +33,10 @@ std::string_view sheet_file_prefix(SheetKind kind) noexcept;
 // What a sheet prints: the quote, the buyer's entries and the totals made from them, the seller's
 // profile, and the heading.
 struct SheetContent {
-    const Quote& quote;
-    const Totals& totals;
-    const BuyerEntries& buyer;
-    const SellerProfile& seller;
+    const engine::quote::Quote& quote;
+    const engine::quote::Totals& totals;
+    const engine::quote::BuyerEntries& buyer;
+    const engine::quote::SellerProfile& seller;
     SheetHeading heading;
 };
 
@@ -47,13 +47,13 @@ struct SheetContent {
 // profile field prints nothing.
 std::string customer_sheet_html(const SheetContent& content);
 
-// 成本明细: the screen, the six costing lines and 成本, the revenue (屏体, the extra lines, whose own
-// costs are not counted, and 合计), 毛利 and 毛利率 on 合计, and a warning when 毛利 < 0.
+// 成本明细: the screen, the six costing lines and 成本, the revenue (屏体, the extra lines, whose
+// own costs are not counted, and 合计), 毛利 and 毛利率 on 合计, and a warning when 毛利 < 0.
 std::string costing_sheet_html(const SheetContent& content);
 
 std::string sheet_html(SheetKind kind, const SheetContent& content);
 
 // "P10 单元板 320 × 160 毫米（32 × 16 像素）· 4090 边框": the screen in a customer's words.
-std::string screen_description(const Quote& quote);
+std::string screen_description(const engine::quote::Quote& quote);
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

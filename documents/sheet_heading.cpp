@@ -1,12 +1,12 @@
-#include "engine/quote/sheet_heading.hpp"
+#include "documents/sheet_heading.hpp"
 
 #include <cstdio>
 
 #include "text/utf8.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
-std::string sheet_number(const CalendarTime& time, int copy) {
+std::string sheet_number(const engine::CalendarTime& time, int copy) {
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", time.year, time.month, time.day,
                   time.hour, time.minute, time.second);
@@ -17,7 +17,7 @@ std::string sheet_number(const CalendarTime& time, int copy) {
     return number;
 }
 
-std::string sheet_date(const CalendarTime& time) {
+std::string sheet_date(const engine::CalendarTime& time) {
     return std::to_string(time.year) + "年" + std::to_string(time.month) + "月" +
            std::to_string(time.day) + "日";
 }
@@ -44,8 +44,8 @@ std::string customer_file_part(std::string_view customer) {
         const text::DecodedChar c = text::decode_utf8_at(customer, pos);
         pos += c.length;
         if (!c.valid || c.code_point < 0x20 || c.code_point == 0x7F ||
-            (c.code_point < 0x80 && refused.find(static_cast<char>(c.code_point)) !=
-                                        std::string_view::npos)) {
+            (c.code_point < 0x80 &&
+             refused.find(static_cast<char>(c.code_point)) != std::string_view::npos)) {
             continue;
         }
         if (part.empty() && (c.code_point == ' ' || c.code_point == 0x3000)) {
@@ -67,4 +67,4 @@ std::string customer_file_part(std::string_view customer) {
     }
 }
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

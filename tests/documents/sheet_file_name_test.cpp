@@ -1,13 +1,12 @@
 // Sheet file names: the number, and the customer as a part every file system takes.
 
-#include "engine/quote/sheet_heading.hpp"
-
 #include <gtest/gtest.h>
 #include <string>
 
+#include "documents/sheet_heading.hpp"
 #include "tests/test_names.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 namespace {
 
 struct PartCase {
@@ -24,15 +23,14 @@ TEST_P(CustomerFilePart, KeepsWhatEveryFileSystemTakes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CustomerFilePart,
-    testing::Values(
-        PartCase{"chinese_name", "甲公司", "甲公司"},
-        PartCase{"refused_signs", "A/B\\\\C:D*E?F\"G<H>I|J", "ABCDEFGHIJ"},
-        PartCase{"control_characters", std::string("甲\t乙\r\n丙\x7f") + '\0',
-                 "甲乙丙"},
-        PartCase{"blanks_and_dots_at_the_ends", " 　甲公司. 　..", "甲公司"},
-        PartCase{"inner_blanks_stay", "甲 公 司", "甲 公 司"},
-        PartCase{"invalid_bytes", "甲\xff\xfe公司", "甲公司"},
-        PartCase{"nothing_left", "/:*?", ""}),
+    testing::Values(PartCase{"chinese_name", "甲公司", "甲公司"},
+                    PartCase{"refused_signs", "A/B\\\\C:D*E?F\"G<H>I|J", "ABCDEFGHIJ"},
+                    PartCase{"control_characters", std::string("甲\t乙\r\n丙\x7f") + '\0',
+                             "甲乙丙"},
+                    PartCase{"blanks_and_dots_at_the_ends", " 　甲公司. 　..", "甲公司"},
+                    PartCase{"inner_blanks_stay", "甲 公 司", "甲 公 司"},
+                    PartCase{"invalid_bytes", "甲\xff\xfe公司", "甲公司"},
+                    PartCase{"nothing_left", "/:*?", ""}),
     test::names_from(&PartCase::label));
 
 TEST(CustomerFilePart, CutsAtFortyCharactersNotBytes) {
@@ -55,4 +53,4 @@ TEST(SheetFileName, CarriesTheCustomerWhenThereIsOne) {
 }
 
 }  // namespace
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

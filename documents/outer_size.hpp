@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 inline constexpr std::string_view outer_size_label = "外框尺寸";
 
 // "5.2 × 2.16 米": width by height in metres, as the result fields show them.
 std::string outer_size_text(std::string_view width, std::string_view height);
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

@@ -1,12 +1,19 @@
-#include "engine/quote/quote_log_row.hpp"
+#include "documents/quote_log_row.hpp"
 
 #include <array>
 #include <cstdio>
 
 #include "text/csv_cell.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 namespace {
+
+using engine::quote::BuyerEntries;
+using engine::quote::ExtraAmount;
+using engine::quote::Fen;
+using engine::quote::fen_to_text;
+using engine::quote::Quote;
+using engine::quote::Totals;
 
 constexpr std::array<std::string_view, 23> columns = {
     "编号", "时间", "类别",     "客户",   "项目", "联系人", "电话", "型号",
@@ -15,7 +22,7 @@ constexpr std::array<std::string_view, 23> columns = {
 };
 
 // "2026-12-12 15:49:38": a form every spreadsheet reads as a date and time.
-std::string log_time(const CalendarTime& time) {
+std::string log_time(const engine::CalendarTime& time) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month,
                   time.day, time.hour, time.minute, time.second);
@@ -109,4 +116,4 @@ std::string quote_log_row(const QuoteLogEntry& entry) {
     return row.end();
 }
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

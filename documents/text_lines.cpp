@@ -1,8 +1,8 @@
-#include "engine/quote/text_lines.hpp"
+#include "documents/text_lines.hpp"
 
 #include "text/display_width.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 // Cut at every "\n" byte: in UTF-8 it is never part of another character, and a text with invalid
 // bytes before it (cut short, or typed in another code page) still breaks there.
@@ -34,4 +34,4 @@ std::size_t printed_line_count(std::string_view text, std::size_t columns) {
     return count;
 }
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 // "213281250" -> "213,281,250", "-2437.5" -> "-2,437.5", "208" -> "208": the whole part of a plain
 // decimal text (an optional '-', digits, an optional '.' and digits) grouped by thousands. Any
@@ -16,4 +16,4 @@ std::string grouped_digits(std::string_view number);
 // The same for a count: 213281250 -> "213,281,250".
 std::string grouped_count(std::int64_t count);
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

@@ -6,14 +6,14 @@
 
 #include "engine/calendar_time.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 // "20261212-154938"; copy 2 and later add "-2", "-3", ... so that names made in the same second
 // differ.
-std::string sheet_number(const CalendarTime& time, int copy = 1);
+std::string sheet_number(const engine::CalendarTime& time, int copy = 1);
 
 // "2026年12月12日"
-std::string sheet_date(const CalendarTime& time);
+std::string sheet_date(const engine::CalendarTime& time);
 
 // "报价单-20261212-154938.html" for the prefix "报价单" and the number above; with a customer,
 // "报价单-20261212-154938-甲公司.html" (see customer_file_part).
@@ -25,4 +25,4 @@ std::string sheet_file_name(std::string_view prefix, std::string_view number,
 // at its end, cut at 40 characters. Empty when nothing is left.
 std::string customer_file_part(std::string_view customer);
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

@@ -1,6 +1,6 @@
-#include "engine/quote/html_text.hpp"
+#include "documents/html_text.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 void append_html_text(std::string& out, std::string_view text) {
     out.reserve(out.size() + text.size());
@@ -33,4 +33,4 @@ std::string html_text(std::string_view text) {
     return out;
 }
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

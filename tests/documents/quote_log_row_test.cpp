@@ -1,20 +1,22 @@
 // The quote log's rows: every column in its place, amounts a spreadsheet reads as numbers, and
 // texts people typed never read as formulas.
 
-#include "engine/quote/quote_log_row.hpp"
+#include "documents/quote_log_row.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 
 #include "tests/engine/worked_example.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 namespace {
 
-const CalendarTime made_at{2026, 12, 12, 15, 49, 38};
+using namespace engine::quote;
+
+const engine::CalendarTime made_at{2026, 12, 12, 15, 49, 38};
 
 std::string row_of(SheetKind kind, const BuyerEntries& buyer, std::string_view file_name) {
-    const Quote quote = test::worked_example_quote();
+    const Quote quote = engine::test::worked_example_quote();
     const Totals totals = std::get<Totals>(make_totals(quote, buyer));
     return quote_log_row({"20261212-154938", made_at, kind, quote, totals, buyer, file_name});
 }
@@ -69,4 +71,4 @@ TEST(QuoteLogRow, TypedTextsAreNeverReadAsFormulas) {
 }
 
 }  // namespace
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

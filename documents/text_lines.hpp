@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 // The text cut at each "\n", each line without the "\r" a Windows box ends it with. A text with no
 // "\n" is one line; a final "\n" adds no empty line.
@@ -15,4 +15,4 @@ std::vector<std::string_view> text_lines(std::string_view text);
 // two): each of its own lines, wrapped, and at least one. `columns` is above zero.
 std::size_t printed_line_count(std::string_view text, std::size_t columns);
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

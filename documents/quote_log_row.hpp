@@ -7,22 +7,22 @@
 #include <string>
 #include <string_view>
 
+#include "documents/sheet_heading.hpp"
+#include "documents/sheets.hpp"
 #include "engine/quote/buyer_entries.hpp"
 #include "engine/quote/quote.hpp"
-#include "engine/quote/sheet_heading.hpp"
-#include "engine/quote/sheets.hpp"
 #include "engine/quote/totals.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 // One kept sheet, as its row shows it.
 struct QuoteLogEntry {
     std::string_view number;  // the sheet's number, e.g. "20261212-154938"
-    CalendarTime time;        // when it was made
+    engine::CalendarTime time;  // when it was made
     SheetKind kind;
-    const Quote& quote;
-    const Totals& totals;
-    const BuyerEntries& buyer;
+    const engine::quote::Quote& quote;
+    const engine::quote::Totals& totals;
+    const engine::quote::BuyerEntries& buyer;
     std::string_view file_name;  // the sheet's file in the quote history, without its folder
 };
 
@@ -35,4 +35,4 @@ std::string quote_log_start();
 // 税率 is "13%" or empty without tax.
 std::string quote_log_row(const QuoteLogEntry& entry);
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

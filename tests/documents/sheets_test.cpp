@@ -1,15 +1,18 @@
-#include "engine/quote/sheets.hpp"
+#include "documents/sheets.hpp"
 
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "documents/html_text.hpp"
 #include "engine/presets.hpp"
-#include "engine/quote/html_text.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 namespace {
+
+using namespace engine;
+using namespace engine::quote;
 
 // The worked example as make_quote gives it for 按钮1 with 5.2 x 2.1 and the usual prices.
 Quote worked_example() {
@@ -470,6 +473,67 @@ TEST(Sheets, SignaturesNeverStandAloneOnAPage) {
     }
 }
 
+// The class names in `text` that follow `opening`: the classes of every class attribute, or of
+// every selector of a style sheet.
+std::set<std::string> class_names(const std::string& html, std::string_view opening,
+                                  std::string_view separators) {
+    const auto is_name_char = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
+    std::set<std::string> names;
+    for (std::size_t at = html.find(opening); at != std::string::npos;
+         at = html.find(opening, at + 1)) {
+        std::size_t end = at + opening.size();
+        while (end < html.size() &&
+               (is_name_char(html[end]) || separators.find(html[end]) != std::string_view::npos)) {
+            std::size_t begin = end;
+            while (end < html.size() && is_name_char(html[end])) {
+                ++end;
+            }
+            if (end > begin) {
+                names.insert(html.substr(begin, end - begin));
+            }
+            while (end < html.size() && separators.find(html[end]) != std::string_view::npos) {
+                ++end;
+            }
+        }
+    }
+    return names;
+}
+
+TEST(Sheets, EveryClassTheSheetsUseIsStyledAndEveryStyledClassIsUsed) {
+    BuyerEntries buyer;
+    buyer.customer = "甲公司";
+    buyer.tax_rate = "13";
+    buyer.extras[0] = {"安装调试费", "3000"};
+    SellerProfile seller = full_seller();
+    seller.company = "星辉光电";
+    seller.phone = "0755-12345678";
+    seller.validity_days = "30";
+    seller.remarks = "价格含标准包装\n不含钢结构\n不含土建";  // small type
+    SellerProfile validity_only;
+    validity_only.validity_days = "30";
+    Quote below_cost = worked_example();
+    below_cost.total = 100000;
+    below_cost.margin = below_cost.total - below_cost.cost;
+    const std::string sheets[] = {
+        sheet(SheetKind::Customer, worked_example(), heading, buyer, seller),
+        sheet(SheetKind::Costing, below_cost, heading, buyer, seller),
+        sheet(SheetKind::Customer, worked_example(), heading, {}, validity_only),
+    };
+    std::set<std::string> used;
+    for (const std::string& html : sheets) {
+        const std::size_t style = html.find("<style>");
+        const std::size_t body = html.find("<body>");
+        ASSERT_LT(style, body);
+        used.merge(class_names(html.substr(body), "class=\"", " "));
+    }
+    const std::string& html = sheets[0];
+    const std::size_t style = html.find("<style>");
+    std::set<std::string> styled =
+        class_names(html.substr(style, html.find("</style>") - style), ".", ".");
+    styled.insert("costing");  // the costing table takes its widths from its own columns
+    EXPECT_EQ(used, styled);
+}
+
 TEST(Sheets, LineBreaksInTheProfilePrintAsLines) {
     SellerProfile seller = full_seller();
     seller.address = "深圳市宝安区\n航城大道 168 号";
@@ -520,4 +584,4 @@ TEST(Sheets, TitlesAndFilePrefixesNameTheKind) {
 }
 
 }  // namespace
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

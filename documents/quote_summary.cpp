@@ -1,9 +1,12 @@
-#include "engine/quote/quote_summary.hpp"
+#include "documents/quote_summary.hpp"
 
-#include "engine/quote/grouped_digits.hpp"
-#include "engine/quote/outer_size.hpp"
+#include "documents/grouped_digits.hpp"
+#include "documents/outer_size.hpp"
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
+
+using engine::quote::fen_to_grouped_text;
+using engine::quote::Quote;
 
 std::string quote_summary(const Quote& quote) {
     std::string text;
@@ -21,4 +24,4 @@ std::string quote_summary(const Quote& quote) {
     return text;
 }
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace pixtallo::engine::quote {
+namespace pixtallo::documents {
 
 // Appends `text` with & < > " ' written as &amp; &lt; &gt; &quot; &#39;; every other byte as it is.
 void append_html_text(std::string& out, std::string_view text);
 
 std::string html_text(std::string_view text);
 
-}  // namespace pixtallo::engine::quote
+}  // namespace pixtallo::documents
