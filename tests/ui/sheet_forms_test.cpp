@@ -1,7 +1,7 @@
 // The forms of the quote sheets on the fake toolkit: the seller's profile kept across starts and
-// asked about while empty, the buyer's form before either sheet and its prefill, Escape writing
-// nothing, the totals handed on, entries refused all together, the question about a rate below
-// 1 %, and one number for the sheets of one quote.
+// asked about while empty, the buyer's form before either sheet and its prefill, kept across
+// starts too, Escape writing nothing, the totals handed on, entries refused all together, the
+// question about a rate below 1 %, and one number for the sheets of one quote.
 
 #include "ui/main_window/sheet_forms.hpp"
 
@@ -134,6 +134,23 @@ TEST_F(SheetForms, AFreshStartAsksForTheBuyerOfTheCostingSheet) {
     ASSERT_EQ(fake->forms().size(), 1u);
     ASSERT_EQ(handlers->orders.size(), 1u);
     EXPECT_EQ(handlers->orders[0].first.customer, "甲公司");
+}
+
+// The next start's first form offers the last sheet's entries, every one of them; an Escape
+// there keeps them as they were.
+TEST_F(SheetForms, TheNextStartOffersTheLastSheetsEntries) {
+    quote_worked_example();
+    choose("生成客户报价单…", worked_buyer);
+    open();
+    quote_worked_example();
+    choose("生成客户报价单…");  // Escape
+    ASSERT_EQ(fake->forms().size(), 1u);
+    Texts offered;
+    for (const std::string& field : fake->forms()[0].fields) {
+        offered.push_back(field.substr(field.find('=') + 1));
+    }
+    EXPECT_EQ(offered, worked_buyer);
+    EXPECT_EQ(settings_file.settings.at("buyer/extra3_amount"), "-500");
 }
 
 // Each refused OK lists every problem in the form's order, keeps the entries and focuses the

@@ -93,6 +93,8 @@ void QuoteActions::make_sheet(documents::SheetKind kind) {
         return;
     }
     entries_ = std::move(*entries);
+    // Not being able to keep the form for the next session is no reason to withhold the sheet.
+    static_cast<void>(remember_buyer(store_, entries_));
     const auto totals = engine::quote::make_totals(*quote, entries_);
     if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
         toolkit_.show_warning("无法生成报价单：" + problem->message);

@@ -13,6 +13,7 @@
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_history.hpp"
 #include "ui/main_window/quote_menu.hpp"
+#include "ui/main_window/remembered_buyer.hpp"
 #include "ui/main_window/result_boxes.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
@@ -22,7 +23,12 @@ class QuoteActions {
   public:
     QuoteActions(Toolkit& toolkit, settings::Store& store, QuoteHistory& history,
                  EditBoxFields& fields, ResultBoxes& results)
-        : toolkit_(toolkit), store_(store), history_(history), fields_(fields), results_(results) {}
+        : toolkit_(toolkit),
+          store_(store),
+          history_(history),
+          fields_(fields),
+          results_(results),
+          entries_(remembered_buyer(store)) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
     void preset_clicked(const engine::PresetEntry& preset) { last_preset_ = &preset; }
@@ -65,7 +71,7 @@ class QuoteActions {
     engine::quote::BuyerEntries entries_;  // the last sheet's form, offered again
     // The empty profile is asked about once a session: a restart asks again while it is empty.
     bool profile_offered_ = false;
-    QuoteIdentity numbered_;               // the quote the last sheet's number belongs to
+    QuoteIdentity numbered_;  // the quote the last sheet's number belongs to
     std::string number_;
 };
 

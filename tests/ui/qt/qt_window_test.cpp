@@ -30,6 +30,7 @@
 #include "settings/os/os_settings_file.hpp"
 #include "settings/setting_in_file.hpp"
 #include "settings/store.hpp"
+#include "tests/ui/qt/test_files.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
 #include "ui/main_window/result_boxes.hpp"
@@ -41,20 +42,6 @@
 
 namespace pixtallo::ui::qt {
 namespace {
-
-// Stand-ins for the desktop's programs: they note how they were started.
-void write_stub(const QString& path, const QByteArray& script) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(script);
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QString read_file(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // What a widget receives from a real double-click: the second press comes as a double-click event.
 // Text as an input method commits it: a whole string at once.
