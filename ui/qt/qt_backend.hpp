@@ -83,7 +83,7 @@ class QtBackend final : public QObject, public ToolkitBackend {
     std::unique_ptr<TopLevelWindow> window_;
     std::map<ControlId, QWidget*> widgets_;  // owned by the window
     std::map<ControlId, QTimer*> timers_;    // owned by this
-    QPoint press_position_;  // of the left press being handled, in screen co-ordinates
+    QPoint press_position_;     // of the left press being handled, in screen co-ordinates
     Qt::MouseButtons buttons_;  // held, as the latest mouse event had them
     enum class Drag : std::uint8_t { None, Armed, Moving };
     Drag drag_ = Drag::None;

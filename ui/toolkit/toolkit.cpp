@@ -24,8 +24,8 @@ Point centred_on(const Rect& screen, Size outer) noexcept {
 
 void Toolkit::create_window(const WindowLayout& layout) {
     const std::optional<Rect> screen = backend_.primary_screen();
-    backend_.create_window(layout, screen ? std::optional(centred_on(*screen, layout.outer_size))
-                                          : std::nullopt);
+    backend_.create_window(
+        layout, screen ? std::optional(centred_on(*screen, layout.outer_size)) : std::nullopt);
 }
 
 void Toolkit::begin_window_drag() {

@@ -1,9 +1,10 @@
 // The message loop of Win32Backend and its main window's and subclassed controls' messages: the
 // keys, presses and menu requests handed to the window's rules, and the window drag.
-#include "ui/win32/win32_backend.hpp"
+#include <windows.h>
 
 #include <windowsx.h>
 
+#include "ui/win32/win32_backend.hpp"
 #include "ui/win32/window_class.hpp"
 
 namespace pixtallo::ui::win32 {

@@ -419,6 +419,14 @@ TEST_F(Win32Window, HasItsTitleOuterSizeToolFrameAndTaskbarButton) {
     EXPECT_EQ(GetFocus(), hwnd("按钮1"));
 }
 
+// The primary screen the window is centred on is the one the system measures.
+TEST_F(Win32Window, OpensCentredOnThePrimaryScreen) {
+    RECT outer{};
+    GetWindowRect(backend.window(), &outer);
+    EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 916) / 2);
+    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 491) / 2);
+}
+
 TEST_F(Win32Window, EveryControlMatchesTheLayout) {
     for (const ControlLayout& layout : controls()) {
         if (layout.kind == Kind::Timer) {
