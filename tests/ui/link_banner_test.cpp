@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 class LinkBanner : public testing::Test {
   protected:
     LinkBanner() {
-        fake.create_window(main_window_settings());
+        toolkit.create_window(main_window_settings());
         for (const char* name : {"简单超文本框1", "时钟1", "时钟2"}) {
             fake.create_control(control(control_id(name)));
         }
@@ -85,7 +85,7 @@ class LinkBanner : public testing::Test {
         }
         void link_pressed(ControlId, std::string_view) override {}
         void text_edited(ControlId) override {}
-        bool context_menu_requested(ControlId, Point) override { return false; }
+        bool context_menu_requested(ControlId, std::optional<Point>) override { return false; }
         Toolkit& toolkit;
         int scrolls = 0;
     };

@@ -119,6 +119,25 @@ TEST_F(QuoteMenu, LeavesEditBoxesHypertextAndTheCalculatorButtonTheirOwn) {
     EXPECT_TRUE(fake.last_menu().empty());
 }
 
+// A right press opens the menu at the pointer; the keyboard's request, which has no point, at the
+// focused control's centre on the screen (the window's client area starts at 505, 313), or the
+// client area's centre when no control has the focus.
+TEST_F(QuoteMenu, OpensAtThePointerOrAtTheFocusedControlsCentre) {
+    ASSERT_TRUE(fake.right_press(control_id("标签17"), {700, 400}));
+    EXPECT_EQ(fake.last_menu_point(), (Point{700, 400}));
+    const std::pair<ControlId, Point> cases[] = {
+        {control_id("按钮1"), {1036, 639}},  // in 分组框1
+        {window_id, {960, 547}},
+    };
+    for (const auto& [focused, centre] : cases) {
+        fake.set_focus(focused);
+        ASSERT_TRUE(fake.menu_key()) << focused;
+        EXPECT_EQ(fake.last_menu_point(), centre) << focused;
+    }
+    fake.set_focus(control_id("长"));  // an edit box keeps its own menu
+    EXPECT_FALSE(fake.menu_key());
+}
+
 TEST_F(QuoteMenu, QuoteItemsCanBeChosenOnceAPresetHasBeenClicked) {
     type_worked_example();
     fake.click(control_id("按钮1"));

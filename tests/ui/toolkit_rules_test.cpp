@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 #include "tests/test_names.hpp"
@@ -39,6 +40,45 @@ INSTANTIATE_TEST_SUITE_P(
                     ClampCase{-5'000'000'000, -32627, 0}),
     test::names_from([](const ClampCase& c) { return "written " + std::to_string(c.written); }));
 
+struct PlaceCase {
+    std::string name;
+    std::optional<Rect> screen;
+    Point place;  // of the outer frame's top-left; the window is 916 x 491 outside
+};
+
+[[maybe_unused]] void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WindowPlace : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(WindowPlace, CentresTheOuterFrameOnThePrimaryScreen) {
+    fake::FakeBackend fake;
+    fake.screen_area = GetParam().screen;
+    Toolkit(fake).create_window(main_window_settings());
+    EXPECT_EQ(fake.window_rect(), (Rect{GetParam().place.x, GetParam().place.y, 916, 491}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowPlace,
+    testing::Values(PlaceCase{"FullHd", Rect{0, 0, 1920, 1080}, {502, 294}},
+                    PlaceCase{"BesideAnother", Rect{1920, -200, 1280, 1024}, {2102, 66}},
+                    PlaceCase{"OddRoomCutsTheHalf", Rect{0, 0, 1025, 769}, {54, 139}},
+                    PlaceCase{"SmallerOverhangsEvenly", Rect{0, 0, 800, 480}, {-58, -5}},
+                    PlaceCase{"NoScreenLeavesItToTheSystem", std::nullopt, {0, 0}}),
+    test::names_from([](const PlaceCase& c) { return c.name; }));
+
+// A press handled after its release (a quick click, a tap) must not start a move that waits for
+// another release.
+TEST(WindowDrag, StartsOnlyWhileTheLeftButtonIsHeld) {
+    for (const bool held : {true, false}) {
+        fake::FakeBackend fake;
+        fake.left_button_held = held;
+        Toolkit(fake).begin_window_drag();
+        EXPECT_EQ(fake.drags(), held ? 1 : 0) << held;
+    }
+}
+
 class TimerRules : public testing::Test {
   protected:
     TimerRules() {
@@ -53,7 +93,7 @@ class TimerRules : public testing::Test {
         void timer_ticked(ControlId) override { ++ticks; }
         void link_pressed(ControlId, std::string_view) override {}
         void text_edited(ControlId) override {}
-        bool context_menu_requested(ControlId, Point) override { return false; }
+        bool context_menu_requested(ControlId, std::optional<Point>) override { return false; }
         int ticks = 0;
     };
     const ControlId timer = control_id("时钟1");

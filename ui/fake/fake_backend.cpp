@@ -12,12 +12,10 @@ void FakeBackend::record(std::string_view what, ControlId id) {
                    std::string(id == window_id ? std::string_view("window") : control(id).name));
 }
 
-void FakeBackend::create_window(const WindowLayout& layout) {
+void FakeBackend::create_window(const WindowLayout& layout, std::optional<Point> place) {
     client_size_ = layout.client_size;
-    // Centred on the screen, each division cutting off the fraction.
-    window_rect_ = {(screen_size.width - layout.outer_size.width) / 2,
-                    (screen_size.height - layout.outer_size.height) / 2, layout.outer_size.width,
-                    layout.outer_size.height};
+    const Point corner = place.value_or(Point{0, 0});
+    window_rect_ = {corner.x, corner.y, layout.outer_size.width, layout.outer_size.height};
     record("create", window_id);
 }
 
@@ -117,8 +115,24 @@ void FakeBackend::stop_timer(ControlId id) {
     record("stop", id);
 }
 
-std::optional<std::size_t> FakeBackend::popup_menu(Point, std::span<const MenuItem> items) {
+// A child's place is relative to its parent's top-left, up to the client area.
+Rect FakeBackend::screen_geometry(ControlId id) const {
+    Rect place =
+        id == window_id ? Rect{0, 0, client_size_.width, client_size_.height} : geometry(id);
+    for (ControlId parent = id == window_id ? window_id : controls_.at(id).parent;
+         parent != window_id; parent = controls_.at(parent).parent) {
+        place.left += geometry(parent).left;
+        place.top += geometry(parent).top;
+    }
+    const Point origin = client_origin();
+    place.left += origin.x;
+    place.top += origin.y;
+    return place;
+}
+
+std::optional<std::size_t> FakeBackend::popup_menu(Point screen, std::span<const MenuItem> items) {
     log_.emplace_back("menu");
+    last_menu_point_ = screen;
     last_menu_.clear();
     std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -208,6 +222,10 @@ bool FakeBackend::press_key(Key key, bool shift, bool ctrl) {
 
 bool FakeBackend::right_press(ControlId target, Point screen) {
     return sink_->context_menu_requested(target, screen);
+}
+
+bool FakeBackend::menu_key() {
+    return sink_->context_menu_requested(focus_, std::nullopt);
 }
 
 PressOutcome FakeBackend::left_press(ControlId target, Point at, int modifiers) {

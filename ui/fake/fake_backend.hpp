@@ -16,7 +16,6 @@ namespace pixtallo::ui::fake {
 
 class FakeBackend final : public ToolkitBackend {
   public:
-    static constexpr Size screen_size = {1920, 1080};
     // The fixed dialog frame and narrow title bar around the client area.
     static constexpr int frame_width = 3;
     static constexpr int title_bar_height = 16;
@@ -25,7 +24,8 @@ class FakeBackend final : public ToolkitBackend {
 
     // --- ToolkitBackend
     void set_event_sink(EventSink& sink) override { sink_ = &sink; }
-    void create_window(const WindowLayout& layout) override;
+    // At `place`, or at the screen's top-left corner when none is given.
+    void create_window(const WindowLayout& layout, std::optional<Point> place) override;
     void create_control(const ControlLayout& layout) override;
     void set_parent(ControlId child, ControlId group) override;
     void raise(ControlId id) override;
@@ -33,6 +33,7 @@ class FakeBackend final : public ToolkitBackend {
     void show_window() override;
     void close_window() override;
     void begin_window_drag() override;
+    bool left_button_down() const override { return left_button_held; }
     void set_focus(ControlId id) override;
     ControlId focus() const override { return focus_; }
     Rect geometry(ControlId id) const override { return controls_.at(id).rect; }
@@ -54,6 +55,8 @@ class FakeBackend final : public ToolkitBackend {
     Point client_origin() const override {
         return {window_rect_.left + frame_width, window_rect_.top + frame_width + title_bar_height};
     }
+    Rect screen_geometry(ControlId id) const override;
+    std::optional<Rect> primary_screen() const override { return screen_area; }
     std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) override;
     bool set_clipboard_text(std::string_view text) override;
     void show_warning(std::string_view message) override;
@@ -66,6 +69,10 @@ class FakeBackend final : public ToolkitBackend {
     int run() override;
 
     // --- What the user and the desktop answer
+    std::optional<Rect> screen_area = Rect{0, 0, 1920, 1080};
+    // Whether the left button is still down while the window handles a press: false for a
+    // quick click or a tap, whose release has already happened.
+    bool left_button_held = true;
     // The menu item the user chooses when a menu opens, by its text; none dismisses the menu. A
     // disabled item cannot be chosen: the menu is then dismissed.
     std::optional<std::string> menu_choice;
@@ -85,6 +92,8 @@ class FakeBackend final : public ToolkitBackend {
     bool press_key(Key key, bool shift = false, bool ctrl = false);
     // A right press on a control or the client area; true when the window opened its menu.
     bool right_press(ControlId target, Point screen = {0, 0});
+    // The keyboard's menu request (the menu key) for the control with the focus.
+    bool menu_key();
     PressOutcome left_press(ControlId target, Point at = {0, 0}, int modifiers = 0);
     // A mouse click: the press through the window's rules, then the click if it got through.
     void click(ControlId button);
@@ -111,6 +120,8 @@ class FakeBackend final : public ToolkitBackend {
     std::int64_t now() const { return now_; }
     // The items of the menu opened last, "text" or "text (disabled)", with "---" for a separator.
     const std::vector<std::string>& last_menu() const { return last_menu_; }
+    // Where on the screen the menu opened last.
+    Point last_menu_point() const { return last_menu_point_; }
     const std::string& clipboard() const { return clipboard_; }
     const std::vector<std::string>& warnings() const { return warnings_; }
     int beeps() const { return beeps_; }
@@ -175,6 +186,7 @@ class FakeBackend final : public ToolkitBackend {
     std::map<ControlId, Timer> timers_;
     std::vector<std::string> log_;
     std::vector<std::string> last_menu_;
+    Point last_menu_point_{0, 0};
     std::string clipboard_;
     std::vector<std::string> warnings_;
     std::vector<ShownForm> forms_;

@@ -115,7 +115,7 @@ void MainWindow::text_edited(ControlId edit_box) {
     results_.edited(edit_box);
 }
 
-bool MainWindow::context_menu_requested(ControlId target, Point screen) {
+bool MainWindow::context_menu_requested(ControlId target, std::optional<Point> screen) {
     // Edit boxes keep their own edit menu, and the hypertext boxes their links; of the buttons
     // only the presets carry a quote.
     if (target != window_id) {
@@ -128,7 +128,7 @@ bool MainWindow::context_menu_requested(ControlId target, Point screen) {
             return false;
         }
     }
-    quote_actions_.open_menu(screen);
+    quote_actions_.open_menu(toolkit_.context_menu_point(target, screen));
     return true;
 }
 

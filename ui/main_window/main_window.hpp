@@ -38,7 +38,7 @@ class MainWindow final : private EventSink {
     void timer_ticked(ControlId timer) override;
     void link_pressed(ControlId view, std::string_view address) override;
     void text_edited(ControlId edit_box) override;
-    bool context_menu_requested(ControlId target, Point screen) override;
+    bool context_menu_requested(ControlId target, std::optional<Point> screen) override;
 
     // Runs the handler that the binding table gives the control's event, if any, with a left
     // press's arguments when the event is one.

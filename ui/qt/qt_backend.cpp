@@ -109,19 +109,15 @@ QWidget* QtBackend::window() const {
     return window_.get();
 }
 
-void QtBackend::create_window(const WindowLayout& layout) {
+void QtBackend::create_window(const WindowLayout& layout, std::optional<Point> place) {
     window_ = std::make_unique<TopLevelWindow>();
     window_->setWindowTitle(from_utf8(layout.title));
     message_title_ = from_utf8(layout.message_title);
     window_->setWindowIcon(window_icon());
     window_->setFont(default_font());
     window_->setFixedSize(layout.client_size.width, layout.client_size.height);
-    // Centred by the outer size, each division cutting off the fraction; with no screen at all
-    // (the last one unplugged) the window stays where the system puts it.
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-        const QRect screen = primary->geometry();
-        window_->move(screen.left() + (screen.width() - layout.outer_size.width) / 2,
-                      screen.top() + (screen.height() - layout.outer_size.height) / 2);
+    if (place) {
+        window_->move(place->x, place->y);  // a top level's pos() is its frame's corner
     }
     window_->setProperty(control_property, window_id);
 }
@@ -327,6 +323,21 @@ Point QtBackend::client_origin() const {
     return {origin.x(), origin.y()};
 }
 
+Rect QtBackend::screen_geometry(ControlId id) const {
+    const QWidget* widget = id == window_id ? window_.get() : widgets_.at(id);
+    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+    return {corner.x(), corner.y(), widget->width(), widget->height()};
+}
+
+std::optional<Rect> QtBackend::primary_screen() const {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) {
+        return std::nullopt;  // the last screen unplugged
+    }
+    const QRect screen = primary->geometry();
+    return Rect{screen.x(), screen.y(), screen.width(), screen.height()};
+}
+
 int QtBackend::run() {
     return QApplication::exec();
 }
@@ -372,8 +383,8 @@ bool QtBackend::filter_key(QObject* watched, QEvent* event) {
     }
     const auto* key_event = static_cast<QKeyEvent*>(event);
     if (key_event->key() == Qt::Key_F10 && key_event->modifiers() == Qt::ShiftModifier) {
-        // The keyboard's context-menu request, as the Menu key makes it: at the focused control's
-        // centre, through the same path as a right-click, so edit boxes keep their own menu.
+        // The keyboard's context-menu request, as the Menu key makes it, through the same path as
+        // a right-click, so edit boxes keep their own menu (opened at the event's place).
         auto* widget = static_cast<QWidget*>(watched);
         const QPoint centre = widget->rect().center();
         QCoreApplication::postEvent(widget,
@@ -418,8 +429,12 @@ bool QtBackend::filter_context_menu(QObject* watched, QEvent* event) {
     if (target < 0) {
         return false;
     }
-    const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
-    if (sink_->context_menu_requested(target, {at.x(), at.y()})) {
+    const auto* request = static_cast<QContextMenuEvent*>(event);
+    const QPoint at = request->globalPos();
+    const std::optional<Point> screen =
+        request->reason() == QContextMenuEvent::Keyboard ? std::nullopt
+                                                         : std::optional(Point{at.x(), at.y()});
+    if (sink_->context_menu_requested(target, screen)) {
         return true;
     }
     // Declined: an edit box shows its own menu; any other control has none, and the request must
@@ -428,6 +443,7 @@ bool QtBackend::filter_context_menu(QObject* watched, QEvent* event) {
 }
 
 bool QtBackend::filter_mouse(QObject* watched, QEvent* event) {
+    buttons_ = static_cast<QMouseEvent*>(event)->buttons();
     if (drag_ != Drag::None && filter_drag(event)) {
         return true;
     }

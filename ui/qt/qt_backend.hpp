@@ -23,7 +23,7 @@ class QtBackend final : public QObject, public ToolkitBackend {
     ~QtBackend() override;
 
     void set_event_sink(EventSink& sink) override { sink_ = &sink; }
-    void create_window(const WindowLayout& layout) override;
+    void create_window(const WindowLayout& layout, std::optional<Point> place) override;
     void create_control(const ControlLayout& layout) override;
     void set_parent(ControlId child, ControlId group) override;
     void raise(ControlId id) override;
@@ -31,6 +31,7 @@ class QtBackend final : public QObject, public ToolkitBackend {
     void show_window() override;
     void close_window() override;
     void begin_window_drag() override;
+    bool left_button_down() const override { return (buttons_ & Qt::LeftButton) != 0; }
     void set_focus(ControlId id) override;
     ControlId focus() const override;
     Rect geometry(ControlId id) const override;
@@ -48,6 +49,8 @@ class QtBackend final : public QObject, public ToolkitBackend {
     Size client_size() const override;
     Rect window_rect() const override;
     Point client_origin() const override;
+    Rect screen_geometry(ControlId id) const override;
+    std::optional<Rect> primary_screen() const override;
     std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) override;
     bool set_clipboard_text(std::string_view text) override;
     void show_warning(std::string_view message) override;
@@ -80,7 +83,8 @@ class QtBackend final : public QObject, public ToolkitBackend {
     std::unique_ptr<TopLevelWindow> window_;
     std::map<ControlId, QWidget*> widgets_;  // owned by the window
     std::map<ControlId, QTimer*> timers_;    // owned by this
-    QPoint press_position_;  // of the left press being handled, in screen co-ordinates
+    QPoint press_position_;     // of the left press being handled, in screen co-ordinates
+    Qt::MouseButtons buttons_;  // held, as the latest mouse event had them
     enum class Drag : std::uint8_t { None, Armed, Moving };
     Drag drag_ = Drag::None;
     QPoint drag_offset_;  // pointer minus the window's top-left while dragging

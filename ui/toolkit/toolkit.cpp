@@ -17,6 +17,31 @@ Point event_position(Point inside) noexcept {
     return {inside.x & 0xFFFF, inside.y & 0xFFFF};
 }
 
+Point centred_on(const Rect& screen, Size outer) noexcept {
+    return {screen.left + (screen.width - outer.width) / 2,
+            screen.top + (screen.height - outer.height) / 2};
+}
+
+void Toolkit::create_window(const WindowLayout& layout) {
+    const std::optional<Rect> screen = backend_.primary_screen();
+    backend_.create_window(
+        layout, screen ? std::optional(centred_on(*screen, layout.outer_size)) : std::nullopt);
+}
+
+void Toolkit::begin_window_drag() {
+    if (backend_.left_button_down()) {
+        backend_.begin_window_drag();
+    }
+}
+
+Point Toolkit::context_menu_point(ControlId target, std::optional<Point> screen) const {
+    if (screen) {
+        return *screen;
+    }
+    const Rect place = backend_.screen_geometry(target);
+    return {place.left + place.width / 2, place.top + place.height / 2};
+}
+
 // One side of the rectangle changes; the others stay as they are.
 void Toolkit::set_side(ControlId id, int Rect::*side, int value) {
     Rect rect = backend_.geometry(id);

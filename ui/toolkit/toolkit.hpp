@@ -1,7 +1,9 @@
 #pragma once
 // The one door from the window logic into the windowing toolkit, with the rules every adapter
 // promises kept here, once: geometry is cut to the toolkit's limits, a timer's interval follows
-// the timer rules, texts pass through unchanged, a press position is two unsigned 16-bit values.
+// the timer rules, texts pass through unchanged, a press position is two unsigned 16-bit values,
+// the window opens centred, a drag starts only while the button is held, and the keyboard's menu
+// opens at the focused control's centre.
 
 #include <cstdint>
 #include <map>
@@ -23,6 +25,10 @@ int clamp_extent(std::int64_t value) noexcept;
 // 65535, not -1).
 Point event_position(Point inside) noexcept;
 
+// The outer frame's top-left that centres a window of `outer` size on `screen`, each division
+// cutting off the fraction (towards zero, so a window larger than the screen overhangs evenly).
+Point centred_on(const Rect& screen, Size outer) noexcept;
+
 class Toolkit {
   public:
     explicit Toolkit(ToolkitBackend& backend) : backend_(backend) {}
@@ -30,15 +36,19 @@ class Toolkit {
     // Where the adapter reports the window's events, before any control sees them.
     void set_event_sink(EventSink& sink) { backend_.set_event_sink(sink); }
 
-    // Building the window: see ToolkitBackend for what each step promises.
-    void create_window(const WindowLayout& layout) { backend_.create_window(layout); }
+    // Building the window: see ToolkitBackend for what each step promises. The window is placed
+    // centred on the primary screen, or where the system puts it when there is no screen.
+    void create_window(const WindowLayout& layout);
     void create_control(const ControlLayout& layout) { backend_.create_control(layout); }
     void set_parent(ControlId child, ControlId group) { backend_.set_parent(child, group); }
     void raise(ControlId id) { backend_.raise(id); }
     void show_control(ControlId id) { backend_.show_control(id); }
     void show_window() { backend_.show_window(); }
     void close_window() { backend_.close_window(); }
-    void begin_window_drag() { backend_.begin_window_drag(); }
+    // Only while the left button is still held: after a quick click or a tap the release has
+    // already happened, and a move begun then would wait for another, the window following the
+    // pointer (and keeping the keys) until the next click.
+    void begin_window_drag();
     // Runs the message loop until the window has closed; the exit status.
     int run() { return backend_.run(); }
 
@@ -79,6 +89,9 @@ class Toolkit {
     Size client_size() const { return backend_.client_size(); }
     Rect window_rect() const { return backend_.window_rect(); }
     Point client_origin() const { return backend_.client_origin(); }
+    // Where a context menu opens: at the pointer for a right press, at the centre of `target`
+    // (the control with the focus) for the keyboard's request, which carries no point.
+    Point context_menu_point(ControlId target, std::optional<Point> screen) const;
 
     std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) {
         return backend_.popup_menu(screen, items);

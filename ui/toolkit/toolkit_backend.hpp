@@ -93,10 +93,11 @@ class EventSink {
     // The user changed an edit box's text (typing, pasting, cutting, undoing); never called for
     // a text the program set.
     virtual void text_edited(ControlId edit_box) = 0;
-    // A right press (or the menu key) on a control or on the client area (window_id), `screen`
-    // where a menu would open. True when the window opened its menu; false leaves the control its
-    // own (an edit box's edit menu).
-    virtual bool context_menu_requested(ControlId target, Point screen) = 0;
+    // A right press on a control or on the client area (window_id), `screen` where the pointer
+    // is; or the keyboard's request (the menu key, Shift+F10) for the control with the focus
+    // (window_id when none has it), with no point. True when the window opened its menu; false
+    // leaves the control its own (an edit box's edit menu).
+    virtual bool context_menu_requested(ControlId target, std::optional<Point> screen) = 0;
 
   protected:
     ~EventSink() = default;
@@ -108,9 +109,9 @@ class ToolkitBackend {
 
     virtual void set_event_sink(EventSink& sink) = 0;
 
-    // The window, hidden, centred on the screen, with its title, icon, fixed frame and the
-    // default font.
-    virtual void create_window(const WindowLayout& layout) = 0;
+    // The window, hidden, with its title, icon, fixed frame and the default font; its outer
+    // frame's top-left at `place`, or where the system puts it when none is given.
+    virtual void create_window(const WindowLayout& layout, std::optional<Point> place) = 0;
     // A control, hidden, as a child of the window, with its layout values and kind's settings.
     // A timer gets no window; it is created stopped.
     virtual void create_control(const ControlLayout& layout) = 0;
@@ -123,8 +124,12 @@ class ToolkitBackend {
     virtual void show_window() = 0;
     // Closes the window at once, as its close box does; run() then returns.
     virtual void close_window() = 0;
-    // The window moves with the pointer until the left button is released.
+    // The window moves with the pointer until the left button is released. Asked for only
+    // while left_button_down() holds.
     virtual void begin_window_drag() = 0;
+    // True while the user holds the left (primary) button down, as the desktop knows it now,
+    // not as the message being handled carried it.
+    virtual bool left_button_down() const = 0;
 
     virtual void set_focus(ControlId id) = 0;
     // The control with the keyboard focus; window_id when none has it.
@@ -157,6 +162,10 @@ class ToolkitBackend {
     virtual Size client_size() const = 0;        // as GetClientRect reports it
     virtual Rect window_rect() const = 0;        // the outer frame, in screen co-ordinates
     virtual Point client_origin() const = 0;     // the client area's top-left, on the screen
+    // A control's outer rectangle in screen co-ordinates; window_id gives the client area.
+    virtual Rect screen_geometry(ControlId id) const = 0;
+    // The primary screen's whole rectangle; none when there is no screen at all.
+    virtual std::optional<Rect> primary_screen() const = 0;
 
     // Shows a popup menu at `screen` over the window and returns when it closes: the index of the
     // item chosen, none when it was dismissed. Disabled items cannot be chosen.

@@ -1,15 +1,12 @@
 #include "ui/win32/win32_backend.hpp"
 
 #include <cstring>
-#include <windowsx.h>
 
 #include "text/wide.hpp"
 #include "ui/layout/pictures.hpp"
-#include "ui/win32/form_dialog.hpp"
 #include "ui/win32/gdi_fonts.hpp"
 #include "ui/win32/hypertext_window.hpp"
 #include "ui/win32/picture_window.hpp"
-#include "ui/win32/question_dialog.hpp"
 #include "ui/win32/window_class.hpp"
 
 namespace pixtallo::ui::win32 {
@@ -79,12 +76,10 @@ Win32Backend::~Win32Backend() {
     DeleteObject(edit_background_);
 }
 
-void Win32Backend::create_window(const WindowLayout& layout) {
-    // Centred by the outer size, each division cutting off the fraction.
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - layout.outer_size.width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - layout.outer_size.height) / 2;
+void Win32Backend::create_window(const WindowLayout& layout, std::optional<Point> place) {
+    const Point corner = place.value_or(Point{CW_USEDEFAULT, CW_USEDEFAULT});
     window_ = CreateWindowExW(window_ex_style(), main_class, text::to_wide(layout.title).c_str(),
-                              window_style(), left, top, layout.outer_size.width,
+                              window_style(), corner.x, corner.y, layout.outer_size.width,
                               layout.outer_size.height, nullptr, nullptr, instance_, this);
     message_title_ = text::to_wide(layout.message_title);
     icon_ = make_icon();
@@ -176,19 +171,6 @@ void Win32Backend::show_window() {
 
 void Win32Backend::close_window() {
     SendMessageW(window_, WM_CLOSE, 0, 0);
-}
-
-// Moving by the client area as a caption drag: the system's own move loop, until release. Only
-// while the button is still down: after a quick click or a tap the release has already happened,
-// and a move loop started then (under Wine, the window manager's) would wait for another, the
-// window following the pointer until the next click.
-void Win32Backend::begin_window_drag() {
-    const int button = GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_RBUTTON : VK_LBUTTON;
-    if (GetAsyncKeyState(button) >= 0) {
-        return;
-    }
-    ReleaseCapture();
-    SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
 void Win32Backend::set_focus(ControlId id) {
@@ -313,316 +295,20 @@ Point Win32Backend::client_origin() const {
     return {origin.x, origin.y};
 }
 
-int Win32Backend::run() {
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!pre_translate(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+Rect Win32Backend::screen_geometry(ControlId id) const {
+    if (id == window_id) {
+        const Point origin = client_origin();
+        const Size size = client_size();
+        return {origin.x, origin.y, size.width, size.height};
     }
-    return 0;
+    RECT rect{};
+    GetWindowRect(control_window(id), &rect);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void Win32Backend::pump() {
-    MSG message{};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            break;
-        }
-        if (!pre_translate(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-}
-
-bool Win32Backend::pre_translate(const MSG& message) {
-    if (sink_ == nullptr || window_ == nullptr) {
-        return false;
-    }
-    const ControlId target = control_of(message.hwnd);
-    if (target < 0) {
-        return false;
-    }
-    // Ctrl+A selects an edit box's whole text, as it does on other desktops; the classic edit
-    // control would take it as a character.
-    if (message.message == WM_KEYDOWN && message.wParam == 'A' && GetKeyState(VK_CONTROL) < 0 &&
-        GetKeyState(VK_MENU) >= 0 && target > 0 && controls_.at(target).kind == Kind::EditBox &&
-        message.hwnd == control_window(target)) {
-        SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
-        return true;
-    }
-    if (message.message == WM_KEYDOWN) {
-        KeyPress key{Key::Other, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0};
-        switch (message.wParam) {
-            case VK_ESCAPE:
-                key.key = Key::Escape;
-                break;
-            case VK_TAB:
-                key.key = Key::Tab;
-                break;
-            case VK_RETURN:
-                key.key = Key::Enter;
-                break;
-            case VK_F1:
-                key.key = Key::F1;
-                break;
-            case 'C':  // letter keys' virtual-key codes are their capitals
-                key.key = Key::C;
-                break;
-            case 'P':
-                key.key = Key::P;
-                break;
-            default:
-                break;
-        }
-        return sink_->key_pressed(key);
-    }
-    // A class that takes double-clicks gets the second press as one; it is a press all the same.
-    if (message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK) {
-        const Point at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
-        const int modifiers = ((message.wParam & MK_CONTROL) ? modifier_ctrl : 0) +
-                              ((message.wParam & MK_SHIFT) ? modifier_shift : 0) +
-                              (GetKeyState(VK_MENU) < 0 ? modifier_alt : 0);
-        return sink_->left_pressed(target, at, modifiers) == PressOutcome::Swallow;
-    }
-    return false;
-}
-
-ControlId Win32Backend::control_of(HWND window) const {
-    for (; window != nullptr; window = GetParent(window)) {
-        if (window == window_) {
-            return window_id;
-        }
-        if (const auto found = ids_.find(window); found != ids_.end()) {
-            return found->second;
-        }
-    }
-    return -1;
-}
-
-ControlId Win32Backend::control_at(POINT screen) const {
-    HWND at = window_;
-    for (;;) {
-        POINT inside = screen;
-        ScreenToClient(at, &inside);
-        HWND child = ChildWindowFromPointEx(at, inside, CWP_SKIPINVISIBLE);
-        if (child == nullptr || child == at) {
-            break;
-        }
-        at = child;
-    }
-    return control_of(at);
-}
-
-bool Win32Backend::request_context_menu(HWND source, LPARAM where) {
-    const ControlId target = control_of(source);
-    if (sink_ == nullptr || target < 0) {
-        return false;
-    }
-    POINT screen{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
-    if (screen.x == -1 && screen.y == -1) {
-        RECT area{};
-        GetClientRect(source, &area);
-        screen = {area.right / 2, area.bottom / 2};
-        ClientToScreen(source, &screen);
-    }
-    return sink_->context_menu_requested(target, {screen.x, screen.y});
-}
-
-std::optional<std::size_t> Win32Backend::popup_menu(Point screen, std::span<const MenuItem> items) {
-    HMENU menu = CreatePopupMenu();
-    if (menu == nullptr) {
-        return std::nullopt;
-    }
-    // Commands are the items' places plus one: TrackPopupMenu's 0 means nothing was chosen.
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const MenuItem& item = items[i];
-        if (item.separator_before && i > 0) {
-            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        }
-        std::wstring text = text::to_wide(item.text);
-        if (!item.shortcut.empty()) {
-            text += L'\t' + text::to_wide(item.shortcut);  // the shortcut column
-        }
-        const UINT state = item.enabled ? MF_ENABLED : MF_GRAYED;
-        AppendMenuW(menu, MF_STRING | state, i + 1, text.c_str());
-    }
-    const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
-                                       screen.x, screen.y, 0, window_, nullptr);
-    DestroyMenu(menu);
-    if (chosen <= 0) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(chosen - 1);
-}
-
-// The clipboard's text has CRLF line ends on Windows; a bare LF is widened to CRLF.
-bool Win32Backend::set_clipboard_text(std::string_view text) {
-    std::wstring wide;
-    for (const wchar_t c : text::to_wide(text)) {
-        if (c == L'\n' && (wide.empty() || wide.back() != L'\r')) {
-            wide += L'\r';
-        }
-        wide += c;
-    }
-    // Another program may hold the clipboard for a moment.
-    bool open = false;
-    for (int tries = 0; tries < 10 && !(open = OpenClipboard(window_) != FALSE); ++tries) {
-        Sleep(20);
-    }
-    if (!open) {
-        return false;
-    }
-    bool done = false;
-    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* locked = GlobalLock(memory)) {
-            std::memcpy(locked, wide.c_str(), bytes);
-            GlobalUnlock(memory);
-            done = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        }
-        if (!done) {
-            GlobalFree(memory);  // the clipboard owns it only once it was set
-        }
-    }
-    CloseClipboard();
-    return done;
-}
-
-void Win32Backend::show_warning(std::string_view message) {
-    MessageBoxW(window_, text::to_wide(message).c_str(), message_title_.c_str(),
-                MB_ICONWARNING | MB_OK);
-}
-
-void Win32Backend::beep() {
-    MessageBeep(MB_OK);
-}
-
-std::optional<std::vector<std::string>> Win32Backend::ask_form(std::string_view title,
-                                                               std::span<const FormField> fields,
-                                                               const FormCheck& check) {
-    return run_form_dialog(window_, title, fields, check);
-}
-
-bool Win32Backend::ask_to_proceed(std::string_view message, std::string_view stay,
-                                  std::string_view proceed) {
-    return run_question_dialog(window_, message_title_, message, stay, proceed);
-}
-
-HBRUSH Win32Backend::colour_control(HDC dc, HWND control, bool edit) {
-    const ControlId id = control_of(control);
-    const NativeControl* native = id > 0 ? &controls_.at(id) : nullptr;
-    SetTextColor(dc, native == nullptr ? RGB(0, 0, 0)
-                     : native->dimmed  ? GetSysColor(COLOR_GRAYTEXT)
-                                       : native->text_colour);
-    if (edit) {
-        SetBkColor(dc, RGB(255, 255, 255));
-        return edit_background_;
-    }
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    return GetSysColorBrush(COLOR_BTNFACE);
-}
-
-LRESULT Win32Backend::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
-    switch (message) {
-        case WM_NCCREATE:  // before CreateWindowEx returns, messages already come
-            window_ = window;
-            return DefWindowProcW(window, message, w, l);
-        case WM_COMMAND:
-            if (HIWORD(w) == BN_CLICKED && ids_.contains(reinterpret_cast<HWND>(l))) {
-                sink_->clicked(static_cast<ControlId>(LOWORD(w)));
-            }
-            if (HIWORD(w) == EN_CHANGE && !setting_text_ &&
-                ids_.contains(reinterpret_cast<HWND>(l))) {
-                sink_->text_edited(static_cast<ControlId>(LOWORD(w)));
-            }
-            return 0;
-        case WM_TIMER:
-            if (timer_places_.contains(static_cast<ControlId>(w))) {
-                sink_->timer_ticked(static_cast<ControlId>(w));
-            }
-            return 0;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-            return reinterpret_cast<LRESULT>(
-                colour_control(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l), false));
-        case WM_CTLCOLOREDIT:
-            return reinterpret_cast<LRESULT>(
-                colour_control(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l), true));
-        // From the client area itself, from a label or group box the mouse went through, or passed
-        // up from a control that has no menu of its own. A right-click names the control under the
-        // pointer; the keyboard names the control with the focus.
-        case WM_CONTEXTMENU: {
-            const POINT screen{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-            if (screen.x == -1 && screen.y == -1) {
-                // Passed up through a group box, the message may name the box, not the sender.
-                HWND focused = GetFocus();
-                request_context_menu(control_of(focused) > 0 ? focused : window_, l);
-                return 0;
-            }
-            POINT inside = screen;
-            ScreenToClient(window_, &inside);
-            RECT area{};
-            GetClientRect(window_, &area);
-            if (!PtInRect(&area, inside)) {
-                return DefWindowProcW(window, message, w, l);  // the title bar's system menu
-            }
-            const ControlId target = control_at(screen);
-            request_context_menu(target == window_id ? window_ : control_window(target), l);
-            return 0;
-        }
-        // Activation hands the focus back to the control that had it when the window lost it,
-        // as the dialog manager does.
-        case WM_ACTIVATE:
-            if (LOWORD(w) == WA_INACTIVE) {
-                HWND focused = GetFocus();
-                if (focused != nullptr && IsChild(window_, focused)) {
-                    last_focus_ = focused;
-                }
-            }
-            return DefWindowProcW(window, message, w, l);
-        case WM_SETFOCUS:
-            if (last_focus_ != nullptr && IsChild(window_, last_focus_)) {
-                SetFocus(last_focus_);
-            }
-            return 0;
-        case WM_DESTROY:
-            for (const auto& [id, place] : timer_places_) {
-                KillTimer(window_, static_cast<UINT_PTR>(id));
-            }
-            window_ = nullptr;
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(window, message, w, l);
-    }
-}
-
-bool Win32Backend::paint_cut_text(HWND edit) {
-    const auto found = ids_.find(edit);
-    if (found == ids_.end() || !controls_.at(found->second).elided || GetFocus() == edit) {
-        return false;
-    }
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(edit, &paint);
-    RECT client{};
-    GetClientRect(edit, &client);
-    FillRect(dc, &client, colour_control(dc, edit, true));
-    RECT area{};
-    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    const UINT alignment = (GetWindowLongW(edit, GWL_STYLE) & ES_CENTER) != 0 ? DT_CENTER : DT_LEFT;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
-              DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | alignment);
-    SelectObject(dc, old);
-    EndPaint(edit, &paint);
-    return true;
+// The primary screen, whose top-left is the origin.
+std::optional<Rect> Win32Backend::primary_screen() const {
+    return Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
 void Win32Backend::subclass(HWND control) {
@@ -631,38 +317,6 @@ void Win32Backend::subclass(HWND control) {
     }
     class_procedures_[control] = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclass_procedure)));
-}
-
-LRESULT CALLBACK Win32Backend::subclass_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    HWND top = GetAncestor(window, GA_ROOT);
-    auto* self = object_of<Win32Backend>(top);
-    switch (message) {
-        // A group box's children's notifications and colour requests come to it; passed on.
-        case WM_COMMAND:
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLOREDIT:
-            return SendMessageW(top, message, w, l);
-        // An elided edit box shows its whole text while it has the focus, cut text without it.
-        case WM_PAINT:
-            if (self->paint_cut_text(window)) {
-                return 0;
-            }
-            break;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            InvalidateRect(window, nullptr, TRUE);
-            break;
-        // An edit box's: its own edit menu only when the window did not open its menu.
-        case WM_CONTEXTMENU:
-            if (reinterpret_cast<HWND>(w) == window && self->request_context_menu(window, l)) {
-                return 0;
-            }
-            break;
-        default:
-            break;
-    }
-    return CallWindowProcW(self->class_procedures_.at(window), window, message, w, l);
 }
 
 }  // namespace pixtallo::ui::win32

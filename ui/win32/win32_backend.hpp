@@ -1,6 +1,8 @@
 #pragma once
 // The toolkit services on the native Win32 API, wide-character calls throughout. Translation
-// only: the window's rules live above it.
+// only: the window's rules live above it. Controls and geometry are in win32_backend.cpp, the
+// message loop and input in win32_input.cpp, painting in win32_paint.cpp, and the menus, the
+// clipboard, message boxes and dialogs in win32_desktop_services.cpp.
 
 #include <windows.h>
 
@@ -21,7 +23,7 @@ class Win32Backend final : public ToolkitBackend {
     Win32Backend& operator=(const Win32Backend&) = delete;
 
     void set_event_sink(EventSink& sink) override { sink_ = &sink; }
-    void create_window(const WindowLayout& layout) override;
+    void create_window(const WindowLayout& layout, std::optional<Point> place) override;
     void create_control(const ControlLayout& layout) override;
     void set_parent(ControlId child, ControlId group) override;
     void raise(ControlId id) override;
@@ -29,6 +31,7 @@ class Win32Backend final : public ToolkitBackend {
     void show_window() override;
     void close_window() override;
     void begin_window_drag() override;
+    bool left_button_down() const override;
     void set_focus(ControlId id) override;
     ControlId focus() const override;
     Rect geometry(ControlId id) const override;
@@ -46,6 +49,8 @@ class Win32Backend final : public ToolkitBackend {
     Size client_size() const override;
     Rect window_rect() const override;
     Point client_origin() const override;
+    Rect screen_geometry(ControlId id) const override;
+    std::optional<Rect> primary_screen() const override;
     std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) override;
     bool set_clipboard_text(std::string_view text) override;
     void show_warning(std::string_view message) override;
@@ -95,8 +100,8 @@ class Win32Backend final : public ToolkitBackend {
     // (they let the mouse through to their parent); window_id for the bare client area.
     ControlId control_at(POINT screen) const;
     // WM_CONTEXTMENU's arguments handed to the sink for the control `source` belongs to; a menu
-    // asked for from the keyboard (-1, -1) opens at the control's centre. True when the window's
-    // menu was shown.
+    // asked for from the keyboard (-1, -1) carries no point. True when the window's menu was
+    // shown.
     bool request_context_menu(HWND source, LPARAM where);
     HBRUSH colour_control(HDC dc, HWND control, bool edit);
     // Paints an elided edit box that has no focus: its text cut with "…" to fit. False when the

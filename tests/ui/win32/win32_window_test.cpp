@@ -71,12 +71,16 @@ std::string key_text(const KeyPress& key) {
 
 struct MenuRequest {
     ControlId target;
-    Point screen;
+    std::optional<Point> screen;  // none from the keyboard
     friend bool operator==(const MenuRequest&, const MenuRequest&) = default;
 };
 
 [[maybe_unused]] void PrintTo(const MenuRequest& request, std::ostream* out) {
-    *out << "{" << request.target << " at " << request.screen.x << "," << request.screen.y << "}";
+    *out << "{" << request.target;
+    if (request.screen) {
+        *out << " at " << request.screen->x << "," << request.screen->y;
+    }
+    *out << "}";
 }
 
 // Notes what the adapter reports: left presses (let through), keys (taken as `take_keys` says)
@@ -95,7 +99,7 @@ class Recorder final : public EventSink {
     void timer_ticked(ControlId) override {}
     void link_pressed(ControlId, std::string_view) override {}
     void text_edited(ControlId edit_box) override { edits.push_back(edit_box); }
-    bool context_menu_requested(ControlId target, Point screen) override {
+    bool context_menu_requested(ControlId target, std::optional<Point> screen) override {
         menu_requests.push_back({target, screen});
         return opens_menu;
     }
@@ -413,6 +417,14 @@ TEST_F(Win32Window, HasItsTitleOuterSizeToolFrameAndTaskbarButton) {
     EXPECT_EQ(toolkit.geometry(control_id("简单超文本框1")).width, 792);
     EXPECT_EQ(toolkit.timer_interval(control_id("时钟1")), 180);
     EXPECT_EQ(GetFocus(), hwnd("按钮1"));
+}
+
+// The primary screen the window is centred on is the one the system measures.
+TEST_F(Win32Window, OpensCentredOnThePrimaryScreen) {
+    RECT outer{};
+    GetWindowRect(backend.window(), &outer);
+    EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 916) / 2);
+    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 491) / 2);
 }
 
 TEST_F(Win32Window, EveryControlMatchesTheLayout) {
@@ -740,7 +752,10 @@ TEST_F(Win32Window, ShiftF10AsksForTheFocusedControlsMenuAtItsCentre) {
         PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F10, 1);
         backend.pump();
         EXPECT_EQ(recorder.menu_requests,
-                  (std::vector<MenuRequest>{{control_id(name), centre_of(hwnd(name))}}))
+                  (std::vector<MenuRequest>{{control_id(name), std::nullopt}}))
+            << name;
+        EXPECT_EQ(toolkit.context_menu_point(control_id(name), std::nullopt),
+                  centre_of(hwnd(name)))
             << name;
     }
 }
