@@ -3,17 +3,28 @@
 // process locks the same one: flock on Linux, LockFileEx on Windows), and each change written to
 // a temporary file beside it that is then renamed over it.
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "settings/settings_file.hpp"
 
+#ifndef _WIN32
+#include <filesystem>
+#endif
+
 namespace pixtallo::settings {
 
+#ifdef _WIN32
+// UTF-16, as the W calls take it. The Windows programs keep clear of std::filesystem, which
+// more than doubles their size.
+using SettingsPath = std::wstring;
+#else
+using SettingsPath = std::filesystem::path;
+#endif
+
 // `path` need not exist yet, nor its folder: both are made by the first change.
-std::unique_ptr<SettingsFile> settings_file_at(const std::filesystem::path& path);
+std::unique_ptr<SettingsFile> settings_file_at(const SettingsPath& path);
 
 // The user's settings file: $XDG_CONFIG_HOME/Pixtallo/pixtallo.ini (~/.config/... without it) on
 // Linux, %APPDATA%\Pixtallo\pixtallo.ini on Windows. On Linux, an old Qt window's

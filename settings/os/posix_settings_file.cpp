@@ -104,7 +104,7 @@ class PosixSettingsFile final : public SettingsFile {
 
 }  // namespace
 
-std::unique_ptr<SettingsFile> settings_file_at(const std::filesystem::path& path) {
+std::unique_ptr<SettingsFile> settings_file_at(const SettingsPath& path) {
     return std::make_unique<PosixSettingsFile>(path);
 }
 

@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include <string>
-#include <system_error>
+#include <utility>
 
 #include "settings/os/os_settings_file.hpp"
 
@@ -69,10 +69,18 @@ bool replace_file(const std::wstring& path, const std::string& text) {
     return false;
 }
 
+// Makes each missing folder on the way to `file`, outermost first. A folder that cannot be made
+// shows as the change failing to open its lock file.
+void make_folders_for(const std::wstring& file) {
+    for (std::size_t end = file.find_first_of(L"\\/", 1); end != std::wstring::npos;
+         end = file.find_first_of(L"\\/", end + 1)) {
+        ::CreateDirectoryW(file.substr(0, end).c_str(), nullptr);  // fails harmlessly if there
+    }
+}
+
 class Win32SettingsFile final : public SettingsFile {
   public:
-    explicit Win32SettingsFile(const std::filesystem::path& path)
-        : folder_(path.parent_path()), path_(path.wstring()) {}
+    explicit Win32SettingsFile(std::wstring path) : path_(std::move(path)) {}
 
     std::optional<std::string> read() const override {
         bool missing = false;
@@ -81,8 +89,7 @@ class Win32SettingsFile final : public SettingsFile {
     }
 
     bool change(const FileChange& change) override {
-        std::error_code ignored;
-        std::filesystem::create_directories(folder_, ignored);
+        make_folders_for(path_);
         const Handle lock(::CreateFileW((path_ + L".lock").c_str(), GENERIC_READ | GENERIC_WRITE,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -101,13 +108,12 @@ class Win32SettingsFile final : public SettingsFile {
     }
 
   private:
-    std::filesystem::path folder_;
     std::wstring path_;
 };
 
 }  // namespace
 
-std::unique_ptr<SettingsFile> settings_file_at(const std::filesystem::path& path) {
+std::unique_ptr<SettingsFile> settings_file_at(const SettingsPath& path) {
     return std::make_unique<Win32SettingsFile>(path);
 }
 

@@ -12,8 +12,7 @@ std::unique_ptr<SettingsFile> user_settings_file() {
     wchar_t* folder = nullptr;
     std::unique_ptr<SettingsFile> file = std::make_unique<NoSettingsFile>();
     if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder) == S_OK) {
-        file = settings_file_at(std::filesystem::path(std::wstring(folder)) / L"Pixtallo" /
-                                L"pixtallo.ini");
+        file = settings_file_at(std::wstring(folder) + L"\\Pixtallo\\pixtallo.ini");
     }
     ::CoTaskMemFree(folder);
     return file;
