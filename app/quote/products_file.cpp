@@ -51,7 +51,7 @@ class ProductsFile {
             read_row(reader.row());
         }
         if (good_ && products_.empty()) {
-            problem(reader.row().line(), "no products after the header");
+            problem(header_line_, "no products after the header");
         }
         return good_ ? std::optional(std::move(products_)) : std::nullopt;
     }
@@ -62,6 +62,7 @@ class ProductsFile {
             problem(header.line(), "header: " + std::string(csv::describe(header.error())));
             return false;
         }
+        header_line_ = header.line();
         width_ = header.size();
         for (std::size_t i = 0; i < header.size(); ++i) {
             const std::string_view name = engine::quote::without_blanks_around(header[i]);
@@ -126,6 +127,7 @@ class ProductsFile {
     std::string_view source_name_;
     Diagnostics& diagnostics_;
     ColumnPlaces places_{};
+    std::size_t header_line_ = 0;
     std::size_t width_ = 0;
     std::vector<engine::Product> products_;
     bool good_ = true;

@@ -66,7 +66,7 @@ std::optional<Wide> ten_thousandths(std::string_view text) noexcept {
         return std::nullopt;
     }
     Wide value = d->digits;
-    for (std::int64_t place = d->exponent; place < per_unit_decimals; ++place) {
+    for (std::int64_t place = 0; place < per_unit_decimals + d->exponent; ++place) {
         value *= 10;
     }
     return value <= most_ten_thousandths ? std::optional(value) : std::nullopt;

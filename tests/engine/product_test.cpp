@@ -7,6 +7,7 @@
 
 #include "engine/convert.hpp"
 #include "engine/quotation.hpp"
+#include "tests/engine/worked_example.hpp"
 #include "tests/test_names.hpp"
 
 namespace pixtallo::engine {
@@ -217,18 +218,19 @@ TEST(ProductNames, FoundWithBlanksAroundAndInEitherCase) {
     EXPECT_EQ(product_kind_by_name("模组"), std::nullopt);
 }
 
-// The side screen of the worked job: P2.5 320 x 160 with a 40 mm allowance, 2 m by 1 m.
+// The side screen of the worked job: 6 x 6 modules, 1.96 x 1 m, 4.5 supplies, 总价 10192.
 TEST(ProductQuotation, SideScreenOfTheWorkedJob) {
     FieldTexts fields;
-    const std::vector<std::pair<Field, std::string>> inputs = {
-        {Field::Width, "2"},         {Field::Height, "1"},    {Field::Card, "800"},
-        {Field::ModulePrice, "160"}, {Field::PsuPrice, "75"}, {Field::FramePrice, "30"},
-        {Field::Other, "0"},         {Field::Price, "5200"},
-    };
-    for (const auto& [field, text] : inputs) {
+    for (const auto& [field, text] : test::side_screen_inputs) {
         fields.write(field, text);
     }
-    QuotationProcedure(*product_panel(p25_module())).run(fields);
+    const std::optional<PanelPreset> panel = product_panel(test::side_screen_product());
+    ASSERT_TRUE(panel.has_value());
+    EXPECT_EQ(panel->module_width, 0.32);
+    EXPECT_EQ(panel->module_height, 0.16);
+    EXPECT_EQ(panel->frame_allowance, 0.04);
+    EXPECT_EQ(panel->units_per_supply, 8.0);
+    QuotationProcedure(*panel).run(fields);
     std::vector<std::string> results;
     for (const Field field : result_fields) {
         results.push_back(fields.text(field));
