@@ -42,7 +42,8 @@ void QuotationProcedure::run(Fields& fields) const {
     {
         const double modules_across = value(fields, Field::ModulesAcross);
         const double modules_down = value(fields, Field::ModulesDown);
-        fields.write_number(Field::PowerSupplies, modules_across * modules_down / preset_.units_per_supply);
+        fields.write_number(Field::PowerSupplies,
+                            modules_across * modules_down / preset_.units_per_supply);
     }
     {
         const double modules_across = value(fields, Field::ModulesAcross);

@@ -30,12 +30,12 @@ struct CostingLine {
 };
 
 struct Quote {
-    const PresetEntry* preset;  // nullptr for a product
-    std::string model;          // 型号: the preset's caption or the product's 名称
-    std::string module_type;    // a preset's, from the caption: "P10", "5.0", "P12.5"
-    std::string frame_profile;  // a preset's, from the caption, without 边框: "4090"
+    const PresetEntry* preset;         // nullptr for a product
+    std::string model;                 // 型号: the preset's caption or the product's 名称
+    std::string module_type;           // a preset's, from the caption: "P10", "5.0", "P12.5"
+    std::string frame_profile;         // a preset's, from the caption, without 边框: "4090"
     std::string_view unit = "单元板";  // or "箱体"
-    std::string unit_width_mm;  // one unit's size: "320", "160"
+    std::string unit_width_mm;         // one unit's size: "320", "160"
     std::string unit_height_mm;
     ModulePixels unit_pixels;  // one unit's pixels
 

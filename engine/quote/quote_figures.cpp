@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 #include "engine/convert.hpp"
@@ -72,19 +73,24 @@ std::optional<Wide> ten_thousandths(std::string_view text) noexcept {
     return value <= most_ten_thousandths ? std::optional(value) : std::nullopt;
 }
 
-// A whole number of 10^-decimals in decimal, trailing zeros of the fraction dropped.
+// A whole number of 10^-decimals in decimal, trailing zeros of the fraction dropped. Written
+// from the last digit back into a buffer: a batch writes one on every row.
 void append_scaled(std::string& out, Wide value, int decimals) {
-    std::string digits;
-    for (Wide rest = value; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
-         rest /= 10) {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+    char digits[48];  // a Wide has at most 39 digits, and a "0." may go before them
+    char* first = std::end(digits);
+    for (int place = 0; value != 0 || place <= decimals; ++place) {
+        *--first = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
     }
-    const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
-    out.append(digits, 0, whole);
-    const std::size_t last = digits.find_last_not_of('0');
-    if (last != std::string::npos && last >= whole) {
+    char* const point = std::end(digits) - decimals;
+    char* last = std::end(digits);
+    while (last != point && last[-1] == '0') {
+        --last;
+    }
+    out.append(first, point);
+    if (last != point) {
         out += '.';
-        out.append(digits, whole, last + 1 - whole);
+        out.append(point, last);
     }
 }
 

@@ -18,8 +18,8 @@ ProgramResult run(const std::vector<std::string>& args, std::string_view input =
 }
 
 std::string write_temp_file(const std::string& name, std::string_view content) {
-    const std::string path = ::testing::TempDir() + "pixtallo_products_" +
-                             std::to_string(::getpid()) + "_" + name;
+    const std::string path =
+        ::testing::TempDir() + "pixtallo_products_" + std::to_string(::getpid()) + "_" + name;
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
@@ -39,9 +39,8 @@ std::vector<std::string> with(std::vector<std::string> args, const std::vector<s
 
 TEST(ProductsProgram, SideScreenOfTheWorkedJob) {
     const std::string products = write_temp_file("side.csv", header + side_screen_product);
-    const ProgramResult result =
-        run(with({"--products", products, "--preset", " p2.5 室内全彩", "--format", "csv"},
-                 side_screen));
+    const ProgramResult result = run(with(
+        {"--products", products, "--preset", " p2.5 室内全彩", "--format", "csv"}, side_screen));
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.out,
               "preset,button,caption,长,高,控制卡,板单价,电源单价,边框单价,其它费用,报价,"
@@ -49,9 +48,8 @@ TEST(ProductsProgram, SideScreenOfTheWorkedJob) {
               "P2.5 室内全彩,,P2.5 室内全彩,2,1,800,160,75,30,0,5200,"
               "6,6,1.96,1,1.96,4.5,36,1.92,0.96,7070.3,10192\r\n");
 
-    const ProgramResult json =
-        run(with({"--products", products, "--preset", "P2.5 室内全彩", "--format", "json"},
-                 side_screen));
+    const ProgramResult json = run(with(
+        {"--products", products, "--preset", "P2.5 室内全彩", "--format", "json"}, side_screen));
     ASSERT_EQ(json.exit_code, 0) << json.err;
     for (const char* member : {R"("key": "P2.5 室内全彩", "button": "")", R"("分辨率": "768×384")",
                                R"("最大功率瓦": "1080")", R"("电源订货数": "5")",
@@ -62,9 +60,8 @@ TEST(ProductsProgram, SideScreenOfTheWorkedJob) {
 
 TEST(ProductsProgram, SheetNamesTheProduct) {
     const std::string products = write_temp_file("sheet.csv", header + side_screen_product);
-    const ProgramResult result = run(
-        with({"--products", products, "--preset", "P2.5 室内全彩", "--format", "html"},
-             side_screen));
+    const ProgramResult result = run(with(
+        {"--products", products, "--preset", "P2.5 室内全彩", "--format", "html"}, side_screen));
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_NE(result.out.find("P2.5 室内全彩 · 单元板 320 × 160 毫米（128 × 64 像素）"),
               std::string::npos);
@@ -79,7 +76,8 @@ TEST(ProductsProgram, BatchNamesProductsBesidePresets) {
         "\xCF\xF1\xCB\xD8\xB8\xDF,\xB1\xDF\xBF\xF2\xD3\xE0\xC1\xBF,"
         "\xC3\xBF\xB5\xE7\xD4\xB4\xB4\xF8\n";
     const std::string products = write_temp_file(
-        "gbk.csv", gbk_header + "P2.5 \xCA\xD2\xC4\xDA,\xB5\xA5\xD4\xAA\xB0\xE5,320,160,128,64,40,8\n");
+        "gbk.csv",
+        gbk_header + "P2.5 \xCA\xD2\xC4\xDA,\xB5\xA5\xD4\xAA\xB0\xE5,320,160,128,64,40,8\n");
     const ProgramResult result =
         run({"--batch", "--classic", "--products", products},
             "型号,长,高,报价\nP2.5 室内,2,1,5200\nP10-4090,5.2,2.1,2800\nP2.5,2,1,5200\n");
@@ -128,9 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"empty", "", prefix + "{file}: empty file, no header row\n"},
         BadFileCase{"header_only", header, prefix + "{file}:1: no products after the header\n"},
         BadFileCase{"unknown_column", "名称,类型,宽,高,像素宽,像素高,边框余量,每电源带,颜色\n",
-                    prefix +
-                        "{file}:1: unknown column '颜色'; the columns are 名称, 类型, 宽, 高, "
-                        "像素宽, 像素高, 边框余量, 每电源带, 功率 and 单价\n"},
+                    prefix + "{file}:1: unknown column '颜色'; the columns are 名称, 类型, 宽, 高, "
+                             "像素宽, 像素高, 边框余量, 每电源带, 功率 and 单价\n"},
         BadFileCase{"missing_column", "名称,类型,宽,高,像素宽,像素高,边框余量\n",
                     prefix + "{file}:1: no column for 每电源带\n"},
         BadFileCase{"bad_rows",

@@ -67,8 +67,8 @@ class ProductSupplies : public testing::TestWithParam<SupplyCase> {};
 
 // 36 cabinets; supplies rounded up from the exact decimal, power exact to the milliwatt.
 TEST_P(ProductSupplies, CountsExactlyFromTheDecimals) {
-    Product cabinet = {"P3.91 箱体", ProductKind::Cabinet, "500", "500", "128", "128", "0",
-                       GetParam().per_supply, GetParam().watts, ""};
+    Product cabinet = {"P3.91 箱体",          ProductKind::Cabinet, "500", "500", "128", "128", "0",
+                       GetParam().per_supply, GetParam().watts,     ""};
     test::Texts inputs = side_screen_inputs;
     inputs[Field::Width] = "3";
     inputs[Field::Height] = "3";

@@ -37,8 +37,7 @@ bool load_products(const Options& options, std::vector<engine::Product>& product
     const std::string& file = *options.products_file;
     try {
         io::FdSource source(file);
-        std::optional<std::vector<engine::Product>> read =
-            read_products(source, file, diagnostics);
+        std::optional<std::vector<engine::Product>> read = read_products(source, file, diagnostics);
         if (read) {
             products = std::move(*read);
         }
@@ -81,7 +80,8 @@ ExitStatus append_sheet(std::string& out, const PresetQuote& quote, const Option
                                    {options.sheet, options.buyer, seller,
                                     reports::sheet_heading_at(launch::local_time_now())});
     if (none) {
-        diagnostics.report("no quote for " + std::string(model_key(quote.model)) + ": " + none->reason);
+        diagnostics.report("no quote for " + std::string(model_key(quote.model)) + ": " +
+                           none->reason);
         return ExitStatus::Failure;
     }
     return ExitStatus::Ok;

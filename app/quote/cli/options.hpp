@@ -29,17 +29,17 @@ struct Options {
     // --products file may still hold.
     std::string model_name;
     const engine::PresetEntry* preset = nullptr;
-    InputTexts inputs;                            // exactly as given
+    InputTexts inputs;  // exactly as given
     Format format = Format::Text;
-    documents::SheetKind sheet = documents::SheetKind::Customer;          // for Format::Html
-    std::string batch_file = "-";                                         // "-" is standard input
+    documents::SheetKind sheet = documents::SheetKind::Customer;  // for Format::Html
+    std::string batch_file = "-";                                 // "-" is standard input
     bool bom = false;      // CSV output starts with a UTF-8 byte-order mark, for Excel
     bool classic = false;  // batch CSV without the quote figures' columns
     bool quiet = false;    // no warnings on standard error; errors are still reported
     // --customer, --project, --contact, --phone, --tax-rate and up to three --extra NAME=AMOUNT,
     // for html and json; the amounts and the rate are plain numbers.
     engine::quote::BuyerEntries buyer;
-    std::optional<std::string> profile_file;  // --profile, for html
+    std::optional<std::string> profile_file;   // --profile, for html
     std::optional<std::string> products_file;  // --products, with --preset or --batch
 };
 
