@@ -58,6 +58,21 @@ TEST(ProductsProgram, SideScreenOfTheWorkedJob) {
     }
 }
 
+// A name that is neither a preset's nor a product's is a usage error, with the near ones named.
+TEST(ProductsProgram, UnknownNameSuggestsProductsAndPresets) {
+    const std::string products = write_temp_file("near.csv", header + side_screen_product);
+    const ProgramResult product = run({"--products", products, "--preset", "p2.5"});
+    EXPECT_EQ(product.exit_code, 2);
+    EXPECT_EQ(product.out, "");
+    EXPECT_TRUE(product.err.starts_with(
+        "pixtallo-quote: unknown preset 'p2.5'; did you mean P2.5 室内全彩?\n"))
+        << product.err;
+    const ProgramResult preset = run({"--products", products, "--preset", "P10-409"});
+    EXPECT_TRUE(preset.err.starts_with(
+        "pixtallo-quote: unknown preset 'P10-409'; did you mean P10-4090?\n"))
+        << preset.err;
+}
+
 TEST(ProductsProgram, SheetNamesTheProduct) {
     const std::string products = write_temp_file("sheet.csv", header + side_screen_product);
     const ProgramResult result = run(with(

@@ -156,6 +156,20 @@ INSTANTIATE_TEST_SUITE_P(
                 p.pixels_down = "0";
             }),
             {"像素宽“12.5”不是 1 到 100000 之间的整数", "像素高“0”不是 1 到 100000 之间的整数"}},
+        // Counted exactly in ten-thousandths: a fifth decimal or a larger value has no room.
+        ProblemCase{"per_unit_bounds",
+                    changed([](Product& p) {
+                        p.units_per_supply = "0.12345";
+                        p.watts = "100000.0001";
+                    }),
+                    {"每电源带“0.12345”须不大于 100000，最多四位小数",
+                     "功率“100000.0001”须不大于 100000，最多四位小数"}},
+        ProblemCase{"per_unit_at_bounds",
+                    changed([](Product& p) {
+                        p.units_per_supply = "0.0001";
+                        p.watts = "100000";
+                    }),
+                    {}},
         ProblemCase{"too_many_pixels",
                     changed([](Product& p) { p.pixels_across = "100001"; }),
                     {"像素宽“100001”不是 1 到 100000 之间的整数"}},
