@@ -21,6 +21,9 @@ Quote worked_example() {
     quote.model = "P10 4090边框";
     quote.module_type = "P10";
     quote.frame_profile = "4090";
+    quote.unit_width_mm = "320";
+    quote.unit_height_mm = "160";
+    quote.unit_pixels = {32, 16};
     quote.modules_across = 16;
     quote.modules_down = 13;
     quote.modules = 208;
@@ -259,6 +262,7 @@ TEST(Sheets, NegativeMarginWarningOnlyBelowZero) {
 Quote hostile_quote(const PresetEntry& preset) {
     Quote quote = worked_example();
     quote.preset = &preset;
+    quote.model = std::string(preset.caption);
     quote.module_type = "<script>alert(1)</script>";
     quote.frame_profile = "4090\"><img src=x onerror=alert(2)>";
     quote.screen_width = "5.2&lt;";
