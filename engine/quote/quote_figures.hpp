@@ -17,9 +17,9 @@
 
 namespace pixtallo::engine::quote {
 
-// Watts one module draws at most: 5 V x 5 A, as the window's usage notes say.
+// Watts one preset's module draws at most: 5 V x 5 A, as the window's usage notes say.
 inline constexpr std::int64_t watts_per_module = 25;
-// Modules one power supply feeds.
+// Modules one power supply feeds, for every preset.
 inline constexpr std::int64_t modules_per_supply = 8;
 
 inline constexpr std::size_t costing_line_count = 6;
