@@ -54,6 +54,7 @@ struct SupplyCase {
     std::string label;
     std::string per_supply;
     std::string watts;
+    std::string supplies;  // 电源块数 as the procedure writes it, divided by 每电源带
     std::int64_t to_order;
     std::string max_power_watts;
     std::string max_power_kilowatts;
@@ -75,6 +76,7 @@ TEST_P(ProductSupplies, CountsExactlyFromTheDecimals) {
     const Quote q = quoted(*product_model(cabinet), inputs);
     ASSERT_EQ(q.modules, 36);
     EXPECT_EQ(q.unit, "箱体");
+    EXPECT_EQ(q.supplies, GetParam().supplies);
     EXPECT_EQ(q.supplies_to_order, GetParam().to_order);
     EXPECT_EQ(q.max_power_watts, GetParam().max_power_watts);
     EXPECT_EQ(q.max_power_kilowatts, GetParam().max_power_kilowatts);
@@ -82,12 +84,13 @@ TEST_P(ProductSupplies, CountsExactlyFromTheDecimals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cabinets, ProductSupplies,
-    testing::Values(SupplyCase{"one_each", "1", "", 36, "", ""},
-                    SupplyCase{"two_in_each", "0.5", "180", 72, "6480", "6.48"},
-                    SupplyCase{"five_per_supply", "5", "0.0005", 8, "0.018", "0.000018"},
+    testing::Values(SupplyCase{"one_each", "1", "", "36", 36, "", ""},
+                    SupplyCase{"two_in_each", "0.5", "180", "72", 72, "6480", "6.48"},
+                    SupplyCase{"five_per_supply", "5", "0.0005", "7.2", 8, "0.018", "0.000018"},
                     // 36 / 0.7 = 51.43 and 36 / 1.2 = 30 exactly: no double rounding.
-                    SupplyCase{"seven_tenths", "0.7", "99.9999", 52, "3599.9964", "3.5999964"},
-                    SupplyCase{"whole_division", "1.2", "100000", 30, "3600000", "3600"}),
+                    SupplyCase{"seven_tenths", "0.7", "99.9999", "51.42857142857", 52, "3599.9964",
+                               "3.5999964"},
+                    SupplyCase{"whole_division", "1.2", "100000", "30", 30, "3600000", "3600"}),
     pixtallo::test::names_from(&SupplyCase::label));
 
 }  // namespace
