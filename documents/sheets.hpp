@@ -53,7 +53,8 @@ std::string costing_sheet_html(const SheetContent& content);
 
 std::string sheet_html(SheetKind kind, const SheetContent& content);
 
-// "P10 单元板 320 × 160 毫米（32 × 16 像素）· 4090 边框": the screen in a customer's words.
+// "P10 单元板 320 × 160 毫米（32 × 16 像素）· 4090 边框", or for a product "P2.5 室内全彩 ·
+// 单元板 320 × 160 毫米（128 × 64 像素）": the screen in a customer's words.
 std::string screen_description(const engine::quote::Quote& quote);
 
 }  // namespace pixtallo::documents

@@ -15,8 +15,8 @@ using namespace engine::quote;
 
 const engine::CalendarTime made_at{2026, 12, 12, 15, 49, 38};
 
-std::string row_of(SheetKind kind, const BuyerEntries& buyer, std::string_view file_name) {
-    const Quote quote = engine::test::worked_example_quote();
+std::string row_of(SheetKind kind, const BuyerEntries& buyer, std::string_view file_name,
+                   const Quote& quote = engine::test::worked_example_quote()) {
     const Totals totals = std::get<Totals>(make_totals(quote, buyer));
     return quote_log_row({"20261212-154938", made_at, kind, quote, totals, buyer, file_name});
 }
@@ -41,6 +41,12 @@ TEST(QuoteLogRow, TheWorkedExampleWithExtrasAndTax) {
               "0000\"\"\","
               "P10 4090边框,5.2,2.1,5.2,2.16,11.232,2800,31449.60,3300.00,34749.60,13%,39267.05,"
               "24142.00,10607.60,30.5%,报价单-20261212-154938-甲公司.html\r\n");
+}
+
+TEST(QuoteLogRow, NamesTheProductQuoted) {
+    EXPECT_EQ(row_of(SheetKind::Customer, {}, "报价单.html", engine::test::side_screen_quote()),
+              "20261212-154938,2026-12-12 15:49:38,报价单,,,,,P2.5 室内全彩,2,1,1.96,1,1.96,5200,"
+              "10192.00,0.00,10192.00,,10192.00,7070.30,3121.70,30.6%,报价单.html\r\n");
 }
 
 // Without tax the rate is empty and 含税合计 is 合计; a discount past the cost gives a negative

@@ -22,6 +22,17 @@ TEST(QuoteSummary, WorkedExample) {
               "大写：叁万壹仟肆佰肆拾玖元陆角整\n");
 }
 
+TEST(QuoteSummary, NamesTheProductQuoted) {
+    EXPECT_EQ(quote_summary(engine::test::side_screen_quote()),
+              "P2.5 室内全彩\n"
+              "外框尺寸：1.96 × 1 米\n"
+              "面积：1.96 平方米\n"
+              "单元板：6 × 6 = 36 块\n"
+              "分辨率：768 × 384\n"
+              "总价：10,192.00 元\n"
+              "大写：壹万零壹佰玖拾贰元整\n");
+}
+
 TEST(QuoteSummary, LargeCountsAreGroupedByThousands) {
     Quote q = engine::test::worked_example_quote();
     q.modules_across = 15625;

@@ -18,8 +18,12 @@ using namespace engine::quote;
 Quote worked_example() {
     Quote quote{};
     quote.preset = find_preset("P10-4090");
+    quote.model = "P10 4090边框";
     quote.module_type = "P10";
     quote.frame_profile = "4090";
+    quote.unit_width_mm = "320";
+    quote.unit_height_mm = "160";
+    quote.unit_pixels = {32, 16};
     quote.modules_across = 16;
     quote.modules_down = 13;
     quote.modules = 208;
@@ -258,6 +262,7 @@ TEST(Sheets, NegativeMarginWarningOnlyBelowZero) {
 Quote hostile_quote(const PresetEntry& preset) {
     Quote quote = worked_example();
     quote.preset = &preset;
+    quote.model = std::string(preset.caption);
     quote.module_type = "<script>alert(1)</script>";
     quote.frame_profile = "4090\"><img src=x onerror=alert(2)>";
     quote.screen_width = "5.2&lt;";
@@ -357,6 +362,37 @@ TEST(Sheets, ProductLineIsPrintedOnce) {
         // Nor a part of it anywhere before it, as a subtitle would print it.
         EXPECT_EQ(text.find("320 × 160 毫米"), first + product.find("320 × 160 毫米"));
     }
+}
+
+// The side screen of the worked job: a product of the user's own, without 功率.
+Quote product_side_screen() {
+    Quote quote = worked_example();
+    quote.preset = nullptr;
+    quote.model = "P2.5 室内全彩";
+    quote.module_type.clear();
+    quote.frame_profile.clear();
+    quote.unit_width_mm = "320";
+    quote.unit_height_mm = "160";
+    quote.unit_pixels = {128, 64};
+    quote.max_power_watts.clear();
+    quote.max_power_kilowatts.clear();
+    return quote;
+}
+
+TEST(Sheets, ProductIsNamedWithItsOwnSizeAndPixels) {
+    const Quote quote = product_side_screen();
+    EXPECT_EQ(screen_description(quote), "P2.5 室内全彩 · 单元板 320 × 160 毫米（128 × 64 像素）");
+    for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
+        const std::string html = sheet(kind, quote);
+        EXPECT_NE(html.find("<title>" + std::string(sheet_title(kind)) + " " + heading.number +
+                            " P2.5 室内全彩</title>"),
+                  std::string::npos);
+        EXPECT_EQ(visible_text(html).find("边框 ·"), std::string::npos);
+    }
+    // Without 功率 the power is not guessed at 25 W a module.
+    const std::string customer = visible_text(sheet(SheetKind::Customer, quote));
+    EXPECT_NE(customer.find("最大功率 未填"), std::string::npos) << customer;
+    EXPECT_EQ(customer.find(" W（"), std::string::npos);
 }
 
 // The worked example with counts as large as a quote takes: 213,281,250 modules.

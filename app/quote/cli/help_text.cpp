@@ -30,7 +30,8 @@ Options:
   --preset KEY      the preset: its button (按钮1), its caption ("P10 4090边框")
                     or its key (P10-4090) as a person types it: letters in
                     either case, a blank, "-" or "_" between module and frame,
-                    the P optional, 5 for 5.0 (p10 4090, 10_4090, 5-3590)
+                    the P optional, 5 for 5.0 (p10 4090, 10_4090, 5-3590);
+                    with --products, also a product's 名称
   --format FORMAT   text (the default), csv, json or html (one preset only)
   --sheet SHEET     with --format html: customer (the default), the customer's
                     quote sheet (客户报价单); or costing, the internal costing
@@ -48,6 +49,10 @@ Options:
   --profile FILE    with --format html: the seller's profile (letterhead, bank,
                     terms) from FILE, a settings file of either window, in
                     place of the one the window keeps
+  --products FILE   with --preset or --batch: your own modules and cabinets,
+                    a CSV (UTF-8 or GBK) with the columns 名称, 类型 (单元板
+                    or 箱体), 宽, 高 (mm), 像素宽, 像素高, 边框余量 (mm),
+                    每电源带 and optionally 功率 (W) and 单价, one per row
   -h, --help        show this help and exit
   --version         show the version and exit
   --                the next argument is FILE, even if it starts with "-"

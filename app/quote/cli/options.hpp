@@ -25,18 +25,22 @@ enum class Format { Text, Csv, Json, Html };
 
 struct Options {
     Mode mode = Mode::Compare;
-    const engine::PresetEntry* preset = nullptr;  // set for Mode::Quote
-    InputTexts inputs;                            // exactly as given
+    // For Mode::Quote: the name as given, and its preset; nullptr when it names none, which a
+    // --products file may still hold.
+    std::string model_name;
+    const engine::PresetEntry* preset = nullptr;
+    InputTexts inputs;  // exactly as given
     Format format = Format::Text;
-    documents::SheetKind sheet = documents::SheetKind::Customer;          // for Format::Html
-    std::string batch_file = "-";                                         // "-" is standard input
+    documents::SheetKind sheet = documents::SheetKind::Customer;  // for Format::Html
+    std::string batch_file = "-";                                 // "-" is standard input
     bool bom = false;      // CSV output starts with a UTF-8 byte-order mark, for Excel
     bool classic = false;  // batch CSV without the quote figures' columns
     bool quiet = false;    // no warnings on standard error; errors are still reported
     // --customer, --project, --contact, --phone, --tax-rate and up to three --extra NAME=AMOUNT,
     // for html and json; the amounts and the rate are plain numbers.
     engine::quote::BuyerEntries buyer;
-    std::optional<std::string> profile_file;  // --profile, for html
+    std::optional<std::string> profile_file;   // --profile, for html
+    std::optional<std::string> products_file;  // --products, with --preset or --batch
 };
 
 // `args` without the program's name. Throws UsageError.
