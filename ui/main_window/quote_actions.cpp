@@ -5,7 +5,9 @@
 
 #include "documents/quote_summary.hpp"
 #include "engine/quotation.hpp"
+#include "engine/quote/blank.hpp"
 #include "engine/quote/hand_over_checks.hpp"
+#include "ui/main_window/product_list.hpp"
 #include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/sheet_forms.hpp"
 #include "ui/main_window/sheet_questions.hpp"
@@ -15,15 +17,23 @@ namespace pixtallo::ui {
 void QuoteActions::open_menu(Point screen) {
     const bool remembered = prices_remembered(store_);
     std::vector<MenuItem> items;
+    std::vector<std::optional<QuoteCommand>> commands;
+    const std::string product_line =
+        last_product_ ? quoted_product_line(last_product_->name) : std::string();
+    if (last_product_) {
+        items.push_back({product_line, "", false, false});
+        commands.emplace_back();
+    }
     for (const QuoteMenuEntry& entry : quote_menu_entries) {
         items.push_back({entry.text, entry.shortcut,
                          quote_command_enabled(entry.command, last_preset_ != nullptr, remembered),
                          entry.separator_before});
+        commands.emplace_back(entry.command);
     }
     const auto chosen = toolkit_.popup_menu(screen, items);
     // An adapter offers only the enabled items; the check keeps a stray index harmless.
-    if (chosen && *chosen < items.size() && items[*chosen].enabled) {
-        carry_out(quote_menu_entries[*chosen].command);
+    if (chosen && *chosen < items.size() && items[*chosen].enabled && commands[*chosen]) {
+        carry_out(*commands[*chosen]);
     }
 }
 
@@ -32,10 +42,10 @@ bool QuoteActions::shortcut(const KeyPress& key) {
     if (!command) {
         return false;
     }
-    if (last_preset_ == nullptr) {
-        toolkit_.beep();
-    } else {
+    if (quote_command_enabled(*command, last_preset_ != nullptr, prices_remembered(store_))) {
         carry_out(*command);
+    } else {
+        toolkit_.beep();
     }
     return true;
 }
@@ -61,7 +71,34 @@ void QuoteActions::carry_out(QuoteCommand command) {
             return;
         case QuoteCommand::ForgetPrices:
             return forget_prices(store_);
+        case QuoteCommand::OtherProduct:
+            return quote_other_product();
+        case QuoteCommand::MyProducts:
+            return manage_products(toolkit_, store_);
     }
+}
+
+void QuoteActions::quote_other_product() {
+    const auto product = choose_product(toolkit_, store_);
+    if (!product) {
+        return;
+    }
+    const auto panel = engine::product_panel(*product);
+    if (!panel) {  // a list changed outside the window
+        std::string message = "无法按“" + product->name + "”报价：";
+        for (const std::string& problem : engine::product_problems(*product, {})) {
+            message += "\n• " + problem;
+        }
+        toolkit_.show_warning(message);
+        return;
+    }
+    if (!engine::quote::is_blank(product->unit_price)) {
+        fields_.write(engine::Field::ModulePrice, product->unit_price);
+    }
+    engine::QuotationProcedure(*panel).run(fields_);
+    results_.refreshed();
+    last_preset_ = nullptr;
+    last_product_ = *product;
 }
 
 void QuoteActions::warn_about(const std::string& problem) {

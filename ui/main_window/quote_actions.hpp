@@ -8,6 +8,7 @@
 
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
+#include "engine/product.hpp"
 #include "engine/quote/buyer_entries.hpp"
 #include "settings/store.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
@@ -31,13 +32,16 @@ class QuoteActions {
           entries_(remembered_buyer(store)) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
-    void preset_clicked(const engine::PresetEntry& preset) { last_preset_ = &preset; }
+    void preset_clicked(const engine::PresetEntry& preset) {
+        last_preset_ = &preset;
+        last_product_.reset();
+    }
 
     // Opens the menu at `screen` and carries out the item chosen.
     void open_menu(Point screen);
 
-    // True when the key is one of the shortcuts; it is then taken, and beeps when no preset has
-    // been clicked yet.
+    // True when the key is one of the shortcuts; it is then taken, and beeps when its command
+    // cannot be chosen yet.
     bool shortcut(const KeyPress& key);
 
   private:
@@ -54,6 +58,9 @@ class QuoteActions {
     // Shows what the quote history says went wrong; nothing when it says nothing.
     void warn_about(const std::string& problem);
     void copy_text();
+    // Quotes the product the user chooses from the list as a preset button quotes its preset,
+    // its 单价 (when set) first written into 板单价.
+    void quote_other_product();
     void make_sheet(documents::SheetKind kind);
     // The quote of the last preset, re-run now and past the hand-over checks; none (the user told
     // why, or sent back to a field) when there is none.
@@ -68,6 +75,7 @@ class QuoteActions {
     EditBoxFields& fields_;
     ResultBoxes& results_;
     const engine::PresetEntry* last_preset_ = nullptr;
+    std::optional<engine::Product> last_product_;  // when the last quote was of a product
     engine::quote::BuyerEntries entries_;  // the last sheet's form, offered again
     // The empty profile is asked about once a session: a restart asks again while it is empty.
     bool profile_offered_ = false;
