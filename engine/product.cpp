@@ -16,6 +16,10 @@ constexpr DecimalForms typed_forms{.full_width = true, .blanks_around = true};
 
 constexpr std::int32_t most_pixels = 100'000;
 
+// 功率 and 每电源带 are multiplied and divided exactly: bounded, they stay far inside 128 bits.
+constexpr Wide most_per_unit = 100'000;
+constexpr std::int64_t unit_decimals = 4;
+
 enum class Sign : std::uint8_t { Positive, NotNegative };
 
 // A decimal field of a product and the rules it must keep.
@@ -24,15 +28,17 @@ struct NumberField {
     const std::string Product::*text;
     bool optional;
     Sign sign;
-    int metres_shift;    // decimal places to move: -3 for millimetres read as metres, else 0
-    bool money = false;  // must also be an amount in fen
+    int metres_shift;      // decimal places to move: -3 for millimetres read as metres, else 0
+    bool money = false;    // must also be an amount in fen
+    bool bounded = false;  // at most most_per_unit, with at most unit_decimals decimals
 };
 
 constexpr NumberField width{"宽", &Product::width_mm, false, Sign::Positive, -3};
 constexpr NumberField height{"高", &Product::height_mm, false, Sign::Positive, -3};
 constexpr NumberField allowance{"边框余量", &Product::allowance_mm, false, Sign::NotNegative, -3};
-constexpr NumberField per_supply{"每电源带", &Product::units_per_supply, false, Sign::Positive, 0};
-constexpr NumberField watts{"功率", &Product::watts, true, Sign::NotNegative, 0};
+constexpr NumberField per_supply{
+    "每电源带", &Product::units_per_supply, false, Sign::Positive, 0, false, true};
+constexpr NumberField watts{"功率", &Product::watts, true, Sign::NotNegative, 0, false, true};
 constexpr NumberField price{"单价", &Product::unit_price, true, Sign::NotNegative, 0, true};
 
 std::string quoted(std::string_view name, std::string_view text, std::string_view what) {
@@ -78,6 +84,10 @@ std::optional<std::string> number_problem(const Product& p, const NumberField& f
     }
     if (field.sign == Sign::Positive && value == 0.0) {
         return std::string(field.name) + "必须大于 0";  // too small to be told from 0
+    }
+    if (field.bounded &&
+        (-d->exponent > unit_decimals || value > static_cast<double>(most_per_unit))) {
+        return quoted(field.name, text, "须不大于 100000，最多四位小数");
     }
     if (field.money && !quote::decimal_to_fen(*d)) {
         return std::string(field.name) + "过大";
@@ -137,6 +147,19 @@ std::vector<std::string> field_problems(const Product& p) {
     return problems;
 }
 
+constexpr std::size_t max_suggestions = 3;
+
+// The text up to its first blank, blanks around it dropped.
+std::string_view first_word(std::string_view text) noexcept {
+    text = quote::without_blanks_around(text);
+    std::size_t end = 0;
+    while (end < text.size() && !quote::is_blank_byte(text[end]) &&
+           !text.substr(end).starts_with(quote::ideographic_space)) {
+        ++end;
+    }
+    return text.substr(0, end);
+}
+
 // The field's value, once it is known to have no problem.
 double value_of(const Product& p, const NumberField& field) {
     return nearest_double(*read_decimal(p.*field.text, typed_forms), field.metres_shift);
@@ -170,6 +193,24 @@ const Product* find_product(std::string_view name, std::span<const Product> prod
         }
     }
     return nullptr;
+}
+
+std::vector<std::string_view> closest_product_names(std::string_view name,
+                                                    std::span<const Product> products) {
+    std::vector<std::string_view> names;
+    const std::string_view word = first_word(name);
+    if (word.empty()) {
+        return names;
+    }
+    for (const Product& product : products) {
+        if (text::equal_ignoring_ascii_case(first_word(product.name), word)) {
+            names.push_back(quote::without_blanks_around(product.name));
+        }
+    }
+    if (names.size() > max_suggestions) {
+        names.clear();  // too many to be a useful hint
+    }
+    return names;
 }
 
 std::vector<std::string> product_problems(const Product& p, std::span<const Product> others) {

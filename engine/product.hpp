@@ -43,6 +43,12 @@ bool same_product_name(std::string_view a, std::string_view b) noexcept;
 // The product `name` names in `products` (as same_product_name compares); nullptr when none does.
 const Product* find_product(std::string_view name, std::span<const Product> products) noexcept;
 
+// The names of the products `name` may mean when find_product finds none: those whose first word
+// (up to a blank) is the name's first word, in either case ("p2.5" and "P2.5 单元" find
+// "P2.5 单元板 320×160"), in order. Empty when none is, or when more than three are.
+std::vector<std::string_view> closest_product_names(std::string_view name,
+                                                    std::span<const Product> products);
+
 // Everything that keeps `p` from being kept or quoted, all at once, in field order, each naming
 // its field: "名称为空", "名称“P2.5”已有", "宽必须大于 0", "像素宽“12.5”不是正整数"...
 // Empty when the product can be kept. `others` are the other products (not `p` itself): a name
