@@ -233,6 +233,39 @@ TEST_F(ProductsInTheWindow, ChoosingAProductQuotesItWithItsPriceFirst) {
     EXPECT_EQ(fake.last_menu().front(), "复制报价文字");
 }
 
+// The quote commands re-run the product quoted last, as they re-run a preset: the summary and
+// the sheets are the product's, and its two sheets pair up.
+TEST_F(ProductsInTheWindow, TheQuoteCommandsUseTheProductQuoted) {
+    ASSERT_TRUE(remember_products(store, std::vector{indoor}));
+    type(Field::Width, "2");
+    type(Field::Height, "1");
+    type(Field::Price, "5200");
+    fake.list_presses = {{"报价", 0}};
+    fake.press_key(Key::K, false, true);
+    type(Field::Width, "2.3");  // 7 across now: 2.28 wide
+
+    fake.menu_choice = "复制报价文字";
+    fake.right_press(window_id);
+    EXPECT_TRUE(fake.clipboard().starts_with("P2.5 室内全彩")) << fake.clipboard();
+    fake.fill_form = [](std::vector<std::string> texts, const auto&) {
+        return std::optional(texts);
+    };
+    fake.press_key(Key::P, false, true);
+    fake.menu_choice = "生成成本明细…";
+    fake.right_press(window_id);
+    std::vector<std::string> sheets;
+    for (const std::string& line : fake.log()) {
+        if (line.starts_with("handler keep_and_open_sheet")) {
+            sheets.push_back(line);
+        }
+    }
+    // 2.28 x 1 m at 5200 a square metre.
+    EXPECT_EQ(sheets,
+              (std::vector<std::string>{"handler keep_and_open_sheet 报价单 2.28 1185600",
+                                        "handler keep_and_open_sheet 成本明细 2.28 1185600 N1"}));
+    EXPECT_EQ(fake.beeps(), 0);
+}
+
 TEST_F(ProductsInTheWindow, AProductWithoutAPriceLeavesTheTypedOne) {
     type(Field::ModulePrice, "95");
     fake.list_presses = {{"报价", 2}};

@@ -18,15 +18,15 @@ void QuoteActions::open_menu(Point screen) {
     const bool remembered = prices_remembered(store_);
     std::vector<MenuItem> items;
     std::vector<std::optional<QuoteCommand>> commands;
-    const std::string product_line =
-        last_product_ ? quoted_product_line(last_product_->name) : std::string();
-    if (last_product_) {
+    const bool product = model_ && model_->preset == nullptr;
+    const std::string product_line = product ? quoted_product_line(model_->name) : std::string();
+    if (product) {
         items.push_back({product_line, "", false, false});
         commands.emplace_back();
     }
     for (const QuoteMenuEntry& entry : quote_menu_entries) {
         items.push_back({entry.text, entry.shortcut,
-                         quote_command_enabled(entry.command, last_preset_ != nullptr, remembered),
+                         quote_command_enabled(entry.command, model_.has_value(), remembered),
                          entry.separator_before});
         commands.emplace_back(entry.command);
     }
@@ -42,7 +42,7 @@ bool QuoteActions::shortcut(const KeyPress& key) {
     if (!command) {
         return false;
     }
-    if (quote_command_enabled(*command, last_preset_ != nullptr, prices_remembered(store_))) {
+    if (quote_command_enabled(*command, model_.has_value(), prices_remembered(store_))) {
         carry_out(*command);
     } else {
         toolkit_.beep();
@@ -83,8 +83,8 @@ void QuoteActions::quote_other_product() {
     if (!product) {
         return;
     }
-    const auto panel = engine::product_panel(*product);
-    if (!panel) {  // a list changed outside the window
+    auto model = engine::quote::product_model(*product);
+    if (!model) {  // a list changed outside the window
         std::string message = "无法按“" + product->name + "”报价：";
         for (const std::string& problem : engine::product_problems(*product, {})) {
             message += "\n• " + problem;
@@ -95,10 +95,9 @@ void QuoteActions::quote_other_product() {
     if (!engine::quote::is_blank(product->unit_price)) {
         fields_.write(engine::Field::ModulePrice, product->unit_price);
     }
-    engine::QuotationProcedure(*panel).run(fields_);
+    engine::QuotationProcedure(model->panel).run(fields_);
     results_.refreshed();
-    last_preset_ = nullptr;
-    last_product_ = *product;
+    model_ = std::move(model);
 }
 
 void QuoteActions::warn_about(const std::string& problem) {
@@ -137,9 +136,9 @@ void QuoteActions::make_sheet(documents::SheetKind kind) {
         toolkit_.show_warning("无法生成报价单：" + problem->message);
         return;
     }
-    QuoteIdentity identity{{}, last_preset_, entries_};
-    for (const engine::Field field : engine::input_fields) {
-        identity.inputs.push_back(fields_.read(field));
+    QuoteIdentity identity{{}, model_->name, entries_};
+    for (std::size_t i = 0; i < engine::field_count; ++i) {
+        identity.fields.push_back(fields_.read(static_cast<engine::Field>(i)));
     }
     const engine::quote::SellerProfile profile = read_profile(store_);
     const KeptSheet kept = history_.keep_and_open_sheet(
@@ -154,14 +153,14 @@ void QuoteActions::make_sheet(documents::SheetKind kind) {
 }
 
 std::optional<engine::quote::Quote> QuoteActions::fresh_quote() {
-    engine::QuotationProcedure(last_preset_->preset).run(fields_);
+    engine::QuotationProcedure(model_->panel).run(fields_);
     results_.refreshed();  // the results shown are those of the inputs now
     // Asked before the quote is made, so that a size too small for one module is named with its
     // field, and the focus can go there, rather than only failing.
     if (!passes_hand_over_checks()) {
         return std::nullopt;
     }
-    auto made = engine::quote::make_quote(*last_preset_, fields_);
+    auto made = engine::quote::make_quote(*model_, fields_);
     if (auto* quote = std::get_if<engine::quote::Quote>(&made)) {
         return std::move(*quote);
     }
