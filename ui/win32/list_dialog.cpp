@@ -1,6 +1,7 @@
 #include "ui/win32/list_dialog.hpp"
 
 #include <commctrl.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,18 @@ void set_cell(HWND list, std::size_t row, std::size_t column, const std::string&
                  reinterpret_cast<LPARAM>(&item));
 }
 
+// As wide as the widest of its cells and its heading, measured in the list's own font: the
+// header control may measure in another one, which cuts a Chinese heading short.
+void fit_column(HWND list, std::size_t column, std::string_view heading) {
+    constexpr int heading_padding = 16;  // the header's margins and its divider
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE);
+    const auto cells = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+    const std::wstring wide = text::to_wide(heading);
+    const auto title = static_cast<int>(
+        SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, column, std::max(cells, title + heading_padding));
+}
+
 void fill(HWND dialog, const ListState& state, const ListRows& rows) {
     HWND list = list_view(dialog);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
@@ -61,7 +74,7 @@ void fill(HWND dialog, const ListState& state, const ListRows& rows) {
         SendMessageW(list, LVM_ENSUREVISIBLE, *rows.selected, FALSE);
     }
     for (std::size_t column = 0; column < state.columns.size(); ++column) {
-        SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
+        fit_column(list, column, state.columns[column]);
     }
 }
 
