@@ -137,5 +137,28 @@ TEST_F(TimerRules, ZeroOrLessStops) {
     EXPECT_FALSE(fake.timer_running(timer));
 }
 
+// A list's button reaches the window logic only with a row that exists, and a button for a row
+// only when one is selected: a double click on the empty space below the rows, or a press of a
+// stale index, never reaches a row that is not there.
+TEST(ListRules, ButtonsForARowNeedARowThatExists) {
+    fake::FakeBackend fake;
+    fake.list_presses = {
+        {"修改…", std::nullopt}, {"修改…", 2}, {"double click", 5}, {"新建…", 7}, {"修改…", 1}};
+    std::vector<std::string> heard;
+    const std::vector<std::string_view> columns = {"名称"};
+    const std::vector<ListButton> buttons = {{"新建…", false}, {"修改…", true}};
+    Toolkit(fake).show_list("我的产品", columns, {{{"P2"}, {"P3"}}, 0}, buttons, 1,
+                            [&](std::size_t button, std::optional<std::size_t> row) {
+                                heard.push_back(std::string(buttons[button].text) + " " +
+                                                (row ? std::to_string(*row) : "-"));
+                                return std::optional<ListRows>({{{"P2"}, {"P3"}}, row});
+                            });
+    EXPECT_EQ(heard, (std::vector<std::string>{"新建… -", "修改… 1"}));
+    // The stray presses leave the rows shown as they were.
+    ASSERT_EQ(fake.lists().size(), 1u);
+    EXPECT_EQ(fake.lists()[0].views.back(), (std::vector<std::string>{"P2", "> P3"}));
+    EXPECT_EQ(fake.lists()[0].views[1], (std::vector<std::string>{"P2", "P3"}));
+}
+
 }  // namespace
 }  // namespace pixtallo::ui

@@ -170,14 +170,25 @@ std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view t
                                                               std::span<const FormField> fields,
                                                               const FormCheck& check) {
     log_.emplace_back("form");
-    ShownForm shown{std::string(title), {}, {}, {}};
+    ShownForm shown{std::string(title), {}, {}, {}, {}};
     std::vector<std::string> texts;
     for (const FormField& field : fields) {
         shown.fields.push_back(std::string(field.label) + "=" + field.text);
         if (field.lines == FieldLines::Multi) {
             shown.multi_line.emplace_back(field.label);
         }
-        texts.push_back(field.text);
+        if (field.choices.empty()) {
+            texts.push_back(field.text);
+            continue;
+        }
+        std::string listed = std::string(field.label) + "=";
+        for (const std::string_view choice : field.choices) {
+            listed += (listed.back() == '=' ? "" : "/") + std::string(choice);
+        }
+        shown.choices.push_back(std::move(listed));
+        // A choice field opens on one of its choices, as a drop-down list does.
+        const bool offered = std::ranges::find(field.choices, field.text) != field.choices.end();
+        texts.emplace_back(offered ? field.text : field.choices.front());
     }
     forms_.push_back(std::move(shown));
     std::vector<std::string> shown_problems;
@@ -203,6 +214,43 @@ std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view t
         texts = std::move(*left);  // the entries stay as they were typed
     }
     return std::nullopt;
+}
+
+void FakeBackend::show_list(std::string_view title, std::span<const std::string_view> columns,
+                            const ListRows& rows, std::span<const ListButton> buttons,
+                            std::size_t default_button, const ListAction& act) {
+    log_.emplace_back("list");
+    ShownList shown{std::string(title), {}, {}, {}};
+    shown.columns.assign(columns.begin(), columns.end());
+    for (const ListButton& button : buttons) {
+        shown.buttons.emplace_back(button.text);
+    }
+    lists_.push_back(std::move(shown));
+    const auto show = [&](const ListRows& now) {
+        std::vector<std::string> view;
+        for (std::size_t i = 0; i < now.rows.size(); ++i) {
+            std::string line = now.selected == i ? "> " : "";
+            for (std::size_t column = 0; column < now.rows[i].size(); ++column) {
+                line += (column == 0 ? "" : " | ") + now.rows[i][column];
+            }
+            view.push_back(std::move(line));
+        }
+        lists_.back().views.push_back(std::move(view));
+    };
+    std::optional<ListRows> now = rows;
+    while (now) {
+        show(*now);
+        if (list_presses_done_ == list_presses.size()) {
+            return;  // Escape
+        }
+        const ListPress press = list_presses[list_presses_done_++];
+        const auto named = std::ranges::find_if(
+            buttons, [&](const ListButton& button) { return button.text == press.button; });
+        const std::size_t button = press.button == "double click"
+                                       ? default_button
+                                       : static_cast<std::size_t>(named - buttons.begin());
+        now = act(button, press.row);
+    }
 }
 
 bool FakeBackend::ask_to_proceed(std::string_view message, std::string_view stay,

@@ -66,6 +66,9 @@ class FakeBackend final : public ToolkitBackend {
                                                      const FormCheck& check) override;
     bool ask_to_proceed(std::string_view message, std::string_view stay,
                         std::string_view proceed) override;
+    void show_list(std::string_view title, std::span<const std::string_view> columns,
+                   const ListRows& rows, std::span<const ListButton> buttons,
+                   std::size_t default_button, const ListAction& act) override;
     int run() override;
 
     // --- What the user and the desktop answer
@@ -86,6 +89,14 @@ class FakeBackend final : public ToolkitBackend {
         fill_form;
     // The user chooses the question's `proceed` button; otherwise the default, `stay`.
     bool proceed_on_questions = false;
+    // What the user presses in the lists, in order, across lists: a button by its text (or
+    // "double click" for the default one) with the row selected. A list closes with Escape when
+    // none is left.
+    struct ListPress {
+        std::string button;
+        std::optional<std::size_t> row;
+    };
+    std::vector<ListPress> list_presses;
 
     // --- Driving it, as a user and as time would
     // Key input as the adapter delivers it; true when the window's rules took the key.
@@ -133,11 +144,13 @@ class FakeBackend final : public ToolkitBackend {
         friend bool operator==(const Refusal&, const Refusal&) = default;
     };
     // The forms opened so far: each one's title, its fields as "label=first text", the labels of
-    // its multi-line fields, and each OK its check refused.
+    // its multi-line fields, its choice fields as "label=choice/choice", and each OK its check
+    // refused.
     struct ShownForm {
         std::string title;
         std::vector<std::string> fields;
         std::vector<std::string> multi_line;
+        std::vector<std::string> choices;
         std::vector<Refusal> refusals;
     };
     const std::vector<ShownForm>& forms() const { return forms_; }
@@ -148,6 +161,15 @@ class FakeBackend final : public ToolkitBackend {
         std::string proceed;
     };
     const std::vector<ShownQuestion>& questions() const { return questions_; }
+    // The lists opened so far: each one's title, its columns and buttons, and its rows each time
+    // it showed them, a row's texts joined by " | ", the selected one marked "> ".
+    struct ShownList {
+        std::string title;
+        std::vector<std::string> columns;
+        std::vector<std::string> buttons;
+        std::vector<std::vector<std::string>> views;
+    };
+    const std::vector<ShownList>& lists() const { return lists_; }
     bool window_visible() const { return window_visible_; }
     bool closed() const { return closed_; }
     int drags() const { return drags_; }
@@ -191,6 +213,8 @@ class FakeBackend final : public ToolkitBackend {
     std::vector<std::string> warnings_;
     std::vector<ShownForm> forms_;
     std::vector<ShownQuestion> questions_;
+    std::vector<ShownList> lists_;
+    std::size_t list_presses_done_ = 0;
     int beeps_ = 0;
     std::uint64_t raises_ = 0;
     std::int64_t now_ = 0;

@@ -73,6 +73,7 @@ bool MainWindow::key_pressed(const KeyPress& key) {
         case Key::F1:     // help is off
             return true;
         case Key::C:
+        case Key::K:
         case Key::P:
             return quote_actions_.shortcut(key);
         case Key::Other:

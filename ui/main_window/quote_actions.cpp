@@ -5,7 +5,9 @@
 
 #include "documents/quote_summary.hpp"
 #include "engine/quotation.hpp"
+#include "engine/quote/blank.hpp"
 #include "engine/quote/hand_over_checks.hpp"
+#include "ui/main_window/product_list.hpp"
 #include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/sheet_forms.hpp"
 #include "ui/main_window/sheet_questions.hpp"
@@ -15,15 +17,23 @@ namespace pixtallo::ui {
 void QuoteActions::open_menu(Point screen) {
     const bool remembered = prices_remembered(store_);
     std::vector<MenuItem> items;
+    std::vector<std::optional<QuoteCommand>> commands;
+    const bool product = model_ && model_->preset == nullptr;
+    const std::string product_line = product ? quoted_product_line(model_->name) : std::string();
+    if (product) {
+        items.push_back({product_line, "", false, false});
+        commands.emplace_back();
+    }
     for (const QuoteMenuEntry& entry : quote_menu_entries) {
         items.push_back({entry.text, entry.shortcut,
-                         quote_command_enabled(entry.command, last_preset_ != nullptr, remembered),
+                         quote_command_enabled(entry.command, model_.has_value(), remembered),
                          entry.separator_before});
+        commands.emplace_back(entry.command);
     }
     const auto chosen = toolkit_.popup_menu(screen, items);
     // An adapter offers only the enabled items; the check keeps a stray index harmless.
-    if (chosen && *chosen < items.size() && items[*chosen].enabled) {
-        carry_out(quote_menu_entries[*chosen].command);
+    if (chosen && *chosen < items.size() && items[*chosen].enabled && commands[*chosen]) {
+        carry_out(*commands[*chosen]);
     }
 }
 
@@ -32,10 +42,10 @@ bool QuoteActions::shortcut(const KeyPress& key) {
     if (!command) {
         return false;
     }
-    if (last_preset_ == nullptr) {
-        toolkit_.beep();
-    } else {
+    if (quote_command_enabled(*command, model_.has_value(), prices_remembered(store_))) {
         carry_out(*command);
+    } else {
+        toolkit_.beep();
     }
     return true;
 }
@@ -61,7 +71,33 @@ void QuoteActions::carry_out(QuoteCommand command) {
             return;
         case QuoteCommand::ForgetPrices:
             return forget_prices(store_);
+        case QuoteCommand::OtherProduct:
+            return quote_other_product();
+        case QuoteCommand::MyProducts:
+            return manage_products(toolkit_, store_);
     }
+}
+
+void QuoteActions::quote_other_product() {
+    const auto product = choose_product(toolkit_, store_);
+    if (!product) {
+        return;
+    }
+    auto model = engine::quote::product_model(*product);
+    if (!model) {  // a list changed outside the window
+        std::string message = "无法按“" + product->name + "”报价：";
+        for (const std::string& problem : engine::product_problems(*product, {})) {
+            message += "\n• " + problem;
+        }
+        toolkit_.show_warning(message);
+        return;
+    }
+    if (!engine::quote::is_blank(product->unit_price)) {
+        fields_.write(engine::Field::ModulePrice, product->unit_price);
+    }
+    engine::QuotationProcedure(model->panel).run(fields_);
+    results_.refreshed();
+    model_ = std::move(model);
 }
 
 void QuoteActions::warn_about(const std::string& problem) {
@@ -100,9 +136,9 @@ void QuoteActions::make_sheet(documents::SheetKind kind) {
         toolkit_.show_warning("无法生成报价单：" + problem->message);
         return;
     }
-    QuoteIdentity identity{{}, last_preset_, entries_};
-    for (const engine::Field field : engine::input_fields) {
-        identity.inputs.push_back(fields_.read(field));
+    QuoteIdentity identity{{}, model_->name, entries_};
+    for (std::size_t i = 0; i < engine::field_count; ++i) {
+        identity.fields.push_back(fields_.read(static_cast<engine::Field>(i)));
     }
     const engine::quote::SellerProfile profile = read_profile(store_);
     const KeptSheet kept = history_.keep_and_open_sheet(
@@ -117,14 +153,14 @@ void QuoteActions::make_sheet(documents::SheetKind kind) {
 }
 
 std::optional<engine::quote::Quote> QuoteActions::fresh_quote() {
-    engine::QuotationProcedure(last_preset_->preset).run(fields_);
+    engine::QuotationProcedure(model_->panel).run(fields_);
     results_.refreshed();  // the results shown are those of the inputs now
     // Asked before the quote is made, so that a size too small for one module is named with its
     // field, and the focus can go there, rather than only failing.
     if (!passes_hand_over_checks()) {
         return std::nullopt;
     }
-    auto made = engine::quote::make_quote(*last_preset_, fields_);
+    auto made = engine::quote::make_quote(*model_, fields_);
     if (auto* quote = std::get_if<engine::quote::Quote>(&made)) {
         return std::move(*quote);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the window's context menu and its shortcuts do: each quote command re-runs the last preset
-// clicked on the fields as they are now, exactly as a click on it would, so the figures handed on
-// agree with the inputs shown.
+// clicked (or product quoted) on the fields as they are now, exactly as a click on it would, so
+// the figures handed on agree with the inputs shown.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/quoted_model.hpp"
 #include "settings/store.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_history.hpp"
@@ -31,21 +32,24 @@ class QuoteActions {
           entries_(remembered_buyer(store)) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
-    void preset_clicked(const engine::PresetEntry& preset) { last_preset_ = &preset; }
+    void preset_clicked(const engine::PresetEntry& preset) {
+        model_ = engine::quote::preset_model(preset);
+    }
 
     // Opens the menu at `screen` and carries out the item chosen.
     void open_menu(Point screen);
 
-    // True when the key is one of the shortcuts; it is then taken, and beeps when no preset has
-    // been clicked yet.
+    // True when the key is one of the shortcuts; it is then taken, and beeps when its command
+    // cannot be chosen yet.
     bool shortcut(const KeyPress& key);
 
   private:
-    // What a sheet's number belongs to: the inputs, the preset and the form's entries. Sheets
-    // made for the same quote carry one number, so a 报价单 and its 成本明细 pair up.
+    // What a sheet's number belongs to: the fields (a product changed in between gives other
+    // results), the model's name and the form's entries. Sheets made for the same quote carry
+    // one number, so a 报价单 and its 成本明细 pair up.
     struct QuoteIdentity {
-        std::vector<std::string> inputs;
-        const engine::PresetEntry* preset = nullptr;
+        std::vector<std::string> fields;
+        std::string model;
         engine::quote::BuyerEntries entries;
         friend bool operator==(const QuoteIdentity&, const QuoteIdentity&) = default;
     };
@@ -54,8 +58,11 @@ class QuoteActions {
     // Shows what the quote history says went wrong; nothing when it says nothing.
     void warn_about(const std::string& problem);
     void copy_text();
+    // Quotes the product the user chooses from the list as a preset button quotes its preset,
+    // its 单价 (when set) first written into 板单价.
+    void quote_other_product();
     void make_sheet(documents::SheetKind kind);
-    // The quote of the last preset, re-run now and past the hand-over checks; none (the user told
+    // The quote of the last model, re-run now and past the hand-over checks; none (the user told
     // why, or sent back to a field) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();
     // Whether the quote may be handed over: nothing in the fields needs a second look, or the
@@ -67,8 +74,8 @@ class QuoteActions {
     QuoteHistory& history_;
     EditBoxFields& fields_;
     ResultBoxes& results_;
-    const engine::PresetEntry* last_preset_ = nullptr;
-    engine::quote::BuyerEntries entries_;  // the last sheet's form, offered again
+    std::optional<engine::quote::QuotedModel> model_;  // the preset or product quoted last
+    engine::quote::BuyerEntries entries_;              // the last sheet's form, offered again
     // The empty profile is asked about once a session: a restart asks again while it is empty.
     bool profile_offered_ = false;
     QuoteIdentity numbered_;  // the quote the last sheet's number belongs to

@@ -2,6 +2,10 @@
 
 namespace pixtallo::ui {
 
+std::string quoted_product_line(std::string_view name) {
+    return "当前产品：" + std::string(name);
+}
+
 bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool prices_remembered) {
     switch (command) {
         case QuoteCommand::CopyText:
@@ -14,6 +18,8 @@ bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool price
         case QuoteCommand::OpenLog:
         case QuoteCommand::SheetSettings:
         case QuoteCommand::RememberPrices:
+        case QuoteCommand::OtherProduct:
+        case QuoteCommand::MyProducts:
             return true;
     }
     return false;
@@ -28,6 +34,9 @@ std::optional<QuoteCommand> shortcut_command(const KeyPress& key) {
     }
     if (key.key == Key::P && !key.shift) {
         return QuoteCommand::CustomerSheet;
+    }
+    if (key.key == Key::K && !key.shift) {
+        return QuoteCommand::OtherProduct;
     }
     return std::nullopt;
 }

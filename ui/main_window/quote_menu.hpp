@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ui/toolkit/toolkit_backend.hpp"
@@ -19,6 +20,8 @@ enum class QuoteCommand : std::uint8_t {
     SheetSettings,
     RememberPrices,
     ForgetPrices,
+    OtherProduct,
+    MyProducts,
 };
 
 struct QuoteMenuEntry {
@@ -29,10 +32,12 @@ struct QuoteMenuEntry {
 };
 
 // In the order the menu shows them.
-inline constexpr std::array<QuoteMenuEntry, 8> quote_menu_entries = {{
+inline constexpr std::array<QuoteMenuEntry, 10> quote_menu_entries = {{
     {QuoteCommand::CopyText, "复制报价文字", "Ctrl+Shift+C", false},
     {QuoteCommand::CustomerSheet, "生成客户报价单…", "Ctrl+P", false},
     {QuoteCommand::CostingSheet, "生成成本明细…", "", false},
+    {QuoteCommand::OtherProduct, "其他产品报价…", "Ctrl+K", true},
+    {QuoteCommand::MyProducts, "我的产品…", "", false},
     {QuoteCommand::OpenFolder, "打开报价单文件夹", "", true},
     {QuoteCommand::OpenLog, "打开报价记录", "", false},
     {QuoteCommand::SheetSettings, "报价单设置…", "", false},
@@ -45,10 +50,15 @@ inline constexpr std::array<QuoteMenuEntry, 8> quote_menu_entries = {{
 inline constexpr std::string_view quote_menu_hint = "右键或 Ctrl+P：生成报价单";
 inline constexpr std::array<std::string_view, 2> quote_menu_hint_controls = {"标签27", "分组框1"};
 
-// The commands that make a quote need a preset clicked first; forgetting needs prices remembered.
+// Heads the menu once a product of the user's own has been quoted: the sheets are its.
+std::string quoted_product_line(std::string_view name);
+
+// The commands that make a quote need a preset clicked (or a product quoted) first; forgetting
+// needs prices remembered.
 bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool prices_remembered);
 
-// Ctrl+Shift+C copies the quote text, Ctrl+P makes the customer sheet; none for any other key.
+// Ctrl+Shift+C copies the quote text, Ctrl+P makes the customer sheet, Ctrl+K quotes another
+// product; none for any other key.
 std::optional<QuoteCommand> shortcut_command(const KeyPress& key);
 
 }  // namespace pixtallo::ui

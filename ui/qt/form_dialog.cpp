@@ -1,5 +1,8 @@
 #include "ui/qt/form_dialog.hpp"
 
+#include <algorithm>
+
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -44,19 +47,42 @@ class CtrlEnterPressesOk final : public QObject {
 struct FieldBox {
     QLineEdit* line = nullptr;
     QPlainTextEdit* lines = nullptr;
+    QComboBox* choice = nullptr;
 
-    QWidget* widget() const { return line != nullptr ? static_cast<QWidget*>(line) : lines; }
+    QWidget* widget() const {
+        if (line != nullptr) {
+            return line;
+        }
+        return lines != nullptr ? static_cast<QWidget*>(lines) : choice;
+    }
     std::string text() const {
+        if (choice != nullptr) {
+            return to_utf8(choice->currentText());
+        }
         return to_utf8(line != nullptr ? line->text() : lines->toPlainText());
     }
-    void select_all() const { line != nullptr ? line->selectAll() : lines->selectAll(); }
+    void select_all() const {
+        if (line != nullptr) {
+            line->selectAll();
+        } else if (lines != nullptr) {
+            lines->selectAll();
+        }
+    }
 };
 
 FieldBox make_box(const FormField& field, QWidget* parent) {
+    if (!field.choices.empty()) {
+        auto* choice = new QComboBox(parent);  // not editable: the text is one of the choices
+        for (const std::string_view text : field.choices) {
+            choice->addItem(from_utf8(text));
+        }
+        choice->setCurrentIndex(std::max(0, choice->findText(from_utf8(field.text))));
+        return {nullptr, nullptr, choice};
+    }
     if (field.lines == FieldLines::Single) {
         auto* line = new QLineEdit(from_utf8(field.text), parent);
         line->setMinimumWidth(field_min_width);
-        return {line, nullptr};
+        return {line, nullptr, nullptr};
     }
     auto* lines = new QPlainTextEdit(from_utf8(field.text), parent);
     lines->setMinimumWidth(field_min_width);
@@ -64,7 +90,7 @@ FieldBox make_box(const FormField& field, QWidget* parent) {
     const int frame =
         lines->frameWidth() * 2 + static_cast<int>(lines->document()->documentMargin() * 2);
     lines->setFixedHeight(lines->fontMetrics().lineSpacing() * multi_line_rows + frame);
-    return {nullptr, lines};
+    return {nullptr, lines, nullptr};
 }
 
 }  // namespace

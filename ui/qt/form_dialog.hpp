@@ -1,6 +1,7 @@
 #pragma once
-// A modal form as a QDialog: a label and a box for each field (a QLineEdit, or a QPlainTextEdit
-// a few lines high for a multi-line field), a red list of problems above OK and Cancel.
+// A modal form as a QDialog: a label and a box for each field (a QLineEdit, a QPlainTextEdit a
+// few lines high for a multi-line field, or a QComboBox for a choice), a red list of problems
+// above OK and Cancel.
 
 #include <QWidget>
 #include <optional>

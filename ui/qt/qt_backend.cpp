@@ -408,6 +408,9 @@ bool QtBackend::filter_key(QObject* watched, QEvent* event) {
         case Qt::Key_C:
             key.key = Key::C;
             break;
+        case Qt::Key_K:
+            key.key = Key::K;
+            break;
         case Qt::Key_P:
             key.key = Key::P;
             break;

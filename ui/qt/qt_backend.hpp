@@ -60,6 +60,9 @@ class QtBackend final : public QObject, public ToolkitBackend {
                                                      const FormCheck& check) override;
     bool ask_to_proceed(std::string_view message, std::string_view stay,
                         std::string_view proceed) override;
+    void show_list(std::string_view title, std::span<const std::string_view> columns,
+                   const ListRows& rows, std::span<const ListButton> buttons,
+                   std::size_t default_button, const ListAction& act) override;
     int run() override;
 
     // For tests and screenshots: the window and the widget of each control.
@@ -78,6 +81,9 @@ class QtBackend final : public QObject, public ToolkitBackend {
     bool filter_context_menu(QObject* watched, QEvent* event);
     // A drag's mouse messages; true when the drag took the message.
     bool filter_drag(QEvent* event);
+    // What a box or dialog opens over: the dialog open now (a list whose button opened it), else
+    // the window.
+    QWidget* dialog_owner() const;
 
     EventSink* sink_ = nullptr;
     std::unique_ptr<TopLevelWindow> window_;

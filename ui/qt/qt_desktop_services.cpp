@@ -1,5 +1,5 @@
-// The popup menu, the clipboard, the message box, the beep, the question and the form of
-// QtBackend.
+// The popup menu, the clipboard, the message box, the beep, the question, the form and the list
+// of QtBackend.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ui/qt/form_dialog.hpp"
+#include "ui/qt/list_dialog.hpp"
 #include "ui/qt/qt_backend.hpp"
 #include "ui/qt/qt_looks.hpp"
 #include "ui/qt/top_level_window.hpp"
@@ -48,7 +49,7 @@ bool QtBackend::set_clipboard_text(std::string_view text) {
 }
 
 void QtBackend::show_warning(std::string_view message) {
-    QMessageBox::warning(window_.get(), message_title_, from_utf8(message));
+    QMessageBox::warning(dialog_owner(), message_title_, from_utf8(message));
 }
 
 void QtBackend::beep() {
@@ -58,7 +59,7 @@ void QtBackend::beep() {
 bool QtBackend::ask_to_proceed(std::string_view message, std::string_view stay,
                                std::string_view proceed) {
     QMessageBox box(QMessageBox::Warning, message_title_, from_utf8(message), QMessageBox::NoButton,
-                    window_.get());
+                    dialog_owner());
     QPushButton* stay_button = box.addButton(from_utf8(stay), QMessageBox::RejectRole);
     QPushButton* proceed_button = box.addButton(from_utf8(proceed), QMessageBox::AcceptRole);
     box.setDefaultButton(stay_button);
@@ -70,7 +71,18 @@ bool QtBackend::ask_to_proceed(std::string_view message, std::string_view stay,
 std::optional<std::vector<std::string>> QtBackend::ask_form(std::string_view title,
                                                             std::span<const FormField> fields,
                                                             const FormCheck& check) {
-    return run_form_dialog(window_.get(), title, fields, check);
+    return run_form_dialog(dialog_owner(), title, fields, check);
+}
+
+void QtBackend::show_list(std::string_view title, std::span<const std::string_view> columns,
+                          const ListRows& rows, std::span<const ListButton> buttons,
+                          std::size_t default_button, const ListAction& act) {
+    run_list_dialog(dialog_owner(), title, columns, rows, buttons, default_button, act);
+}
+
+QWidget* QtBackend::dialog_owner() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : window_.get();
 }
 
 }  // namespace pixtallo::ui::qt

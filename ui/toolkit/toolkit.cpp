@@ -93,4 +93,27 @@ std::optional<std::vector<std::string>> Toolkit::ask_form(std::string_view title
     return backend_.ask_form(title, fields, check ? check : accept_all);
 }
 
+void Toolkit::show_list(std::string_view title, std::span<const std::string_view> columns,
+                        const ListRows& rows, std::span<const ListButton> buttons,
+                        std::size_t default_button, const ListAction& act) {
+    ListRows now = rows;
+    const ListAction checked = [&](std::size_t button,
+                                   std::optional<std::size_t> row) -> std::optional<ListRows> {
+        if (row && *row >= now.rows.size()) {
+            row.reset();
+        }
+        now.selected = row;
+        // A stray press (a double click on an empty list, say) leaves the list as it is.
+        if (button >= buttons.size() || (buttons[button].acts_on_row && !row)) {
+            return now;
+        }
+        auto shown = act(button, row);
+        if (shown) {
+            now = *shown;
+        }
+        return shown;
+    };
+    backend_.show_list(title, columns, rows, buttons, default_button, checked);
+}
+
 }  // namespace pixtallo::ui

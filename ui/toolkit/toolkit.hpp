@@ -103,6 +103,11 @@ class Toolkit {
     std::optional<std::vector<std::string>> ask_form(std::string_view title,
                                                      std::span<const FormField> fields,
                                                      const FormCheck& check = {});
+    // A list whose buttons `act` hears only with a row that exists, and a button that acts on a
+    // row only when one is selected.
+    void show_list(std::string_view title, std::span<const std::string_view> columns,
+                   const ListRows& rows, std::span<const ListButton> buttons,
+                   std::size_t default_button, const ListAction& act);
     bool ask_to_proceed(std::string_view message, std::string_view stay, std::string_view proceed) {
         return backend_.ask_to_proceed(message, stay, proceed);
     }

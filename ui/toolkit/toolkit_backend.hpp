@@ -16,8 +16,8 @@
 
 namespace pixtallo::ui {
 
-// The letter keys are those of the window's shortcuts (Ctrl+P, Ctrl+Shift+C).
-enum class Key : std::uint8_t { Escape, Tab, Enter, F1, C, P, Other };
+// The letter keys are those of the window's shortcuts (Ctrl+P, Ctrl+Shift+C, Ctrl+K).
+enum class Key : std::uint8_t { Escape, Tab, Enter, F1, C, K, P, Other };
 
 struct KeyPress {
     Key key;
@@ -46,11 +46,13 @@ struct TextFit {
 // How a form's field takes its text: one line, or several ("\n" between them, never "\r").
 enum class FieldLines : std::uint8_t { Single, Multi };
 
-// One labelled field of a form, with the text it opens with.
+// One labelled field of a form, with the text it opens with. A field with choices is picked from
+// them, never typed: its text is one of them (the first when it opens with another).
 struct FormField {
     std::string_view label;
     std::string text;
     FieldLines lines = FieldLines::Single;
+    std::vector<std::string_view> choices = {};
 };
 
 // A fault in a form's texts: what is wrong, in words for the user, and the field to mend (the
@@ -63,6 +65,24 @@ struct FormProblem {
 
 // Judges a form's texts, one per field, when the user presses OK: the faults, none to accept.
 using FormCheck = std::function<std::vector<FormProblem>(const std::vector<std::string>& texts)>;
+
+// A button beneath a list; one that acts on a row is greyed while no row is selected.
+struct ListButton {
+    std::string_view text;
+    bool acts_on_row = false;
+};
+
+// What a list shows: its rows, one text per column each, and the row selected (none for none).
+struct ListRows {
+    std::vector<std::vector<std::string>> rows;
+    std::optional<std::size_t> selected;
+    friend bool operator==(const ListRows&, const ListRows&) = default;
+};
+
+// What a list's button does, given its index and the row selected: the rows the list shows from
+// now on, or none to close the list.
+using ListAction =
+    std::function<std::optional<ListRows>(std::size_t button, std::optional<std::size_t> row)>;
 
 // Modifier keys held at a mouse press, summed.
 inline constexpr int modifier_ctrl = 1;
@@ -187,6 +207,14 @@ class ToolkitBackend {
     virtual std::optional<std::vector<std::string>> ask_form(std::string_view title,
                                                              std::span<const FormField> fields,
                                                              const FormCheck& check) = 0;
+    // A modal list over the window: the title, a table with the column headings and the rows (one
+    // selected at a time), and the buttons beneath it. A button calls `act` with the row selected;
+    // while it runs (a form it opens, a question) the list stays open beneath, and then shows the
+    // rows it returned, or closes. A double click on a row, or Enter, presses `default_button`;
+    // Escape and the close box close the list. Returns when the list has closed.
+    virtual void show_list(std::string_view title, std::span<const std::string_view> columns,
+                           const ListRows& rows, std::span<const ListButton> buttons,
+                           std::size_t default_button, const ListAction& act) = 0;
     // A modal question over the window with the layout's message title: `message` and two
     // buttons, `stay` and `proceed`. `stay` is the default: Enter, Escape and closing the box
     // take it. True only when the user chose `proceed`.

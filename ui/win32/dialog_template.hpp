@@ -15,6 +15,7 @@ namespace pixtallo::ui::win32 {
 constexpr WORD button_class = 0x0080;
 constexpr WORD edit_class = 0x0081;
 constexpr WORD static_class = 0x0082;
+constexpr WORD combo_box_class = 0x0085;
 
 // Dialog units every dialog here shares: the margin around everything, and a push button's height.
 inline constexpr short dialog_margin = 7;

@@ -16,6 +16,7 @@ constexpr short row_gap = 3;
 constexpr short label_gap = 4;  // between a label and its box
 constexpr short button_width = 50;
 constexpr int multi_line_rows = 4;
+constexpr int choice_list_rows = 6;  // the drop-down part of a choice field
 constexpr COLORREF problem_colour = RGB(0xC0, 0, 0);
 
 struct FormState {
@@ -95,7 +96,10 @@ void lay_out(HWND dialog, const FormState& state) {
         const bool multi = state.fields[i].lines == FieldLines::Multi;
         const int height = multi ? row.cy + (multi_line_rows - 1) * line : row.cy;
         place(dialog, form_label_id(i), margin.cx, top, label_width, row.cy);
-        place(dialog, form_field_id(i), box_left, top, row.cx, height);
+        // A combo box's height is that of its list dropped down.
+        const bool choice = !state.fields[i].choices.empty();
+        place(dialog, form_field_id(i), box_left, top, row.cx,
+              choice ? height + choice_list_rows * line : height);
         top += height + gaps.cy;
     }
     HWND problems = GetDlgItem(dialog, form_problems_id);
@@ -163,6 +167,19 @@ void press_ok(HWND dialog, FormState& state) {
     }
 }
 
+// A choice field's drop-down list, on the field's text or else its first choice.
+void fill_choices(HWND box, const FormField& field) {
+    WPARAM chosen = 0;
+    for (std::size_t i = 0; i < field.choices.size(); ++i) {
+        SendMessageW(box, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(text::to_wide(field.choices[i]).c_str()));
+        if (field.choices[i] == field.text) {
+            chosen = i;
+        }
+    }
+    SendMessageW(box, CB_SETCURSEL, chosen, 0);
+}
+
 INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
     auto* state = reinterpret_cast<FormState*>(GetWindowLongPtrW(dialog, DWLP_USER));
     switch (message) {
@@ -171,6 +188,10 @@ INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
             use_chinese_font(dialog);
             state = reinterpret_cast<FormState*>(l);
             for (std::size_t i = 0; i < state->fields.size(); ++i) {
+                if (!state->fields[i].choices.empty()) {
+                    fill_choices(GetDlgItem(dialog, form_field_id(i)), state->fields[i]);
+                    continue;
+                }
                 SetDlgItemTextW(dialog, form_field_id(i), with_crlf(state->fields[i].text).c_str());
                 add_dialog_edit_keys(GetDlgItem(dialog, form_field_id(i)));
             }
@@ -214,6 +235,11 @@ std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_
     for (std::size_t i = 0; i < fields.size(); ++i) {
         form.add_item(SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, 0, 0, 0, form_label_id(i),
                       static_class, text::to_wide(fields[i].label));
+        if (!fields[i].choices.empty()) {
+            form.add_item(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, 0, 0, 0, form_field_id(i),
+                          combo_box_class, L"");
+            continue;
+        }
         const DWORD lines = fields[i].lines == FieldLines::Multi
                                 ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL
                                 : ES_AUTOHSCROLL;

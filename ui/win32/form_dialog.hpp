@@ -1,8 +1,8 @@
 #pragma once
 // A modal form as a real dialog of the dialog manager, built in memory: a label and an edit box
-// for each field (several lines high for a multi-line field), a red list of problems, OK (the
-// default) and Cancel. The dialog manager gives Tab, Enter and Escape; the labels take the width
-// their text needs in the dialog's font.
+// for each field (several lines high for a multi-line field; a drop-down list for a choice), a
+// red list of problems, OK (the default) and Cancel. The dialog manager gives Tab, Enter and
+// Escape; the labels take the width their text needs in the dialog's font.
 
 #include <windows.h>
 

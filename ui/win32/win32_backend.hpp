@@ -60,6 +60,9 @@ class Win32Backend final : public ToolkitBackend {
                                                      const FormCheck& check) override;
     bool ask_to_proceed(std::string_view message, std::string_view stay,
                         std::string_view proceed) override;
+    void show_list(std::string_view title, std::span<const std::string_view> columns,
+                   const ListRows& rows, std::span<const ListButton> buttons,
+                   std::size_t default_button, const ListAction& act) override;
     int run() override;
 
     // The window's rules applied to one queued message before it is dispatched; true when the
@@ -80,6 +83,9 @@ class Win32Backend final : public ToolkitBackend {
     LRESULT handle(HWND window, UINT message, WPARAM w, LPARAM l);
 
   private:
+    // What a box or dialog opens over: the dialog open now (a list whose button opened it), else
+    // the window.
+    HWND dialog_owner() const;
     // A control's window and what it needs later, taken from its layout when it is created.
     struct NativeControl {
         HWND window;

@@ -1,9 +1,10 @@
-// The popup menu, the clipboard, the message box, the beep, the question and the form of
-// Win32Backend.
+// The popup menu, the clipboard, the message box, the beep, the question, the form and the list
+// of Win32Backend.
 #include <cstring>
 
 #include "text/wide.hpp"
 #include "ui/win32/form_dialog.hpp"
+#include "ui/win32/list_dialog.hpp"
 #include "ui/win32/question_dialog.hpp"
 #include "ui/win32/win32_backend.hpp"
 
@@ -70,7 +71,7 @@ bool Win32Backend::set_clipboard_text(std::string_view text) {
 }
 
 void Win32Backend::show_warning(std::string_view message) {
-    MessageBoxW(window_, text::to_wide(message).c_str(), message_title_.c_str(),
+    MessageBoxW(dialog_owner(), text::to_wide(message).c_str(), message_title_.c_str(),
                 MB_ICONWARNING | MB_OK);
 }
 
@@ -81,12 +82,24 @@ void Win32Backend::beep() {
 std::optional<std::vector<std::string>> Win32Backend::ask_form(std::string_view title,
                                                                std::span<const FormField> fields,
                                                                const FormCheck& check) {
-    return run_form_dialog(window_, title, fields, check);
+    return run_form_dialog(dialog_owner(), title, fields, check);
 }
 
 bool Win32Backend::ask_to_proceed(std::string_view message, std::string_view stay,
                                   std::string_view proceed) {
-    return run_question_dialog(window_, message_title_, message, stay, proceed);
+    return run_question_dialog(dialog_owner(), message_title_, message, stay, proceed);
+}
+
+void Win32Backend::show_list(std::string_view title, std::span<const std::string_view> columns,
+                             const ListRows& rows, std::span<const ListButton> buttons,
+                             std::size_t default_button, const ListAction& act) {
+    run_list_dialog(dialog_owner(), title, columns, rows, buttons, default_button, act);
+}
+
+// A list's button may open a form or a question: it belongs over the list, which the window's
+// dialogs would otherwise leave enabled beside them.
+HWND Win32Backend::dialog_owner() const {
+    return GetLastActivePopup(window_);
 }
 
 }  // namespace pixtallo::ui::win32

@@ -81,6 +81,9 @@ bool Win32Backend::pre_translate(const MSG& message) {
             case 'C':  // letter keys' virtual-key codes are their capitals
                 key.key = Key::C;
                 break;
+            case 'K':
+                key.key = Key::K;
+                break;
             case 'P':
                 key.key = Key::P;
                 break;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <sstream>
 
 #include "app/window/desktop_launchers.hpp"
@@ -578,9 +580,66 @@ class QtWindowTest : public QObject {
         QApplication::sendEvent(label, &request);
         QCOMPARE(shown,
                  (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
-                              "生成成本明细…", "---", "打开报价单文件夹", "打开报价记录",
-                              "报价单设置…", "---", "记住当前单价", "清除记住的单价 (disabled)"}));
+                              "生成成本明细…", "---", "其他产品报价…\tCtrl+K", "我的产品…", "---",
+                              "打开报价单文件夹", "打开报价记录", "报价单设置…", "---",
+                              "记住当前单价", "清除记住的单价 (disabled)"}));
         QVERIFY(toolkit_->window()->isVisible());
+    }
+
+    // Ctrl+K opens the product list; 修改… opens the selected product's form over it (类型 a
+    // drop-down list), and the list, still open, shows the change; Enter quotes the product.
+    void ctrl_k_quotes_a_product_changed_in_the_list() {
+        const std::pair<engine::Field, const char*> side_screen[] = {
+            {engine::Field::Width, "2"},        {engine::Field::Height, "1"},
+            {engine::Field::Card, "800"},       {engine::Field::PsuPrice, "75"},
+            {engine::Field::FramePrice, "30"},  {engine::Field::Other, "0"},
+            {engine::Field::Price, "5200"}};
+        for (const auto& [field, text] : side_screen) {
+            edit(field)->setText(QString::fromUtf8(text));
+        }
+        QString title;
+        QString kind;
+        QString price_in_row;
+        bool list_stayed = false;
+        QTimer::singleShot(0, [&] {
+            auto* list = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(list != nullptr);
+            title = list->windowTitle();
+            auto* table = list->findChild<QTreeWidget*>();
+            QVERIFY(table != nullptr);
+            table->setCurrentItem(table->topLevelItem(2));
+            QVERIFY(list->grab().save(QStringLiteral(PIXTALLO_LIST_SCREENSHOT)));
+            QTimer::singleShot(0, [&] {
+                auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(form != nullptr);
+                QCOMPARE(form->windowTitle(), QStringLiteral("修改产品"));
+                kind = form->findChild<QComboBox*>()->currentText();
+                const QList<QLineEdit*> fields = form->findChildren<QLineEdit*>();
+                QCOMPARE(fields.size(), 9);
+                fields.back()->setText(QStringLiteral("160"));  // 单价(元)
+                QVERIFY(form->grab().save(QStringLiteral(PIXTALLO_PRODUCT_FORM_SCREENSHOT)));
+                QTest::keyClick(fields.back(), Qt::Key_Return);
+            });
+            for (QPushButton* button : list->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("修改…")) {
+                    button->click();
+                }
+            }
+            list_stayed = list->isVisible();
+            price_in_row = table->topLevelItem(2)->text(7);
+            QTest::keyClick(table, Qt::Key_Return);  // 报价, the default
+        });
+        QTest::keyClick(widget("按钮1"), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("其他产品报价"));
+        QCOMPARE(kind, QStringLiteral("单元板"));
+        QVERIFY(list_stayed);
+        QCOMPARE(price_in_row, QStringLiteral("160"));
+        QCOMPARE(edit(engine::Field::ModulePrice)->text(), QStringLiteral("160"));
+        QCOMPARE(edit(engine::Field::ScreenWidth)->text(), QStringLiteral("1.96"));
+        QCOMPARE(edit(engine::Field::Total)->text(), QStringLiteral("10192"));
+        QCOMPARE(store_->read("products/3_price").value_or(""), std::string("160"));
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }
 
     // Shift+F10 asks for the focused control's menu: the quote menu on a preset button, the edit

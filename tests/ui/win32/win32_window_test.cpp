@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "app/window/desktop_quote_history.hpp"
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
+#include "engine/product.hpp"
 #include "documents/sheets.hpp"
 #include "settings/no_settings_file.hpp"
 #include "settings/os/os_settings_file.hpp"
@@ -33,6 +36,7 @@
 #include "ui/main_window/result_boxes.hpp"
 #include "ui/main_window/tab_ring.hpp"
 #include "ui/win32/form_dialog.hpp"
+#include "ui/win32/list_dialog.hpp"
 #include "ui/win32/hypertext_window.hpp"
 #include "ui/win32/question_dialog.hpp"
 #include "ui/win32/win32_backend.hpp"
@@ -64,7 +68,7 @@ class CountingHandlers final : public Launchers, public QuoteHistory {
 };
 
 std::string key_text(const KeyPress& key) {
-    const char* names[] = {"Escape", "Tab", "Enter", "F1", "C", "P", "Other"};
+    const char* names[] = {"Escape", "Tab", "Enter", "F1", "C", "K", "P", "Other"};
     return std::string(key.ctrl ? "Ctrl+" : "") + (key.shift ? "Shift+" : "") +
            names[static_cast<int>(key.key)];
 }
@@ -166,6 +170,8 @@ class ModalUser {
     std::vector<std::optional<std::size_t>> focused_fields;
     // Labels of forms narrower than their text in their own font.
     std::vector<std::string> cut_labels;
+    // Done in a list while nothing is open over it; a list is left alone otherwise.
+    std::function<void(HWND list)> in_list;
 
   private:
     static std::string class_of(HWND window) {
@@ -205,6 +211,12 @@ class ModalUser {
                     return TRUE;
                 },
                 reinterpret_cast<LPARAM>(&message));
+            if (GetDlgItem(window, list_view_id) != nullptr) {
+                if (in_list && IsWindowEnabled(window)) {
+                    in_list(window);
+                }
+                return;
+            }
             HWND problems = GetDlgItem(window, form_problems_id);
             if (problems != nullptr && IsWindowVisible(problems)) {
                 form_problems.push_back(text_of(problems));
@@ -817,6 +829,7 @@ TEST_F(Win32Window, LetterKeysArriveWithTheirModifiers) {
     const Case cases[] = {
         {'P', {VK_CONTROL}, "Ctrl+P"},
         {'P', {}, "P"},
+        {'K', {VK_CONTROL}, "Ctrl+K"},
         {'C', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+C"},
         {'C', {VK_CONTROL}, "Ctrl+C"},
         {'Q', {VK_CONTROL}, "Ctrl+Other"},
@@ -982,6 +995,9 @@ TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering
                               "(off) 生成客户报价单…\tCtrl+P",
                               "(off) 生成成本明细…",
                               "-",
+                              "其他产品报价…\tCtrl+K",
+                              "我的产品…",
+                              "-",
                               "打开报价单文件夹",
                               "打开报价记录",
                               "报价单设置…",
@@ -989,6 +1005,58 @@ TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering
                               "记住当前单价",
                               "(off) 清除记住的单价",
                           }}));
+}
+
+// A cell of a list view's row.
+std::string list_cell(HWND list, int row, int column) {
+    wchar_t buffer[256] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = buffer;
+    item.cchTextMax = 256;
+    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text::from_wide(buffer);
+}
+
+// 我的产品… lists the products; 修改… on the row selected opens its form over the list, 类型 a
+// drop-down list; OK shows the change in the row and keeps it; 关闭 closes the list.
+TEST_F(Win32QuoteWindow, MyProductsChangesAProductOverTheList) {
+    ModalUser user("我的产品…");
+    user.form_typing = {{9, L"160"}};  // 单价(元)
+    HWND list_dialog = nullptr;
+    int rows = 0;
+    std::string columns;
+    std::string price_after;
+    int step = 0;
+    user.in_list = [&](HWND dialog) {
+        HWND list = GetDlgItem(dialog, list_view_id);
+        if (step == 0) {
+            list_dialog = dialog;
+            rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+            HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+            columns = std::to_string(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+            LVITEMW select{};
+            select.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+            select.state = LVIS_SELECTED | LVIS_FOCUSED;
+            SendMessageW(list, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&select));
+            PostMessageW(dialog, WM_COMMAND, static_cast<WPARAM>(list_button_id(0)), 0);  // 修改…
+        } else if (step == 1) {
+            price_after = list_cell(list, 2, 7);
+            PostMessageW(dialog, WM_COMMAND, static_cast<WPARAM>(list_button_id(3)), 0);  // 关闭
+        }
+        ++step;
+    };
+    right_click_label();
+    EXPECT_EQ(rows, static_cast<int>(engine::starter_catalogue().size()));
+    EXPECT_EQ(columns, "8");
+    ASSERT_EQ(user.form_fields.size(), 1u);
+    EXPECT_EQ(user.form_fields[0][0], "P2.5 单元板 320×160");
+    EXPECT_EQ(user.form_fields[0][1], "单元板");  // the drop-down list's choice
+    ASSERT_EQ(user.box_owners.size(), 1u);
+    EXPECT_EQ(user.box_owners[0], list_dialog);
+    EXPECT_EQ(price_after, "160");
+    EXPECT_EQ(store.read("products/3_price"), std::optional<std::string>("160"));
+    EXPECT_EQ(step, 2);
 }
 
 // The worked example quoted with 按钮1, then the menu's copy and Ctrl+P: the summary on the
