@@ -196,10 +196,10 @@ constexpr std::string_view gbk_header = "\xD0\xCD\xBA\xC5,\xB3\xA4,\xB8\xDF\r\n"
 
 void check_batch(std::string_view input) {
     using batch::BatchOutput;
-    const Run full = run(input, {BatchOutput::Csv, false, true});
-    const Run classic = run(input, {BatchOutput::ClassicCsv, false, true});
-    const Run json = run(input, {BatchOutput::JsonLines, false, true});
-    const Run warned = run(input, {BatchOutput::Csv, false, false});
+    const Run full = run(input, {BatchOutput::Csv, false, true, {}});
+    const Run classic = run(input, {BatchOutput::ClassicCsv, false, true, {}});
+    const Run json = run(input, {BatchOutput::JsonLines, false, true, {}});
+    const Run warned = run(input, {BatchOutput::Csv, false, false, {}});
 
     // Quiet, only errors are reported, and any error fails the batch.
     PIXTALLO_FUZZ_CHECK((full.status == ExitStatus::Ok) == full.messages.empty());
