@@ -149,8 +149,8 @@ FieldTexts worked_example_fields() {
 // text of a real letterhead's length: the largest sheet a salesperson makes.
 quote::BuyerEntries full_entries() {
     quote::BuyerEntries buyer{"甲公司", "会议室室内全彩屏", "李经理", "139 0000 1111", "13", {}};
-    buyer.extras = {quote::ExtraLine{"安装调试费", "3000"}, quote::ExtraLine{"运输费", "800"},
-                    quote::ExtraLine{"优惠", "-500"}};
+    buyer.lines = {quote::lump_sum("安装调试费", "3000"), quote::lump_sum("运输费", "800"),
+                    quote::lump_sum("优惠", "-500")};
     return buyer;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using engine::quote::BuyerEntries;
 using engine::quote::CostingLine;
-using engine::quote::ExtraAmount;
+using engine::quote::PricedLine;
 using engine::quote::is_blank;
 using engine::quote::Quote;
 using engine::quote::Totals;
@@ -54,9 +54,9 @@ void margin_table(HtmlWriter& html, const Quote& quote, const Totals& totals) {
     html.raw("<h2>收入与毛利</h2>\n<table class=\"figures\">\n");
     figure_row(html, "屏体");
     html.money(totals.screen).raw(" 元</td></tr>\n");
-    for (const ExtraAmount& extra : totals.extras) {
-        figure_row(html, extra.name);
-        html.money(extra.amount).raw(" 元（附加项目，其成本未计入）</td></tr>\n");
+    for (const PricedLine& line : totals.lines) {
+        figure_row(html, line.name);
+        html.money(line.amount).raw(" 元（附加项目，其成本未计入）</td></tr>\n");
     }
     html.raw("<tr class=\"strong\"><th>合计</th><td>")
         .money(totals.subtotal)
@@ -73,7 +73,7 @@ void margin_table(HtmlWriter& html, const Quote& quote, const Totals& totals) {
     html.text(totals.margin_rate).raw("（毛利 ÷ 合计，不含税）</td></tr>\n");
     figure_row(html, totals.tax_rate ? "含税合计（大写）" : "合计（大写）");
     html.raw("人民币").text(totals.payable_in_capitals).raw("</td></tr>\n</table>\n");
-    if (!totals.extras.empty()) {
+    if (!totals.lines.empty()) {
         html.raw(
             "<p class=\"note\">附加项目自身的成本未计入成本；如有成本，请计入其它费用。</p>\n");
     }

@@ -16,7 +16,7 @@ namespace pixtallo::documents {
 namespace {
 
 using engine::quote::BuyerEntries;
-using engine::quote::ExtraAmount;
+using engine::quote::PricedLine;
 using engine::quote::Fen;
 using engine::quote::is_blank;
 using engine::quote::Quote;
@@ -98,9 +98,9 @@ void items_table(HtmlWriter& html, const Quote& quote, const Totals& totals) {
         .money(totals.screen)
         .raw("</td></tr>\n");
     int number = 1;
-    for (const ExtraAmount& extra : totals.extras) {
-        html.raw("<tr><td class=\"no\">").count(++number).raw("</td><td>").text(extra.name);
-        html.raw("</td><td class=\"num\">").money(extra.amount).raw("</td></tr>\n");
+    for (const PricedLine& line : totals.lines) {
+        html.raw("<tr><td class=\"no\">").count(++number).raw("</td><td>").text(line.name);
+        html.raw("</td><td class=\"num\">").money(line.amount).raw("</td></tr>\n");
     }
     // The totals and their capitals print on one page.
     html.raw("</tbody>\n<tbody class=\"totals\">\n");

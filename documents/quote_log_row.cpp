@@ -9,7 +9,7 @@ namespace pixtallo::documents {
 namespace {
 
 using engine::quote::BuyerEntries;
-using engine::quote::ExtraAmount;
+using engine::quote::PricedLine;
 using engine::quote::Fen;
 using engine::quote::fen_to_text;
 using engine::quote::Quote;
@@ -29,10 +29,10 @@ std::string log_time(const engine::CalendarTime& time) {
     return text;
 }
 
-Fen extras_sum(const Totals& totals) {
+Fen lines_sum(const Totals& totals) {
     Fen sum = 0;
-    for (const ExtraAmount& extra : totals.extras) {
-        sum += extra.amount;
+    for (const PricedLine& line : totals.lines) {
+        sum += line.amount;
     }
     return sum;
 }
@@ -105,7 +105,7 @@ std::string quote_log_row(const QuoteLogEntry& entry) {
         .cell(quote.screen_area)
         .cell(quote.price_per_square_metre)
         .amount(totals.screen)
-        .amount(extras_sum(totals))
+        .amount(lines_sum(totals))
         .amount(totals.subtotal)
         .cell(totals.tax_rate ? totals.tax_rate->text + "%" : std::string())
         .amount(totals.payable)

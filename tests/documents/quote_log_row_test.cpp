@@ -35,7 +35,7 @@ TEST(QuoteLogRow, TheWorkedExampleWithExtrasAndTax) {
     buyer.contact = "李经理";
     buyer.phone = "138 0000 0000";
     buyer.tax_rate = "13";
-    buyer.extras = {{{"安装调试费", "3000"}, {"运输费", "800"}, {"优惠", "-500"}}};
+    buyer.lines = {lump_sum("安装调试费", "3000"), lump_sum("运输费", "800"), lump_sum("优惠", "-500")};
     EXPECT_EQ(row_of(SheetKind::Customer, buyer, "报价单-20261212-154938-甲公司.html"),
               "20261212-154938,2026-12-12 15:49:38,报价单,甲公司,大厅屏,李经理,\"=\"\"138 0000 "
               "0000\"\"\","
@@ -47,7 +47,7 @@ TEST(QuoteLogRow, TheWorkedExampleWithExtrasAndTax) {
 // 毛利 that must stay a number, so no apostrophe goes before our own figures.
 TEST(QuoteLogRow, NoTaxLeavesTheRateEmptyAndANegativeMarginStaysANumber) {
     BuyerEntries buyer;
-    buyer.extras[0] = {"优惠", "-20000"};
+    buyer.lines = {lump_sum("优惠", "-20000")};
     EXPECT_EQ(row_of(SheetKind::Costing, buyer, "成本明细-20261212-154938.html"),
               "20261212-154938,2026-12-12 15:49:38,成本明细,,,,,P10 4090边框,5.2,2.1,5.2,2.16,"
               "11.232,2800,31449.60,-20000.00,11449.60,,11449.60,24142.00,-12692.40,-110.9%,"
