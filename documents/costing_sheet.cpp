@@ -91,7 +91,9 @@ void screen_summary(HtmlWriter& html, const Quote& quote, const BuyerEntries& bu
     }
     html.raw("<tr><th>型号</th><td colspan=\"3\">")
         .text(screen_description(quote))
-        .raw("</td></tr>\n<tr><th>单元板</th><td>");
+        .raw("</td></tr>\n<tr><th>")
+        .text(quote.unit)
+        .raw("</th><td>");
     modules_text(html, quote);
     html.raw("</td><th>电源</th><td>").text(grouped_digits(quote.supplies)).raw(" 个");
     if (quote.supplies != std::to_string(quote.supplies_to_order)) {

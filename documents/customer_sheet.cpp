@@ -66,17 +66,24 @@ void blank_field(HtmlWriter& html, std::string_view label, std::string_view valu
 void screen_table(HtmlWriter& html, const Quote& quote) {
     html.raw("<h2>显示屏规格</h2>\n<table class=\"summary\">\n<tr><th>型号</th><td colspan=\"3\">")
         .text(screen_description(quote))
-        .raw("</td></tr>\n<tr><th>单元板</th><td>");
+        .raw("</td></tr>\n<tr><th>")
+        .text(quote.unit)
+        .raw("</th><td>");
     modules_text(html, quote);
     html.raw("</td><th>").text(outer_size_label).raw("</th><td>");
     outer_size(html, quote);
     html.raw("</td></tr>\n<tr><th>面积</th><td>").text(quote.screen_area);
     html.raw(" 平方米</td><th>分辨率</th><td>").count(quote.pixels_across).raw(" × ");
     html.count(quote.pixels_down).raw(" 像素</td></tr>\n<tr><th>最大功率</th><td>");
-    html.text(grouped_digits(quote.max_power_watts))
-        .raw(" W（")
-        .text(grouped_digits(quote.max_power_kilowatts));
-    html.raw(" kW）</td><th>电源</th><td>").count(quote.supplies_to_order);
+    if (quote.max_power_watts.empty()) {
+        html.raw("未填");  // a product without 功率
+    } else {
+        html.text(grouped_digits(quote.max_power_watts))
+            .raw(" W（")
+            .text(grouped_digits(quote.max_power_kilowatts))
+            .raw(" kW）");
+    }
+    html.raw("</td><th>电源</th><td>").count(quote.supplies_to_order);
     html.raw(" 个</td></tr>\n</table>\n");
 }
 

@@ -97,7 +97,7 @@ std::string quote_log_row(const QuoteLogEntry& entry) {
         .typed(buyer.project)
         .typed(buyer.contact)
         .typed_digits(buyer.phone)
-        .cell(quote.preset != nullptr ? quote.preset->caption : std::string_view())
+        .cell(quote.model)
         .cell(quote.requested_width)
         .cell(quote.requested_height)
         .cell(quote.screen_width)

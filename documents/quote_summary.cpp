@@ -10,12 +10,12 @@ using engine::quote::Quote;
 
 std::string quote_summary(const Quote& quote) {
     std::string text;
-    text += quote.preset->caption;
+    text += quote.model;
     text += "\n";
     text += outer_size_label;
     text += "：" + outer_size_text(quote.screen_width, quote.screen_height) + "\n";
     text += "面积：" + quote.screen_area + " 平方米\n";
-    text += "单元板：" + grouped_count(quote.modules_across) + " × " +
+    text += std::string(quote.unit) + "：" + grouped_count(quote.modules_across) + " × " +
             grouped_count(quote.modules_down) + " = " + grouped_count(quote.modules) + " 块\n";
     text += "分辨率：" + grouped_count(quote.pixels_across) + " × " +
             grouped_count(quote.pixels_down) + "\n";

@@ -17,7 +17,7 @@ void open_document(HtmlWriter& html, SheetKind kind, const engine::quote::Quote&
         .raw(" ")
         .text(heading.number)
         .raw(" ")
-        .text(quote.preset != nullptr ? quote.preset->caption : std::string_view{})
+        .text(quote.model)
         .raw("</title>\n<style>\n")
         .raw({reinterpret_cast<const char*>(css.data()), css.size()})
         .raw("</style>\n</head>\n<body>\n<main class=\"sheet\">\n");

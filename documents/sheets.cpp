@@ -25,6 +25,11 @@ std::string_view sheet_file_prefix(SheetKind kind) noexcept {
 }
 
 std::string screen_description(const engine::quote::Quote& quote) {
+    if (quote.preset == nullptr) {
+        return quote.model + " · " + std::string(quote.unit) + " " + quote.unit_width_mm + " × " +
+               quote.unit_height_mm + " 毫米（" + std::to_string(quote.unit_pixels.across) + " × " +
+               std::to_string(quote.unit_pixels.down) + " 像素）";
+    }
     std::string text = quote.module_type + " 单元板";
     if (quote.preset != nullptr) {
         text += " " + std::to_string(millimetres(quote.preset->preset.module_width)) + " × " +

@@ -8,11 +8,12 @@
 
 namespace pixtallo::engine {
 
-// All values in metres; each is the double nearest to its decimal.
+// Sizes in metres; each value is the double nearest to its decimal.
 struct PanelPreset {
     double module_width;
     double module_height;
     double frame_allowance;  // added once to the width and once to the height of the module area
+    double units_per_supply = 8.0;  // modules (or cabinets) one power supply feeds
 };
 
 struct PresetEntry {

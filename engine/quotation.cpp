@@ -37,12 +37,12 @@ void QuotationProcedure::run(Fields& fields) const {
     const double height_term = count_as_double(down()) * h + a;  // sequenced after width_term
     fields.write_number(Field::ScreenArea, width_term * height_term);
 
-    // The supplies and the modules, from the counts just written; one supply feeds eight modules,
-    // not rounded.
+    // The supplies and the modules, from the counts just written; one supply feeds
+    // units_per_supply modules (eight for every preset), not rounded.
     {
         const double modules_across = value(fields, Field::ModulesAcross);
         const double modules_down = value(fields, Field::ModulesDown);
-        fields.write_number(Field::PowerSupplies, modules_across * modules_down / 8.0);
+        fields.write_number(Field::PowerSupplies, modules_across * modules_down / preset_.units_per_supply);
     }
     {
         const double modules_across = value(fields, Field::ModulesAcross);

@@ -8,9 +8,14 @@
 namespace pixtallo::app::quote {
 namespace {
 
-// The nearest keys to `name`, as "A", "A or B", "A, B or C" with the words given; empty for none.
-std::string nearest_keys(std::string_view name, std::string_view comma, std::string_view last) {
-    const std::vector<std::string_view> keys = engine::closest_preset_keys(name);
+// The nearest preset keys and product names to `name`, as "A", "A or B", "A, B or C" with the
+// words given; empty for none.
+std::string nearest_keys(std::string_view name, std::span<const engine::Product> products,
+                         std::string_view comma, std::string_view last) {
+    std::vector<std::string_view> keys = engine::closest_preset_keys(name);
+    for (const std::string_view product : engine::closest_product_names(name, products)) {
+        keys.push_back(product);
+    }
     std::string listed;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         listed += i == 0 ? "" : i + 1 == keys.size() ? last : comma;
@@ -21,14 +26,16 @@ std::string nearest_keys(std::string_view name, std::string_view comma, std::str
 
 }  // namespace
 
-std::string unknown_preset_message(std::string_view name) {
-    const std::string keys = nearest_keys(name, ", ", " or ");
+std::string unknown_preset_message(std::string_view name,
+                                   std::span<const engine::Product> products) {
+    const std::string keys = nearest_keys(name, products, ", ", " or ");
     std::string message = "unknown preset " + quoted_text(name);
     return keys.empty() ? message : message + "; did you mean " + keys + "?";
 }
 
-std::string unknown_preset_in_chinese(std::string_view name) {
-    const std::string keys = nearest_keys(name, "、", " 或 ");
+std::string unknown_preset_in_chinese(std::string_view name,
+                                      std::span<const engine::Product> products) {
+    const std::string keys = nearest_keys(name, products, "、", " 或 ");
     std::string message = "未知型号 " + quoted_text(name);
     return keys.empty() ? message : message + "，是否为 " + keys + "？";
 }

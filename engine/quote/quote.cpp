@@ -7,21 +7,32 @@
 namespace pixtallo::engine::quote {
 
 std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields& fields) {
+    return make_quote(preset_model(preset), fields);
+}
+
+std::variant<Quote, NoQuote> make_quote(const QuotedModel& model, const Fields& fields) {
     FieldTexts texts;
     for (std::size_t i = 0; i < field_count; ++i) {
         const auto field = static_cast<Field>(i);
         texts.write(field, fields.read(field));
     }
-    std::variant<QuoteFigures, NoQuote> made = quote_figures(preset, texts);
+    std::variant<QuoteFigures, NoQuote> made = quote_figures(model, texts);
     if (auto* none = std::get_if<NoQuote>(&made)) {
         return std::move(*none);
     }
     const QuoteFigures& figures = std::get<QuoteFigures>(made);
 
     Quote quote{};
-    quote.preset = &preset;
-    quote.module_type = module_type_of(preset.caption);
-    quote.frame_profile = frame_profile_of(preset.caption);
+    quote.preset = model.preset;
+    quote.model = model.name;
+    if (model.preset != nullptr) {
+        quote.module_type = module_type_of(model.preset->caption);
+        quote.frame_profile = frame_profile_of(model.preset->caption);
+    }
+    quote.unit = model.unit;
+    quote.unit_width_mm = model.unit_width_mm;
+    quote.unit_height_mm = model.unit_height_mm;
+    quote.unit_pixels = *model.pixels;  // quote_figures made sure of them
     quote.requested_width = number_as_read(texts.text(Field::Width));
     quote.requested_height = number_as_read(texts.text(Field::Height));
     quote.modules_across = figures.modules_across;
@@ -32,8 +43,10 @@ std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields&
     quote.screen_area = texts.text(Field::ScreenArea);
     quote.pixels_across = figures.pixels_across;
     quote.pixels_down = figures.pixels_down;
-    append_max_power_watts(quote.max_power_watts, figures.modules);
-    quote.max_power_kilowatts = max_power_kilowatts_text(figures.modules);
+    if (figures.max_power) {
+        append_max_power_watts(quote.max_power_watts, *figures.max_power);
+        quote.max_power_kilowatts = max_power_kilowatts_text(*figures.max_power);
+    }
     quote.supplies = texts.text(Field::PowerSupplies);
     quote.supplies_to_order = figures.supplies_to_order;
     quote.price_per_square_metre = number_as_read(texts.text(Field::Price));
@@ -45,8 +58,8 @@ std::variant<Quote, NoQuote> make_quote(const PresetEntry& preset, const Fields&
 
     const std::string frame_price = number_as_read(texts.text(Field::FramePrice));
     quote.costing = {{
-        {"单元板", texts.text(Field::Modules), "块", number_as_read(texts.text(Field::ModulePrice)),
-         figures.costing[0]},
+        {model.unit, texts.text(Field::Modules), "块",
+         number_as_read(texts.text(Field::ModulePrice)), figures.costing[0]},
         {"电源", texts.text(Field::PowerSupplies), "个",
          number_as_read(texts.text(Field::PsuPrice)), figures.costing[1]},
         {"控制卡", "1", "套", number_as_read(texts.text(Field::Card)), figures.costing[2]},

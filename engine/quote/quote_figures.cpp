@@ -6,6 +6,7 @@
 
 #include "engine/convert.hpp"
 #include "engine/decimal.hpp"
+#include "engine/quote/blank.hpp"
 #include "engine/quote/module_pixels.hpp"
 
 namespace pixtallo::engine::quote {
@@ -50,6 +51,43 @@ std::int32_t count_of(const FieldTexts& fields, Field field) {
     return truncate_to_integer(text_to_number(text));
 }
 
+// 功率 and 每电源带 carry at most this many decimals (product_problems), so each is a whole
+// number of ten-thousandths; 25 W and 8 modules are too.
+constexpr int per_unit_decimals = 4;
+constexpr Wide one_unit = 10'000;                     // 10^per_unit_decimals
+constexpr Wide most_ten_thousandths = 1'000'000'000;  // 100000 with four decimals
+
+// A plain decimal of at most four decimals and at most 100000, as ten-thousandths; none for
+// anything else.
+std::optional<Wide> ten_thousandths(std::string_view text) noexcept {
+    const std::optional<Decimal> d =
+        read_decimal(text, {.full_width = true, .blanks_around = true});
+    if (!d || d->negative || d->overflow || -d->exponent > per_unit_decimals || d->exponent > 0) {
+        return std::nullopt;
+    }
+    Wide value = d->digits;
+    for (std::int64_t place = d->exponent; place < per_unit_decimals; ++place) {
+        value *= 10;
+    }
+    return value <= most_ten_thousandths ? std::optional(value) : std::nullopt;
+}
+
+// A whole number of 10^-decimals in decimal, trailing zeros of the fraction dropped.
+void append_scaled(std::string& out, Wide value, int decimals) {
+    std::string digits;
+    for (Wide rest = value; rest != 0 || digits.size() <= static_cast<std::size_t>(decimals);
+         rest /= 10) {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+    }
+    const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
+    out.append(digits, 0, whole);
+    const std::size_t last = digits.find_last_not_of('0');
+    if (last != std::string::npos && last >= whole) {
+        out += '.';
+        out.append(digits, whole, last + 1 - whole);
+    }
+}
+
 }  // namespace
 
 std::string_view module_type_of(std::string_view caption) noexcept {
@@ -73,30 +111,13 @@ std::string number_as_read(std::string_view text) {
     return number_to_text(text_to_number(text));
 }
 
-// modules x 25 W, built from modules / 4 so that it never overflows.
-void append_max_power_watts(std::string& out, std::int64_t modules) {
-    const std::int64_t hundreds = modules / 4;
-    const std::int64_t rest = modules % 4 * watts_per_module;
-    if (hundreds == 0) {
-        append_integer(out, rest);
-        return;
-    }
-    append_integer(out, hundreds);
-    out += static_cast<char>('0' + rest / 10);
-    out += static_cast<char>('0' + rest % 10);
+void append_max_power_watts(std::string& out, Wide max_power) {
+    append_scaled(out, max_power, per_unit_decimals);
 }
 
-// modules x 25 / 1000 kW = modules / 40, exact: the remainder gives at most three decimals.
-std::string max_power_kilowatts_text(std::int64_t modules) {
-    std::string text = std::to_string(modules / 40);
-    std::int64_t thousandths = modules % 40 * watts_per_module;
-    if (thousandths != 0) {
-        text += '.';
-        for (std::int64_t place = 100; place > 0 && thousandths != 0; place /= 10) {
-            text += static_cast<char>('0' + thousandths / place);
-            thousandths %= place;
-        }
-    }
+std::string max_power_kilowatts_text(Wide max_power) {
+    std::string text;
+    append_scaled(text, max_power, per_unit_decimals + 3);
     return text;
 }
 
@@ -120,9 +141,25 @@ void append_margin_rate(std::string& out, Fen margin, Fen total) {
 
 std::variant<QuoteFigures, NoQuote> quote_figures(const PresetEntry& preset,
                                                   const FieldTexts& fields) {
-    const std::optional<ModulePixels> pixels = module_pixels(module_type_of(preset.caption));
+    return quote_figures(preset_model(preset), fields);
+}
+
+std::variant<QuoteFigures, NoQuote> quote_figures(const QuotedModel& model,
+                                                  const FieldTexts& fields) {
+    const std::optional<ModulePixels>& pixels = model.pixels;
     if (!pixels) {
         return NoQuote{"未知的单元板类型"};
+    }
+    const std::optional<Wide> per_supply = ten_thousandths(model.units_per_supply);
+    if (!per_supply || *per_supply == 0) {
+        return NoQuote{"每电源带不是正数"};
+    }
+    std::optional<Wide> watts;
+    if (!is_blank(model.watts_per_unit)) {
+        watts = ten_thousandths(model.watts_per_unit);
+        if (!watts) {
+            return NoQuote{"功率不是数字"};
+        }
     }
     QuoteFigures figures{};
     figures.modules_across = count_of(fields, Field::ModulesAcross);
@@ -134,8 +171,13 @@ std::variant<QuoteFigures, NoQuote> quote_figures(const PresetEntry& preset,
     figures.modules = std::int64_t{figures.modules_across} * figures.modules_down;
     figures.pixels_across = std::int64_t{figures.modules_across} * pixels->across;
     figures.pixels_down = std::int64_t{figures.modules_down} * pixels->down;
-    figures.supplies_to_order =
-        figures.modules / modules_per_supply + (figures.modules % modules_per_supply != 0 ? 1 : 0);
+    // Below 2^62 x 10^4 over at least 1: exact in 128 bits, and the quotient fits 64.
+    const Wide scaled_units = static_cast<Wide>(figures.modules) * one_unit;
+    figures.supplies_to_order = static_cast<std::int64_t>(
+        scaled_units / *per_supply + (scaled_units % *per_supply != 0 ? 1 : 0));
+    if (watts) {
+        figures.max_power = static_cast<Wide>(figures.modules) * *watts;
+    }
 
     const std::optional<Fen> total = text_to_fen(fields.text(Field::Total));
     const std::optional<Fen> cost = text_to_fen(fields.text(Field::Cost));

@@ -12,7 +12,7 @@
 #include "app/quote/batch/field_warnings.hpp"
 #include "app/quote/csv/csv_reader.hpp"
 #include "app/quote/csv/field_columns.hpp"
-#include "app/quote/preset_names.hpp"
+#include "app/quote/model_catalogue.hpp"
 #include "app/quote/quoted_text.hpp"
 #include "app/quote/reports/quote_figures.hpp"
 #include "app/quote/reports/reports.hpp"
@@ -28,8 +28,8 @@ namespace {
 
 constexpr std::size_t max_header_problems_shown = 20;
 constexpr std::size_t max_passed_through_shown = 20;
-// Preset names, as written, whose preset the batch keeps at hand.
-constexpr std::size_t max_preset_names_remembered = 64;
+// Model names, as written, whose model the batch keeps at hand.
+constexpr std::size_t max_model_names_remembered = 64;
 
 // The full CSV's last column: why a row was not quoted, or its warnings.
 constexpr std::string_view problem_column = "问题";
@@ -63,10 +63,10 @@ std::vector<std::string> json_keys(const csv::CsvRow& header,
 }
 
 // The quote figures a batch CSV adds, after a comma; empty cells when there is no quote.
-void append_csv_figures(std::string& out, const engine::PresetEntry& preset,
+void append_csv_figures(std::string& out, const engine::quote::QuotedModel& model,
                         const engine::FieldTexts& fields) {
     namespace eq = engine::quote;
-    const std::variant<eq::QuoteFigures, eq::NoQuote> made = eq::quote_figures(preset, fields);
+    const std::variant<eq::QuoteFigures, eq::NoQuote> made = eq::quote_figures(model, fields);
     const auto* figures = std::get_if<eq::QuoteFigures>(&made);
     for (std::size_t i = 0; i < reports::quote_figure_names.size(); ++i) {
         if (reports::quote_figure_names[i].in_csv) {
@@ -112,7 +112,8 @@ class Batch {
           out_(out),
           diagnostics_(diagnostics),
           options_(options),
-          warnings_(diagnostics, source_name, options.quiet) {}
+          warnings_(diagnostics, source_name, options.quiet),
+          models_({options.products.begin(), options.products.end()}) {}
 
     ExitStatus run() {
         if (!reader_.next()) {
@@ -228,10 +229,10 @@ class Batch {
                     std::to_string(columns_) + " 个");
             return;
         }
-        const engine::PresetEntry* preset = preset_named(row[map_.preset]);
-        if (preset == nullptr) {
-            bad(row, unknown_preset_message(row[map_.preset]),
-                unknown_preset_in_chinese(row[map_.preset]));
+        const engine::quote::QuotedModel* model = model_named(row[map_.preset]);
+        if (model == nullptr) {
+            bad(row, models_.unknown_message(row[map_.preset]),
+                models_.unknown_in_chinese(row[map_.preset]));
             return;
         }
         // Every input column is written on every row, so no text carries over from the last row.
@@ -240,21 +241,21 @@ class Batch {
                 fields_.write(engine::input_fields[i], row[*map_.inputs[i]]);
             }
         }
-        engine::QuotationProcedure(preset->preset).run(fields_);
+        engine::QuotationProcedure(model->panel).run(fields_);
         const std::vector<std::string>& notes =
-            warnings_.check_row(row.line(), map_, preset->preset, fields_);
+            warnings_.check_row(row.line(), map_, model->panel, fields_);
 
         std::string& text = out_.text();
         if (options_.output == BatchOutput::JsonLines) {
             pass_columns(row);
-            reports::append_json_line(text, row.line(), json_columns_, *preset, fields_, notes);
+            reports::append_json_line(text, row.line(), json_columns_, *model, fields_, notes);
             return;
         }
         append_cells(text, row);
         text += ',';
         csv::append_result_texts(text, fields_);
         if (options_.output == BatchOutput::Csv) {
-            append_csv_figures(text, *preset, fields_);
+            append_csv_figures(text, *model, fields_);
             append_problem_cell(text, notes);
         }
         text += text::csv_line_end;
@@ -291,18 +292,19 @@ class Batch {
         text += text::csv_line_end;
     }
 
-    // find_preset, remembered by the name as written: a sheet names a few presets many times over.
-    const engine::PresetEntry* preset_named(std::string_view name) {
-        for (const auto& [known, preset] : presets_seen_) {
+    // models_.find, remembered by the name as written: a sheet names a few models many times
+    // over.
+    const engine::quote::QuotedModel* model_named(std::string_view name) {
+        for (const auto& [known, model] : models_seen_) {
             if (known == name) {
-                return preset;
+                return model;
             }
         }
-        const engine::PresetEntry* preset = engine::find_preset(name);
-        if (preset != nullptr && presets_seen_.size() < max_preset_names_remembered) {
-            presets_seen_.emplace_back(name, preset);
+        const engine::quote::QuotedModel* model = models_.find(name);
+        if (model != nullptr && models_seen_.size() < max_model_names_remembered) {
+            models_seen_.emplace_back(name, model);
         }
-        return preset;
+        return model;
     }
 
     // The passed-through columns' texts; empty where the row has no such cell.
@@ -331,7 +333,8 @@ class Batch {
     engine::FieldTexts fields_;  // reused from row to row: no allocation once warm
     ExitStatus status_ = ExitStatus::Ok;
     bool gb18030_named_ = false;
-    std::vector<std::pair<std::string, const engine::PresetEntry*>> presets_seen_;
+    ModelCatalogue models_;
+    std::vector<std::pair<std::string, const engine::quote::QuotedModel*>> models_seen_;
 };
 
 }  // namespace

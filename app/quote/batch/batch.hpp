@@ -2,12 +2,14 @@
 // Quotes every row of a CSV input and writes the rows with their results, as CSV or JSON Lines.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "app/quote/diagnostics.hpp"
 #include "app/quote/exit_status.hpp"
 #include "app/quote/io/byte_source.hpp"
 #include "app/quote/io/output_buffer.hpp"
+#include "engine/product.hpp"
 
 namespace pixtallo::app::quote::batch {
 
@@ -22,6 +24,8 @@ struct BatchOptions {
     BatchOutput output = BatchOutput::Csv;
     bool bom = false;    // the CSV starts with a UTF-8 byte-order mark
     bool quiet = false;  // no warnings; errors are still reported
+    // Products the 型号 column may name beside the presets (--products), without problems.
+    std::span<const engine::Product> products;
 };
 
 // `source_name` is how messages name the input, read as UTF-8 or GB18030 (csv::RowDecoder). Bad

@@ -8,6 +8,8 @@
 #include "app/quote/cli/options.hpp"
 #include "app/quote/cli/seller_profile_file.hpp"
 #include "app/quote/io/file_io.hpp"
+#include "app/quote/model_catalogue.hpp"
+#include "app/quote/products_file.hpp"
 #include "app/quote/reports/html_report.hpp"
 #include "app/quote/reports/reports.hpp"
 #include "app/quote/version.hpp"
@@ -17,22 +19,47 @@
 namespace pixtallo::app::quote::cli {
 namespace {
 
-batch::BatchOptions batch_options(const Options& options) {
+batch::BatchOptions batch_options(const Options& options,
+                                  std::span<const engine::Product> products) {
     return {options.format == Format::Json ? batch::BatchOutput::JsonLines
             : options.classic              ? batch::BatchOutput::ClassicCsv
                                            : batch::BatchOutput::Csv,
-            options.bom, options.quiet};
+            options.bom, options.quiet, products};
 }
 
-ExitStatus run_batch_on(const Options& options, io::OutputBuffer& out, Diagnostics& diagnostics) {
+// The products of --products into `products` (none without it); false, with every problem
+// reported, when the file cannot be read or holds a bad product.
+bool load_products(const Options& options, std::vector<engine::Product>& products,
+                   Diagnostics& diagnostics) {
+    if (!options.products_file) {
+        return true;
+    }
+    const std::string& file = *options.products_file;
+    try {
+        io::FdSource source(file);
+        std::optional<std::vector<engine::Product>> read =
+            read_products(source, file, diagnostics);
+        if (read) {
+            products = std::move(*read);
+        }
+        return read.has_value();
+    } catch (const io::InputError& error) {
+        diagnostics.report(file, error.what());
+        return false;
+    }
+}
+
+ExitStatus run_batch_on(const Options& options, std::span<const engine::Product> products,
+                        io::OutputBuffer& out, Diagnostics& diagnostics) {
     const std::string& file = options.batch_file;
     if (file == "-") {
         io::FdSource source(io::standard_input);
-        return batch::run_batch(source, "<stdin>", out, diagnostics, batch_options(options));
+        return batch::run_batch(source, "<stdin>", out, diagnostics,
+                                batch_options(options, products));
     }
     try {
         io::FdSource source(file);
-        return batch::run_batch(source, file, out, diagnostics, batch_options(options));
+        return batch::run_batch(source, file, out, diagnostics, batch_options(options, products));
     } catch (const io::InputError& error) {
         diagnostics.report(file, error.what());
         return ExitStatus::Failure;
@@ -54,15 +81,21 @@ ExitStatus append_sheet(std::string& out, const PresetQuote& quote, const Option
                                    {options.sheet, options.buyer, seller,
                                     reports::sheet_heading_at(launch::local_time_now())});
     if (none) {
-        diagnostics.report("no quote for " + std::string(quote.preset->key) + ": " + none->reason);
+        diagnostics.report("no quote for " + std::string(model_key(quote.model)) + ": " + none->reason);
         return ExitStatus::Failure;
     }
     return ExitStatus::Ok;
 }
 
-ExitStatus append_quotes(std::string& out, const Options& options, Diagnostics& diagnostics) {
+ExitStatus append_quotes(std::string& out, const Options& options,
+                         std::span<const engine::Product> products, Diagnostics& diagnostics) {
     if (options.mode == Mode::Quote) {
-        const PresetQuote quote = quote_preset(*options.preset, options.inputs);
+        const ModelCatalogue models({products.begin(), products.end()});
+        const engine::quote::QuotedModel* model = models.find(options.model_name);
+        if (model == nullptr) {
+            throw UsageError(models.unknown_message(options.model_name));
+        }
+        const PresetQuote quote = quote_model(*model, options.inputs);
         if (!options.quiet) {
             report_hand_over_problems(quote.fields, diagnostics);
         }
@@ -102,6 +135,10 @@ ExitStatus append_quotes(std::string& out, const Options& options, Diagnostics& 
 ExitStatus run_cli(std::span<const std::string_view> args, Diagnostics& diagnostics) {
     try {
         const Options options = parse_options(args);
+        std::vector<engine::Product> products;
+        if (!load_products(options, products, diagnostics)) {
+            return ExitStatus::Failure;
+        }
         io::OutputBuffer out(io::standard_output);
         ExitStatus status = ExitStatus::Ok;
         switch (options.mode) {
@@ -112,14 +149,14 @@ ExitStatus run_cli(std::span<const std::string_view> args, Diagnostics& diagnost
                 out.text() = "pixtallo-quote " + std::string(version) + "\n";
                 break;
             case Mode::Batch:
-                status = run_batch_on(options, out, diagnostics);
+                status = run_batch_on(options, products, out, diagnostics);
                 break;
             case Mode::Quote:
             case Mode::Compare:
                 if (options.bom) {
                     out.text() += text::utf8_byte_order_mark;
                 }
-                status = append_quotes(out.text(), options, diagnostics);
+                status = append_quotes(out.text(), options, products, diagnostics);
                 break;
         }
         out.flush();

@@ -163,11 +163,8 @@ Options parse_options(std::span<const std::string_view> args) {
             once(options.*flag->member, name);
         } else if (name == "preset") {
             once(preset_seen, name);
-            const std::string_view key = value();
-            options.preset = engine::find_preset(key);
-            if (options.preset == nullptr) {
-                throw UsageError(unknown_preset_message(key));
-            }
+            options.model_name = std::string(value());
+            options.preset = engine::find_preset(options.model_name);
         } else if (name == "format") {
             once(format_seen, name);
             options.format = parse_format(value());
@@ -184,6 +181,11 @@ Options parse_options(std::span<const std::string_view> args) {
                                  " --extra lines: the sheet has room for twelve");
             }
             options.buyer.lines.push_back(parse_extra(utf8_value(name, value())));
+        } else if (name == "products") {
+            if (options.products_file) {
+                throw UsageError("option --products given twice");
+            }
+            options.products_file = std::string(value());
         } else if (name == "profile") {
             if (options.profile_file) {
                 throw UsageError("option --profile given twice");
@@ -221,6 +223,13 @@ Options parse_options(std::span<const std::string_view> args) {
     }
     if (options.classic && !(batch_seen && csv_out)) {
         throw UsageError("--classic goes with --batch and CSV output");
+    }
+    if (options.products_file && !batch_seen && !preset_seen) {
+        throw UsageError("--products goes with --preset or --batch");
+    }
+    // Without products the name must be a preset's; with them, it is looked up once they are read.
+    if (preset_seen && options.preset == nullptr && !options.products_file) {
+        throw UsageError(unknown_preset_message(options.model_name));
     }
     if (batch_seen) {
         if (preset_seen || std::ranges::find(input_seen, true) != input_seen.end()) {

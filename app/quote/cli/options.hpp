@@ -25,7 +25,10 @@ enum class Format { Text, Csv, Json, Html };
 
 struct Options {
     Mode mode = Mode::Compare;
-    const engine::PresetEntry* preset = nullptr;  // set for Mode::Quote
+    // For Mode::Quote: the name as given, and its preset; nullptr when it names none, which a
+    // --products file may still hold.
+    std::string model_name;
+    const engine::PresetEntry* preset = nullptr;
     InputTexts inputs;                            // exactly as given
     Format format = Format::Text;
     documents::SheetKind sheet = documents::SheetKind::Customer;          // for Format::Html
@@ -37,6 +40,7 @@ struct Options {
     // for html and json; the amounts and the rate are plain numbers.
     engine::quote::BuyerEntries buyer;
     std::optional<std::string> profile_file;  // --profile, for html
+    std::optional<std::string> products_file;  // --products, with --preset or --batch
 };
 
 // `args` without the program's name. Throws UsageError.

@@ -11,11 +11,13 @@ void append_csv_quotes(std::string& out, std::span<const PresetQuote> quotes) {
     csv::append_field_names(out, engine::result_fields);
     out += text::csv_line_end;
     for (const PresetQuote& quote : quotes) {
-        text::append_csv_cell(out, quote.preset->key);
+        // A product has no button; its 名称 is its key and its caption.
+        const engine::PresetEntry* preset = quote.model.preset;
+        text::append_csv_user_text(out, model_key(quote.model));
         out += ',';
-        text::append_csv_cell(out, quote.preset->button);
+        text::append_csv_cell(out, preset != nullptr ? preset->button : "");
         out += ',';
-        text::append_csv_cell(out, quote.preset->caption);
+        text::append_csv_user_text(out, preset != nullptr ? preset->caption : quote.model.name);
         out += ',';
         csv::append_field_texts(out, quote.fields, engine::input_fields);
         out += ',';

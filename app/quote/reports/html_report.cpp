@@ -10,7 +10,7 @@ documents::SheetHeading sheet_heading_at(const engine::CalendarTime& time) {
 
 std::optional<engine::quote::NoQuote> append_html_sheet(std::string& out, const PresetQuote& quote,
                                                         const SheetEntries& entries) {
-    auto made = engine::quote::make_quote(*quote.preset, quote.fields);
+    auto made = engine::quote::make_quote(quote.model, quote.fields);
     if (auto* none = std::get_if<engine::quote::NoQuote>(&made)) {
         return std::move(*none);
     }

@@ -58,13 +58,15 @@ class ObjectWriter {
     bool first_ = true;
 };
 
-void append_preset(std::string& out, const engine::PresetEntry& preset) {
+// A product has no button; its 名称 is its key and its caption.
+void append_preset(std::string& out, const engine::quote::QuotedModel& model) {
+    const engine::PresetEntry* preset = model.preset;
     out += "{\"key\": ";
-    append_json_string(out, preset.key);
+    append_json_string(out, model_key(model));
     out += ", \"button\": ";
-    append_json_string(out, preset.button);
+    append_json_string(out, preset != nullptr ? preset->button : "");
     out += ", \"caption\": ";
-    append_json_string(out, preset.caption);
+    append_json_string(out, preset != nullptr ? preset->caption : model.name);
     out += '}';
 }
 
@@ -109,10 +111,10 @@ void append_totals(ObjectWriter& object, const engine::quote::BuyerEntries& buye
 
 // "quote" with the customer-quote figures as texts, then the buyer and the totals; or, with no
 // quote or totals that stop a sheet, null and "quote_problem".
-void append_quote(ObjectWriter& parent, const engine::PresetEntry& preset,
+void append_quote(ObjectWriter& parent, const engine::quote::QuotedModel& model,
                   const engine::FieldTexts& fields, const engine::quote::BuyerEntries& buyer) {
     namespace eq = engine::quote;
-    const std::variant<eq::QuoteFigures, eq::NoQuote> made = eq::quote_figures(preset, fields);
+    const std::variant<eq::QuoteFigures, eq::NoQuote> made = eq::quote_figures(model, fields);
     if (const auto* none = std::get_if<eq::NoQuote>(&made)) {
         parent.key("quote") += "null";
         parent.text("quote_problem", none->reason);
@@ -146,13 +148,13 @@ void append_quote(ObjectWriter& parent, const engine::PresetEntry& preset,
 }
 
 // The members of one quote: "preset", "inputs", "results" and "quote".
-void append_quote_members(ObjectWriter& object, const engine::PresetEntry& preset,
+void append_quote_members(ObjectWriter& object, const engine::quote::QuotedModel& model,
                           const engine::FieldTexts& fields,
                           const engine::quote::BuyerEntries& buyer) {
-    append_preset(object.key("preset"), preset);
+    append_preset(object.key("preset"), model);
     append_fields(object, "inputs", fields, engine::input_fields);
     append_fields(object, "results", fields, engine::result_fields);
-    append_quote(object, preset, fields, buyer);
+    append_quote(object, model, fields, buyer);
 }
 
 // A JSON Lines object up to its own members: "line" and the passed-through columns.
@@ -170,7 +172,7 @@ ObjectWriter start_json_line(std::string& out, std::size_t line, JsonColumns col
 void append_json_quote(std::string& out, const PresetQuote& quote,
                        const engine::quote::BuyerEntries& buyer) {
     ObjectWriter object(out, 2, true);
-    append_quote_members(object, *quote.preset, quote.fields, buyer);
+    append_quote_members(object, quote.model, quote.fields, buyer);
     object.close();
     out += '\n';
 }
@@ -184,9 +186,9 @@ void append_json_comparison(std::string& out, std::span<const PresetQuote> quote
     for (std::size_t i = 0; i < quotes.size(); ++i) {
         list += i == 0 ? "\n    " : ",\n    ";
         ObjectWriter entry(list, 6, true);
-        append_preset(entry.key("preset"), *quotes[i].preset);
+        append_preset(entry.key("preset"), quotes[i].model);
         append_fields(entry, "results", quotes[i].fields, engine::result_fields);
-        append_quote(entry, *quotes[i].preset, quotes[i].fields, buyer);
+        append_quote(entry, quotes[i].model, quotes[i].fields, buyer);
         entry.close();
     }
     list += "\n  ]";
@@ -195,10 +197,10 @@ void append_json_comparison(std::string& out, std::span<const PresetQuote> quote
 }
 
 void append_json_line(std::string& out, std::size_t line, JsonColumns columns,
-                      const engine::PresetEntry& preset, const engine::FieldTexts& fields,
+                      const engine::quote::QuotedModel& model, const engine::FieldTexts& fields,
                       std::span<const std::string> warnings) {
     ObjectWriter object = start_json_line(out, line, columns);
-    append_quote_members(object, preset, fields, {});
+    append_quote_members(object, model, fields, {});
     std::string& list = object.key("warnings");
     list += '[';
     for (std::size_t i = 0; i < warnings.size(); ++i) {

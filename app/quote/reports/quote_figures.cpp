@@ -28,7 +28,9 @@ void append_quote_figure(std::string& out, const engine::quote::QuoteFigures& fi
             append_integer(out, figures.pixels_down);
             return;
         case 1:
-            eq::append_max_power_watts(out, figures.modules);
+            if (figures.max_power) {  // empty for a product without 功率
+                eq::append_max_power_watts(out, *figures.max_power);
+            }
             return;
         case 2:
             append_integer(out, figures.supplies_to_order);

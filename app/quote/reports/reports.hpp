@@ -38,7 +38,7 @@ using JsonColumns = std::span<const std::pair<std::string_view, std::string_view
 // names, the members of one quote's JSON with no buyer's entries, then "warnings": [the row's
 // warnings]}, on one line.
 void append_json_line(std::string& out, std::size_t line, JsonColumns columns,
-                      const engine::PresetEntry& preset, const engine::FieldTexts& fields,
+                      const engine::quote::QuotedModel& model, const engine::FieldTexts& fields,
                       std::span<const std::string> warnings);
 
 // One JSON Lines line for a bad batch row: {"line": N, the passed-through columns, "problem":

@@ -18,13 +18,19 @@ void add_labelled(TextTable& table, const engine::FieldTexts& fields,
 }  // namespace
 
 void append_text_quote(std::string& out, const PresetQuote& quote) {
-    const engine::PresetEntry& preset = *quote.preset;
-    out += preset.caption;
-    out += " (";
-    out += preset.key;
-    out += ", ";
-    out += preset.button;
-    out += ")\n\n";
+    if (const engine::PresetEntry* preset = quote.model.preset) {
+        out += preset->caption;
+        out += " (";
+        out += preset->key;
+        out += ", ";
+        out += preset->button;
+        out += ")\n\n";
+    } else {
+        out += quote.model.name;
+        out += " (";
+        out += quote.model.unit;
+        out += ")\n\n";
+    }
     TextTable table({Align::Left, Align::Left});
     add_labelled(table, quote.fields, engine::input_fields);
     table.add_row({});
@@ -52,7 +58,7 @@ void append_text_comparison(std::string& out, std::span<const PresetQuote> quote
     TextTable results(std::move(columns));
     results.add_row(std::move(heading));
     for (const PresetQuote& quote : quotes) {
-        std::vector<std::string> row{std::string(quote.preset->key)};
+        std::vector<std::string> row{std::string(model_key(quote.model))};
         for (const engine::Field field : engine::result_fields) {
             row.push_back(quote.fields.text(field));
         }
