@@ -59,6 +59,22 @@ TEST(JobSheet, EachScreenHasItsBlockAndItsRowThenTheLinesAndTotals) {
     }
 }
 
+TEST(JobSheet, TheCostingSheetSumsTheScreensCostsLineByLine) {
+    const std::vector<Screen> screens = two_screens();
+    const BuyerEntries buyer;
+    const Totals totals = std::get<Totals>(make_totals(screens, buyer));
+    const std::string html = costing_sheet_html(
+        {screens.front().quote, totals, buyer, {}, {"20261213-101500", "2026年12月13日"}, screens});
+    const Fen modules = screens[0].quote.costing[0].amount + screens[1].quote.costing[0].amount;
+    const Fen cost = screens[0].quote.cost + screens[1].quote.cost;
+    EXPECT_NE(html.find("<tr><td>单元板</td><td class=\"num\">" + fen_to_grouped_text(modules)),
+              std::string::npos);
+    EXPECT_NE(html.find("成本合计</td><td class=\"num\">" + fen_to_grouped_text(cost)),
+              std::string::npos);
+    EXPECT_NE(html.find("<th>毛利</th><td>" + fen_to_grouped_text(totals.subtotal - cost)),
+              std::string::npos);
+}
+
 TEST(JobSheet, AJobOfOneScreenPrintsAsOneQuote) {
     std::vector<Screen> screens = two_screens();
     screens.pop_back();
@@ -68,6 +84,8 @@ TEST(JobSheet, AJobOfOneScreenPrintsAsOneQuote) {
     EXPECT_EQ(customer_sheet(screens, buyer),
               customer_sheet_html({screens.front().quote, totals, buyer, {}, heading}));
     EXPECT_NE(customer_sheet(screens, buyer).find("<h2>显示屏规格</h2>"), std::string::npos);
+    EXPECT_EQ(costing_sheet_html({screens.front().quote, totals, buyer, {}, heading, screens}),
+              costing_sheet_html({screens.front().quote, totals, buyer, {}, heading}));
 }
 
 }  // namespace
