@@ -118,13 +118,18 @@ void margin_table(HtmlWriter& html, Fen cost, const Totals& totals) {
     }
 }
 
-// The screen and the buyer the costing belongs to, in two pairs of columns.
-void screen_summary(HtmlWriter& html, const Quote& quote, const BuyerEntries& buyer) {
-    html.raw("<h2>显示屏</h2>\n<table class=\"summary\">\n");
+// The buyer's row of the summary; nothing without a customer or a project.
+void buyer_row(HtmlWriter& html, const BuyerEntries& buyer) {
     if (!is_blank(buyer.customer) || !is_blank(buyer.project)) {
         html.raw("<tr><th>客户</th><td>").text(buyer.customer);
         html.raw("</td><th>项目</th><td>").text(buyer.project).raw("</td></tr>\n");
     }
+}
+
+// The screen and the buyer the costing belongs to, in two pairs of columns.
+void screen_summary(HtmlWriter& html, const Quote& quote, const BuyerEntries& buyer) {
+    html.raw("<h2>显示屏</h2>\n<table class=\"summary\">\n");
+    buyer_row(html, buyer);
     html.raw("<tr><th>型号</th><td colspan=\"3\">")
         .text(screen_description(quote))
         .raw("</td></tr>\n<tr><th>")
@@ -149,10 +154,14 @@ std::string costing_sheet_html(const SheetContent& content) {
     HtmlWriter html;
     open_document(html, SheetKind::Costing, content.quote, content.heading);
     sheet_header(html, SheetKind::Costing, content.heading);
-    screen_summary(html, content.quote, content.buyer);
     if (content.screens.size() > 1) {
+        // No one screen's summary: the buyer, then the screens' own table.
+        html.raw("<table class=\"summary\">\n");
+        buyer_row(html, content.buyer);
+        html.raw("</table>\n");
         job_costing_tables(html, content.screens);
     } else {
+        screen_summary(html, content.quote, content.buyer);
         costing_table(html, content.quote);
     }
     margin_table(html, content.totals.subtotal - content.totals.margin, content.totals);

@@ -73,6 +73,9 @@ TEST(JobSheet, TheCostingSheetSumsTheScreensCostsLineByLine) {
               std::string::npos);
     EXPECT_NE(html.find("<th>毛利</th><td>" + fen_to_grouped_text(totals.subtotal - cost)),
               std::string::npos);
+    // Each screen by its name and 型号, and no summary of the first alone.
+    EXPECT_NE(html.find("<tr><td>侧屏</td><td>P2.5 室内全彩</td>"), std::string::npos);
+    EXPECT_EQ(html.find(screen_description(screens[0].quote)), std::string::npos);
 }
 
 TEST(JobSheet, AJobOfOneScreenPrintsAsOneQuote) {
