@@ -20,6 +20,8 @@
 #include "engine/convert.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
+#include "engine/product.hpp"
+#include "engine/quote/job.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/totals.hpp"
 
@@ -149,8 +151,8 @@ FieldTexts worked_example_fields() {
 // text of a real letterhead's length: the largest sheet a salesperson makes.
 quote::BuyerEntries full_entries() {
     quote::BuyerEntries buyer{"甲公司", "会议室室内全彩屏", "李经理", "139 0000 1111", "13", {}};
-    buyer.extras = {quote::ExtraLine{"安装调试费", "3000"}, quote::ExtraLine{"运输费", "800"},
-                    quote::ExtraLine{"优惠", "-500"}};
+    buyer.lines = {quote::lump_sum("安装调试费", "3000"), quote::lump_sum("运输费", "800"),
+                    quote::lump_sum("优惠", "-500")};
     return buyer;
 }
 
@@ -183,6 +185,36 @@ void quote_and_sheets(benchmark::State& state) {
     }
 }
 BENCHMARK(quote_and_sheets)->Name("make_quote + both sheets")->Unit(benchmark::kMicrosecond);
+
+// The largest job a salesperson sends: ten screens of presets and starter products over varied
+// sizes and twelve item lines, quoted and made into its 报价单. Under 5 ms is the aim.
+void job_sheet(benchmark::State& state) {
+    std::vector<quote::Screen> screens;
+    const auto& grid = presets_in_grid_order();
+    for (std::size_t i = 0; screens.size() < 10; ++i) {
+        const quote::QuotedModel model =
+            i % 2 == 0 ? quote::preset_model(*grid[i % grid.size()])
+                       : *quote::product_model(starter_catalogue()[i % starter_catalogue().size()]);
+        const quote::ScreenInputs inputs = {std::to_string(2 + i % 5) + ".5", "2.1", "1500", "95",
+                                            "75", "30", "500", "2800"};
+        screens.push_back(std::get<quote::Screen>(
+            quote::quote_screen("屏" + std::to_string(i + 1), model, inputs)));
+    }
+    quote::BuyerEntries buyer = full_entries();
+    buyer.lines.clear();
+    for (int i = 0; i < 12; ++i) {
+        buyer.lines.push_back({"接收卡" + std::to_string(i), "A8s", "26.5", "张", "85.75"});
+    }
+    const pixtallo::documents::SheetHeading heading{"20261212-154938", "2026年12月12日"};
+    const quote::SellerProfile seller = full_profile();
+    for (auto _ : state) {
+        const quote::Totals totals = std::get<quote::Totals>(quote::make_totals(screens, buyer));
+        const std::string customer = pixtallo::documents::customer_sheet_html(
+            {screens.front().quote, totals, buyer, seller, heading, screens});
+        benchmark::DoNotOptimize(customer.data());
+    }
+}
+BENCHMARK(job_sheet)->Name("10 screens + 12 lines: 报价单")->Unit(benchmark::kMicrosecond);
 
 #if defined(__unix__)
 // Ctrl+P up to the opener: the quote, the customer sheet, and the file kept in the history folder

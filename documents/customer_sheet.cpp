@@ -16,10 +16,11 @@ namespace pixtallo::documents {
 namespace {
 
 using engine::quote::BuyerEntries;
-using engine::quote::ExtraAmount;
+using engine::quote::PricedLine;
 using engine::quote::Fen;
 using engine::quote::is_blank;
 using engine::quote::Quote;
+using engine::quote::Screen;
 using engine::quote::SellerProfile;
 using engine::quote::Totals;
 using namespace sheet_parts;
@@ -62,9 +63,14 @@ void blank_field(HtmlWriter& html, std::string_view label, std::string_view valu
         .raw("</span></div>\n");
 }
 
-// Two pairs of columns, so the table takes four rows.
-void screen_table(HtmlWriter& html, const Quote& quote) {
-    html.raw("<h2>显示屏规格</h2>\n<table class=\"summary\">\n<tr><th>型号</th><td colspan=\"3\">")
+// Two pairs of columns, so the table takes four rows; a screen of a job of several is headed by
+// its name.
+void screen_table(HtmlWriter& html, const Quote& quote, std::string_view name = {}) {
+    html.raw("<h2>显示屏规格");
+    if (!name.empty()) {
+        html.raw("：").text(name);
+    }
+    html.raw("</h2>\n<table class=\"summary\">\n<tr><th>型号</th><td colspan=\"3\">")
         .text(screen_description(quote))
         .raw("</td></tr>\n<tr><th>")
         .text(quote.unit)
@@ -92,22 +98,53 @@ void amount_row(HtmlWriter& html, std::string_view row_class, std::string_view l
     html.raw("</td><td class=\"num\">").money(amount).raw("</td></tr>\n");
 }
 
-// The items and the figures under them: 屏体, the extra lines, 合计, the tax and the amount
-// payable.
-void items_table(HtmlWriter& html, const Quote& quote, const Totals& totals) {
-    html.raw("<h2>报价明细</h2>\n<table class=\"items\">\n<thead>")
-        .raw("<tr><th class=\"no\">序号</th><th>项目</th><th class=\"num amount\">金额（元）</th>")
-        .raw("</tr></thead>\n<tbody>\n<tr><td class=\"no\">1</td><td>LED显示屏：")
+// "LED显示屏：52 平方米 × 2800 元/平方米", or for a screen of several
+// "主屏 · P10 4090边框：52 平方米 × 2800 元/平方米", and its 总价.
+void screen_row(HtmlWriter& html, int number, const Quote& quote, std::string_view name) {
+    html.raw("<tr><td class=\"no\">").count(number).raw("</td><td>");
+    if (name.empty()) {
+        html.raw("LED显示屏");
+    } else {
+        html.text(name).raw(" · ").text(quote.model);
+    }
+    html.raw("：")
         .text(quote.screen_area)
         .raw(" 平方米 × ")
         .text(quote.price_per_square_metre)
         .raw(" 元/平方米</td><td class=\"num\">")
-        .money(totals.screen)
+        .money(quote.total)
         .raw("</td></tr>\n");
-    int number = 1;
-    for (const ExtraAmount& extra : totals.extras) {
-        html.raw("<tr><td class=\"no\">").count(++number).raw("</td><td>").text(extra.name);
-        html.raw("</td><td class=\"num\">").money(extra.amount).raw("</td></tr>\n");
+}
+
+// An item line: its 名称, then 规格, 数量, 单位 and 单价 when it has more than a name and an
+// amount, so that a lump sum reads as one.
+void line_row(HtmlWriter& html, int number, const PricedLine& line) {
+    html.raw("<tr><td class=\"no\">").count(number).raw("</td><td>").text(line.name);
+    if (!is_blank(line.spec)) {
+        html.raw("（").text(line.spec).raw("）");
+    }
+    if (line.quantity != "1" || !is_blank(line.unit)) {
+        html.raw("：").text(line.quantity);
+        if (!is_blank(line.unit)) {
+            html.raw(" ").text(line.unit);
+        }
+        html.raw(" × ").money(line.unit_price).raw(" 元");
+    }
+    html.raw("</td><td class=\"num\">").money(line.amount).raw("</td></tr>\n");
+}
+
+// The items and the figures under them: a row per screen, the item lines, 合计, the tax and the
+// amount payable.
+void items_table(HtmlWriter& html, std::span<const Screen> screens, const Totals& totals) {
+    html.raw("<h2>报价明细</h2>\n<table class=\"items\">\n<thead>")
+        .raw("<tr><th class=\"no\">序号</th><th>项目</th><th class=\"num amount\">金额（元）</th>")
+        .raw("</tr></thead>\n<tbody>\n");
+    int number = 0;
+    for (const Screen& screen : screens) {
+        screen_row(html, ++number, screen.quote, screens.size() > 1 ? screen.name : "");
+    }
+    for (const PricedLine& line : totals.lines) {
+        line_row(html, ++number, line);
     }
     // The totals and their capitals print on one page.
     html.raw("</tbody>\n<tbody class=\"totals\">\n");
@@ -239,8 +276,16 @@ std::string customer_sheet_html(const SheetContent& content) {
     blank_field(html, "联系人", buyer.contact);
     blank_field(html, "电话", buyer.phone);
     html.raw("</section>\n");
-    screen_table(html, content.quote);
-    items_table(html, content.quote, content.totals);
+    if (content.screens.size() > 1) {
+        for (const Screen& screen : content.screens) {
+            screen_table(html, screen.quote, screen.name);
+        }
+        items_table(html, content.screens, content.totals);
+    } else {
+        screen_table(html, content.quote);
+        const Screen alone{{}, {}, {}, content.quote};
+        items_table(html, std::span(&alone, 1), content.totals);
+    }
     // The signatures print on one page with the bank details, or without them, with the terms.
     const bool bank = any_filled(bank_rows(content.seller));
     html.raw(bank ? "" : "<div class=\"closing\">\n");

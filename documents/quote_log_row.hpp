@@ -4,6 +4,7 @@
 // them as numbers; texts typed by people are never read as formulas, and a phone number stays
 // text with its leading 0.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,13 +25,17 @@ struct QuoteLogEntry {
     const engine::quote::Totals& totals;
     const engine::quote::BuyerEntries& buyer;
     std::string_view file_name;  // the sheet's file in the quote history, without its folder
+    // A job of several screens; `quote` is then the first. Empty, or one screen, for one quote.
+    std::span<const engine::quote::Screen> screens = {};
 };
 
 // What a new log starts with: the UTF-8 byte-order mark (without it a Chinese Excel reads the file
 // as GBK) and the header row, 编号 to 文件, ended by CRLF.
 std::string quote_log_start();
 
-// The entry's row, ended by CRLF: 附加 is the sum of the extra lines, so that 屏体 + 附加 = 合计
+// The entry's row, ended by CRLF. For a job of several screens 型号 names each screen's, joined
+// by "；", 面积 is their sum and 成本 the sum of theirs, and 长, 高, 整屏长, 整屏高 and 单价 are
+// empty, being no one screen's. 附加 is the sum of the extra lines, so that 屏体 + 附加 = 合计
 // reads across and the column sums (each line's name and amount are on the sheet the row names);
 // 税率 is "13%" or empty without tax.
 std::string quote_log_row(const QuoteLogEntry& entry);

@@ -5,10 +5,12 @@
 // as one.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/job.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/seller_profile.hpp"
 #include "engine/quote/totals.hpp"
@@ -38,6 +40,8 @@ struct SheetContent {
     const engine::quote::BuyerEntries& buyer;
     const engine::quote::SellerProfile& seller;
     SheetHeading heading;
+    // A job of several screens; `quote` is then the first. Empty, or one screen, for one quote.
+    std::span<const engine::quote::Screen> screens = {};
 };
 
 // 客户报价单: the seller's letterhead, the number and date, the buyer (editable), the screen as a

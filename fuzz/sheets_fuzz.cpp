@@ -48,7 +48,7 @@ std::vector<std::string*> texts(SellerProfile& seller, BuyerEntries& buyer) {
     for (std::string* text : {&buyer.customer, &buyer.project, &buyer.contact, &buyer.phone}) {
         all.push_back(text);
     }
-    for (ExtraLine& line : buyer.extras) {
+    for (ItemLine& line : buyer.lines) {
         all.push_back(&line.name);
     }
     return all;
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SellerProfile seller;
     BuyerEntries buyer;
     buyer.tax_rate = "13";
-    buyer.extras = {ExtraLine{"", "3000"}, ExtraLine{"", "800"}, ExtraLine{"", "-500"}};
+    buyer.lines = {lump_sum("", "3000"), lump_sum("", "800"), lump_sum("", "-500")};
     SellerProfile plain_seller = seller;
     BuyerEntries plain_buyer = buyer;
     const std::vector<std::string*> fuzzed = texts(seller, buyer);

@@ -1,21 +1,14 @@
 #pragma once
-// What the salesperson fills in before each 报价单: the buyer, a tax rate and up to three extra
-// lines (installation, transport, a discount). Texts as typed; make_totals reads them.
+// What the salesperson fills in before each 报价单: the buyer, a tax rate and the item lines
+// (equipment, installation, a discount). Texts as typed; make_totals reads them.
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/quote/blank.hpp"
+#include "engine/quote/item_line.hpp"
 
 namespace pixtallo::engine::quote {
-
-struct ExtraLine {
-    std::string name;    // 名称, e.g. "安装调试费"
-    std::string amount;  // 金额 in yuan as typed, e.g. "3000", "-500"
-    friend bool operator==(const ExtraLine&, const ExtraLine&) = default;
-};
-
-inline constexpr std::size_t extra_line_count = 3;
 
 struct BuyerEntries {
     std::string customer;  // 客户
@@ -23,7 +16,7 @@ struct BuyerEntries {
     std::string contact;   // 联系人
     std::string phone;     // 电话
     std::string tax_rate;  // 税率(%) as typed; blank (is_blank) for no tax lines
-    std::array<ExtraLine, extra_line_count> extras;
+    std::vector<ItemLine> lines;  // in the form's order; empty lines are none
     friend bool operator==(const BuyerEntries&, const BuyerEntries&) = default;
 };
 

@@ -66,30 +66,10 @@ Totals sum_up(Fen screen, Fen cost, const BuyerEntries& entries,
     Totals totals{};
     totals.screen = screen;
     totals.subtotal = screen;
-    // Step 1: the extra lines, each a named, exact amount; a line with neither name nor amount
-    // is none. A line without a name would print as a blank line that still adds to 合计.
-    for (std::size_t i = 0; i < entries.extras.size(); ++i) {
-        const ExtraLine& line = entries.extras[i];
-        if (is_blank(line.name) && is_blank(line.amount)) {
-            continue;
-        }
-        const std::string item = "附加项目" + std::to_string(i + 1);
-        if (is_blank(line.name)) {
-            problems.push_back({item + "名称", item + "名称为空：请填写名称，或清空金额。"});
-        }
-        const std::string field = item + "金额";
-        if (is_blank(line.amount)) {
-            problems.push_back({field, field + "为空：请填写如 3000 或 -500。"});
-            continue;
-        }
-        const auto amount = plain_amount_to_fen(line.amount);
-        if (!amount) {
-            problems.push_back(
-                {field, field + "“" + line.amount + "”不是数字，请填写如 3000 或 -500。"});
-            continue;
-        }
-        totals.extras.push_back({line.name, *amount});
-        totals.subtotal += *amount;
+    // Step 1: the item lines, each 数量 x 单价 exactly, rounded once at the fen.
+    totals.lines = price_lines(entries.lines, problems);
+    for (const PricedLine& line : totals.lines) {
+        totals.subtotal += line.amount;
     }
     // Step 2: the tax on 合计, half up at the fen. Amounts stay below 4 x 10^14 fen and the rate
     // below 10^6, so the product fits in 128 bits with room to spare.
@@ -115,16 +95,16 @@ Totals sum_up(Fen screen, Fen cost, const BuyerEntries& entries,
     // Step 3: nothing below 0 is handed to a customer, nor a figure too large to write in capitals.
     const std::string what = totals.tax_rate ? "含税合计" : "合计";
     if (totals.payable >= fen_limit) {
-        problems.push_back({what, what + "达到一万亿元，超出范围：请检查附加项目的金额。"});
+        problems.push_back({what, what + "达到一万亿元，超出范围：请检查明细的金额。"});
         return totals;
     }
     if (totals.payable < 0) {
         problems.push_back({what, what + "为 " + fen_to_text(totals.payable) +
-                                      " 元，低于 0：请检查附加项目的金额。"});
+                                      " 元，低于 0：请检查明细的金额。"});
         return totals;
     }
     totals.payable_in_capitals = capital_numerals(totals.payable);
-    // Step 4: the margin is earned on 合计 before tax; the extras' own costs are not known here.
+    // Step 4: the margin is earned on 合计 before tax; the lines' own costs are not known here.
     totals.margin = totals.subtotal - cost;
     append_margin_rate(totals.margin_rate, totals.margin, totals.subtotal);
     return totals;

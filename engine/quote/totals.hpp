@@ -1,5 +1,5 @@
 #pragma once
-// The figures at the foot of a 报价单, in fen, exactly: the screen, the extra lines, 合计, the tax
+// The figures at the foot of a 报价单, in fen, exactly: the screens, the item lines, 合计, the tax
 // and the amount payable, and the margin on 合计 before tax.
 
 #include <optional>
@@ -12,11 +12,6 @@
 
 namespace pixtallo::engine::quote {
 
-struct ExtraAmount {
-    std::string name;
-    Fen amount;
-};
-
 // A tax rate in percent as an exact decimal: `scaled` / 10^`decimals` percent.
 struct TaxRate {
     std::int64_t scaled;
@@ -25,9 +20,9 @@ struct TaxRate {
 };
 
 struct Totals {
-    Fen screen;                       // 屏体: the quote's 总价
-    std::vector<ExtraAmount> extras;  // the lines with a name or an amount, in order
-    Fen subtotal;                     // 合计 = 屏体 + extras
+    Fen screen;                       // 屏体: the screens' 总价
+    std::vector<PricedLine> lines;    // the lines that are not empty, in order
+    Fen subtotal;                     // 合计 = 屏体 + the lines' 金额
     std::optional<TaxRate> tax_rate;  // none: no tax lines
     Fen tax;                          // 税额 = 合计 x rate / 100, half up at the fen; 0 without
     Fen payable;                      // 含税合计 with a tax rate, else 合计
@@ -36,11 +31,7 @@ struct Totals {
     std::string margin_rate;          // margin / 合计 in %, one decimal; "—" when 合计 is 0
 };
 
-// Which entry is wrong, and why, in words for the user.
-struct TotalsProblem {
-    std::string field;    // "附加项目2金额", "税率", "含税合计"
-    std::string message;  // a whole sentence naming the field
-};
+using TotalsProblem = EntryProblem;
 
 // A plain amount of yuan: blanks around it (is_blank's), an optional "-", digits with at most one
 // ".", full-width forms folded; rounded half away from zero at the fen. None for anything else ("1,500", "3千",
@@ -51,11 +42,11 @@ std::optional<Fen> plain_amount_to_fen(std::string_view text);
 // "％" after it, as people write a rate, changes nothing ("13%" is 13). None for anything else.
 std::optional<TaxRate> read_tax_rate(std::string_view text);
 
-// The totals of `quote` with the entries. A problem when an extra line has an amount but no name,
-// when its amount (with or without a name) is empty or not a plain number, when the tax rate is
-// not a number, or when the amount payable is below 0; the first of them when there are several.
+// The totals of `quote` with the entries. A problem as price_lines finds one in the lines, when
+// the tax rate is not a number, or when the amount payable is below 0; the first of them when
+// there are several.
 std::variant<Totals, TotalsProblem> make_totals(const Quote& quote, const BuyerEntries& entries);
-// The same from the quote's 总价 (`screen`) and 成本 alone.
+// The same from the screens' 总价 (`screen`) and 成本 alone.
 std::variant<Totals, TotalsProblem> make_totals(Fen screen, Fen cost, const BuyerEntries& entries);
 
 // Every problem make_totals would find with the entries, in the order of the fields; none when

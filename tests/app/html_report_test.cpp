@@ -104,7 +104,7 @@ TEST(HtmlReport, AppendsTheSheetOrSaysWhyThereIsNone) {
         EXPECT_EQ(out, "before");
     }
     // A discount beyond the screen's price stops the sheet, naming the figure.
-    buyer.extras[0] = {"优惠", "-40000"};
+    buyer.lines = {engine::quote::lump_sum("优惠", "-40000")};
     std::string out = "before";
     const auto none = reports::append_html_sheet(
         out, quoted("5.2"), {SheetKind::Customer, buyer, seller, heading});

@@ -180,7 +180,7 @@ TEST(HtmlSheetProgram, AProfileOrEntriesThatStopTheSheetExitOne) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--profile", "no-such-profile.ini"}, "no profile file no-such-profile.ini"},
         {{"--profile", "/"}, "cannot read the profile /: Is a directory"},
-        {{"--extra", "优惠=-40000"}, "合计为 -8550.40 元，低于 0：请检查附加项目的金额。"},
+        {{"--extra", "优惠=-40000"}, "合计为 -8550.40 元，低于 0：请检查明细的金额。"},
     };
     for (const auto& [more, message] : cases) {
         const ProgramResult result = run(with(with(worked_example, {"--format", "html"}), more));

@@ -1,6 +1,7 @@
 #include "app/quote/cli/options.hpp"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace pixtallo::app::quote::cli {
@@ -77,10 +78,10 @@ TEST(Options, BuyerOptionsFillTheEntriesInOrder) {
     EXPECT_EQ(options.buyer.contact, "王经理");
     EXPECT_EQ(options.buyer.phone, "138 0000 0000");
     EXPECT_EQ(options.buyer.tax_rate, "13％");  // as typed; the engine reads the sign
-    using engine::quote::ExtraLine;
-    EXPECT_EQ(options.buyer.extras[0], (ExtraLine{"安装调试费", "3000"}));
-    EXPECT_EQ(options.buyer.extras[1], (ExtraLine{"a=b", "-500"}));  // the amount holds no '='
-    EXPECT_EQ(options.buyer.extras[2], ExtraLine{});
+    using engine::quote::lump_sum;
+    EXPECT_EQ(options.buyer.lines[0], (lump_sum("安装调试费", "3000")));
+    EXPECT_EQ(options.buyer.lines[1], (lump_sum("a=b", "-500")));  // the amount holds no '='
+    EXPECT_EQ(options.buyer.lines.size(), 2u);
     EXPECT_EQ(options.profile_file, "我的.ini");
 }
 
@@ -103,8 +104,6 @@ TEST(Options, UsageErrorsNameTheProblem) {
          "--extra '安装调试费 3000' is not NAME=AMOUNT, e.g. 安装调试费=3000"},
         {{"--format", "html", "--extra", "运输费=1,500"},
          "--extra '运输费=1,500': the amount is not a plain number of yuan, e.g. 3000 or -500"},
-        {{"--format", "html", "--extra", "a=1", "--extra", "b=2", "--extra", "c=3", "--extra=d=4"},
-         "at most 3 --extra lines: the sheet has room for three"},
         {{"--format", "json", "--extra", "\xFF=1"}, "the value of --extra is not valid UTF-8"},
         {{"--format", "html", "--tax-rate", "13%%"},
          "--tax-rate '13%%' is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "
@@ -125,6 +124,25 @@ TEST(Options, UsageErrorsNameTheProblem) {
         } catch (const UsageError& error) {
             EXPECT_EQ(error.what(), message);
         }
+    }
+}
+
+TEST(Options, TwelveExtraLinesFitAndAThirteenthIsRefused) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 12; ++i) {
+        texts.push_back("项目" + std::to_string(i) + "=" + std::to_string(i));
+    }
+    std::vector<std::string_view> args = {"--format", "html", "--preset", "P10-4090"};
+    for (std::size_t i = 0; i < 12; ++i) {
+        args.insert(args.end(), {"--extra", texts[i]});
+    }
+    EXPECT_EQ(parse(args).buyer.lines.size(), 12u);
+    args.push_back("--extra=" "项目13=13");
+    try {
+        parse(args);
+        ADD_FAILURE() << "a thirteenth --extra was taken";
+    } catch (const UsageError& error) {
+        EXPECT_STREQ(error.what(), "at most 12 --extra lines: the sheet has room for twelve");
     }
 }
 

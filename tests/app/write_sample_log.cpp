@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         buyer.customer = argv[i];
         buyer.phone = argv[i + 1];
         if (i == 1) {
-            buyer.extras[0] = {"优惠", "-20000"};
+            buyer.lines = {quote::lump_sum("优惠", "-20000")};
             buyer.tax_rate = "13";
         }
         const quote::Totals totals =

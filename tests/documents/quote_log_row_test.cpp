@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
+#include "engine/product.hpp"
+#include "engine/quote/job.hpp"
 #include "tests/engine/worked_example.hpp"
 
 namespace pixtallo::documents {
@@ -35,7 +38,7 @@ TEST(QuoteLogRow, TheWorkedExampleWithExtrasAndTax) {
     buyer.contact = "李经理";
     buyer.phone = "138 0000 0000";
     buyer.tax_rate = "13";
-    buyer.extras = {{{"安装调试费", "3000"}, {"运输费", "800"}, {"优惠", "-500"}}};
+    buyer.lines = {lump_sum("安装调试费", "3000"), lump_sum("运输费", "800"), lump_sum("优惠", "-500")};
     EXPECT_EQ(row_of(SheetKind::Customer, buyer, "报价单-20261212-154938-甲公司.html"),
               "20261212-154938,2026-12-12 15:49:38,报价单,甲公司,大厅屏,李经理,\"=\"\"138 0000 "
               "0000\"\"\","
@@ -53,11 +56,32 @@ TEST(QuoteLogRow, NamesTheProductQuoted) {
 // 毛利 that must stay a number, so no apostrophe goes before our own figures.
 TEST(QuoteLogRow, NoTaxLeavesTheRateEmptyAndANegativeMarginStaysANumber) {
     BuyerEntries buyer;
-    buyer.extras[0] = {"优惠", "-20000"};
+    buyer.lines = {lump_sum("优惠", "-20000")};
     EXPECT_EQ(row_of(SheetKind::Costing, buyer, "成本明细-20261212-154938.html"),
               "20261212-154938,2026-12-12 15:49:38,成本明细,,,,,P10 4090边框,5.2,2.1,5.2,2.16,"
               "11.232,2800,31449.60,-20000.00,11449.60,,11449.60,24142.00,-12692.40,-110.9%,"
               "成本明细-20261212-154938.html\r\n");
+}
+
+// A job of two screens: 型号 names both, 面积 sums 11.232 and 1.96 exactly, 成本 sums theirs,
+// and the sizes and 单价, no one screen's, stay empty.
+TEST(QuoteLogRow, AJobOfSeveralScreensSumsItsAreaAndCost) {
+    const engine::Product p25 = {"P2.5 室内全彩", engine::ProductKind::Module, "320", "160",
+                                 "128", "64", "40", "8", "30", ""};
+    const std::vector<Screen> screens = {
+        std::get<Screen>(quote_screen("主屏", preset_model(*engine::find_preset("P10-4090")),
+                                      {"5.2", "2.1", "1500", "95", "75", "30", "500", "2800"})),
+        std::get<Screen>(quote_screen("侧屏", *product_model(p25),
+                                      {"2", "1", "800", "160", "75", "30", "0", "5200"}))};
+    const BuyerEntries buyer;
+    const Totals totals = std::get<Totals>(make_totals(screens, buyer));
+    const std::string row = quote_log_row({"20261213-101500", made_at, SheetKind::Customer,
+                                           screens[0].quote, totals, buyer, "a.html", screens});
+    const std::string cost = fen_to_text(screens_cost(screens));
+    EXPECT_NE(row.find(",P10 4090边框；P2.5 室内全彩,,,,,13.192,,41641.60,0.00,41641.60,,41641.60," +
+                       cost + ","),
+              std::string::npos)
+        << row;
 }
 
 // Every text a person typed, and the file name made from it, is shown as typed and never run.

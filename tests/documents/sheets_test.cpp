@@ -283,8 +283,8 @@ BuyerEntries hostile_buyer() {
     buyer.project = "</span><script>";
     buyer.contact = "&amp;";
     buyer.phone = "'><img src=x>";
-    buyer.extras = {ExtraLine{"<td>安装</td>", "3000"}, ExtraLine{"运输 & 保险", "800"},
-                    ExtraLine{"优惠<!--", "-500"}};
+    buyer.lines = {lump_sum("<td>安装</td>", "3000"), lump_sum("运输 & 保险", "800"),
+                    lump_sum("优惠<!--", "-500")};
     return buyer;
 }
 
@@ -313,8 +313,8 @@ TEST(Sheets, FieldTextsShowAsTypedAndNeverBecomeMarkup) {
             quote.module_type,      quote.frame_profile,  quote.screen_width,
             quote.screen_height,    quote.screen_area,    quote.price_per_square_metre,
             hostile_heading.number, hostile_heading.date, buyer.customer,
-            buyer.project,          buyer.extras[0].name, buyer.extras[1].name,
-            buyer.extras[2].name};
+            buyer.project,          buyer.lines[0].name, buyer.lines[1].name,
+            buyer.lines[2].name};
         if (kind == SheetKind::Customer) {
             shown.insert(shown.end(), {quote.max_power_watts, quote.max_power_kilowatts,
                                        buyer.contact, buyer.phone});
@@ -539,7 +539,7 @@ TEST(Sheets, EveryClassTheSheetsUseIsStyledAndEveryStyledClassIsUsed) {
     BuyerEntries buyer;
     buyer.customer = "甲公司";
     buyer.tax_rate = "13";
-    buyer.extras[0] = {"安装调试费", "3000"};
+    buyer.lines = {engine::quote::lump_sum("安装调试费", "3000")};
     SellerProfile seller = full_seller();
     seller.company = "星辉光电";
     seller.phone = "0755-12345678";

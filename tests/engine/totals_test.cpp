@@ -1,4 +1,4 @@
-// The 报价单's totals in fen: extras, tax half up at the fen, the capitals of the figure payable,
+// The 报价单's totals in fen: item lines, tax half up at the fen, the capitals of the figure payable,
 // the margin on 合计 before tax, and the entries that stop a sheet.
 
 #include "engine/quote/totals.hpp"
@@ -20,24 +20,24 @@ Quote screen(Fen total = 3'144'960, Fen cost = 2'414'200) {
     return quote;
 }
 
-BuyerEntries entries(std::string tax_rate, std::array<ExtraLine, extra_line_count> extras = {}) {
+BuyerEntries entries(std::string tax_rate, std::vector<ItemLine> extras = {}) {
     BuyerEntries e;
     e.customer = "甲公司";
     e.tax_rate = std::move(tax_rate);
-    e.extras = std::move(extras);
+    e.lines = std::move(extras);
     return e;
 }
 
-const std::array<ExtraLine, extra_line_count> three_extras = {
-    ExtraLine{"安装调试费", "3000"}, ExtraLine{"运输费", "800"}, ExtraLine{"优惠", "-500"}};
+const std::vector<ItemLine> three_extras = {
+    lump_sum("安装调试费", "3000"), lump_sum("运输费", "800"), lump_sum("优惠", "-500")};
 
 TEST(Totals, WorkedExampleWithExtrasAndThirteenPerCent) {
     const auto made = make_totals(screen(), entries("13", three_extras));
     const Totals& t = std::get<Totals>(made);
     EXPECT_EQ(t.screen, 3'144'960);
-    ASSERT_EQ(t.extras.size(), 3u);
-    EXPECT_EQ(t.extras[2].name, "优惠");
-    EXPECT_EQ(t.extras[2].amount, -50'000);
+    ASSERT_EQ(t.lines.size(), 3u);
+    EXPECT_EQ(t.lines[2].name, "优惠");
+    EXPECT_EQ(t.lines[2].amount, -50'000);
     EXPECT_EQ(t.subtotal, 3'474'960);  // 34749.60
     ASSERT_TRUE(t.tax_rate);
     EXPECT_EQ(t.tax_rate->text, "13");
@@ -50,7 +50,7 @@ TEST(Totals, WorkedExampleWithExtrasAndThirteenPerCent) {
 
 TEST(Totals, WithoutExtrasOrTaxThePayableIsTheScreen) {
     const Totals t = std::get<Totals>(make_totals(screen(), entries(" ")));
-    EXPECT_TRUE(t.extras.empty());
+    EXPECT_TRUE(t.lines.empty());
     EXPECT_FALSE(t.tax_rate);
     EXPECT_EQ(t.tax, 0);
     EXPECT_EQ(t.subtotal, 3'144'960);
@@ -149,7 +149,7 @@ struct ProblemCase {
     const char* name;
     Fen total;
     const char* rate;
-    std::array<ExtraLine, extra_line_count> extras;
+    std::vector<ItemLine> extras;
     const char* field;
 };
 
@@ -167,57 +167,70 @@ TEST_P(StoppingEntries, NameTheFieldAtFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoppingEntries,
     testing::Values(
-        ProblemCase{"grouped_amount", 100, "", {ExtraLine{"安装", "1,500"}, {}, {}},
-                    "附加项目1金额"},
-        ProblemCase{"amount_in_words", 100, "", {ExtraLine{}, ExtraLine{}, ExtraLine{"运输", "3千"}}, "附加项目3金额"},
-        ProblemCase{"name_without_amount", 100, "", {ExtraLine{}, ExtraLine{"运输", ""}, ExtraLine{}},
-                    "附加项目2金额"},
-        ProblemCase{"exponent_amount", 100, "", {ExtraLine{"安装", "1e3"}, {}, {}},
-                    "附加项目1金额"},
-        ProblemCase{"amount_without_name", 100, "", {ExtraLine{}, ExtraLine{}, ExtraLine{" ", "800"}},
-                    "附加项目3名称"},
+        ProblemCase{"grouped_amount", 100, "", {lump_sum("安装", "1,500"), {}, {}},
+                    "明细1单价"},
+        ProblemCase{"amount_in_words", 100, "", {ItemLine{}, ItemLine{}, lump_sum("运输", "3千")}, "明细3单价"},
+        ProblemCase{"name_without_amount", 100, "", {ItemLine{}, lump_sum("运输", ""), ItemLine{}},
+                    "明细2单价"},
+        ProblemCase{"exponent_amount", 100, "", {lump_sum("安装", "1e3"), {}, {}},
+                    "明细1单价"},
+        ProblemCase{"amount_without_name", 100, "", {ItemLine{}, ItemLine{}, lump_sum(" ", "800")},
+                    "明细3名称"},
         ProblemCase{"two_percent_signs", 100, "13%%", {}, "税率"},
         ProblemCase{"percent_sign_alone", 100, "%", {}, "税率"},
         ProblemCase{"negative_rate", 100, "-13", {}, "税率"},
         ProblemCase{"rate_above_100", 100, "113", {}, "税率"},
         ProblemCase{"five_decimals", 100, "1.00001", {}, "税率"},
-        ProblemCase{"discount_beyond_the_screen", 10'000, "", {ExtraLine{"优惠", "-100.01"}, {}, {}},
+        ProblemCase{"discount_beyond_the_screen", 10'000, "", {lump_sum("优惠", "-100.01"), {}, {}},
                     "合计"},
         ProblemCase{"discount_beyond_the_screen_with_tax", 10'000, "13",
-                    {ExtraLine{"优惠", "-200"}, {}, {}}, "含税合计"},
-        ProblemCase{"too_large_to_write", 99'999'999'999'999, "", {ExtraLine{"安装", "1"}, {}, {}},
+                    {lump_sum("优惠", "-200"), {}, {}}, "含税合计"},
+        ProblemCase{"too_large_to_write", 99'999'999'999'999, "", {lump_sum("安装", "1"), {}, {}},
                     "合计"}),
     test::names_from(&ProblemCase::name));
 
 TEST(Totals, EveryProblemIsNamedAtOnceInTheFieldsOrder) {
-    const std::array<ExtraLine, extra_line_count> extras = {
-        ExtraLine{"", "800"}, ExtraLine{"运输费", ""}, ExtraLine{"优惠", "-5千"}};
+    const std::vector<ItemLine> extras = {
+        lump_sum("", "800"), lump_sum("运输费", ""), lump_sum("优惠", "-5千")};
     std::vector<std::string> messages;
     for (const TotalsProblem& problem : totals_problems(10'000, 0, entries("十三", extras))) {
         messages.push_back(problem.message);
     }
     EXPECT_EQ(messages, (std::vector<std::string>{
-                            "附加项目1名称为空：请填写名称，或清空金额。",
-                            "附加项目2金额为空：请填写如 3000 或 -500。",
-                            "附加项目3金额“-5千”不是数字，请填写如 3000 或 -500。",
+                            "明细1名称为空：请填写名称，或清空这一行。",
+                            "明细2单价为空：请填写如 3000 或 -500。",
+                            "明细3单价“-5千”不是数字，请填写如 3000 或 -500。",
                             "税率“十三”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。"}));
     // make_totals stops at the first of them.
     EXPECT_EQ(std::get<TotalsProblem>(make_totals(screen(10'000), entries("十三", extras))).field,
-              "附加项目1名称");
+              "明细1名称");
 }
 
 TEST(Totals, ThePayableIsJudgedOnlyWhenEveryEntryReads) {
     // -200 would take 合计 below 0, but the unread line may be what puts it right.
-    const std::array<ExtraLine, extra_line_count> extras = {
-        ExtraLine{"优惠", "-200"}, ExtraLine{"安装", "2百"}, ExtraLine{}};
+    const std::vector<ItemLine> extras = {
+        lump_sum("优惠", "-200"), lump_sum("安装", "2百"), ItemLine{}};
     const auto problems = totals_problems(10'000, 0, entries("", extras));
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].field, "附加项目2金额");
+    EXPECT_EQ(problems[0].field, "明细2单价");
     EXPECT_TRUE(totals_problems(10'000, 0, entries("13", three_extras)).empty());
 }
 
+TEST(Totals, LinesAddTheirExactAmountsToTheScreens) {
+    // 26 × 85 + 11.232 × 33.335 (374.418720 down to 374.42) - 500, on 31449.60.
+    const std::vector<ItemLine> lines = {{"接收卡", "", "26", "张", "85"},
+                                         {"安装", "", "11.232", "平方米", "33.335"},
+                                         {},
+                                         lump_sum("优惠", "-500")};
+    const Totals t = std::get<Totals>(make_totals(screen(), entries("", lines)));
+    ASSERT_EQ(t.lines.size(), 3u);
+    EXPECT_EQ(t.lines[1].amount, 37'442);
+    EXPECT_EQ(t.lines[2].quantity, "1");
+    EXPECT_EQ(t.subtotal, 3'144'960 + 221'000 + 37'442 - 50'000);
+}
+
 TEST(Totals, ANegativeExtraDownToExactlyZeroIsAllowed) {
-    const auto made = make_totals(screen(10'000), entries("13", {ExtraLine{"优惠", "-100"}, {}, {}}));
+    const auto made = make_totals(screen(10'000), entries("13", {lump_sum("优惠", "-100"), {}, {}}));
     const Totals& t = std::get<Totals>(made);
     EXPECT_EQ(t.payable, 0);
     EXPECT_EQ(t.payable_in_capitals, "零元整");

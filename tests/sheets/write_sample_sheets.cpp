@@ -70,8 +70,8 @@ BuyerEntries buyer_with_extras() {
     buyer.contact = "李经理";
     buyer.phone = "139 0000 1111";
     buyer.tax_rate = "13";
-    buyer.extras = {ExtraLine{"安装调试费", "3000"}, ExtraLine{"运输费", "800"},
-                    ExtraLine{"优惠", "-500"}};
+    buyer.lines = {lump_sum("安装调试费", "3000"), lump_sum("运输费", "800"),
+                    lump_sum("优惠", "-500")};
     return buyer;
 }
 

@@ -23,7 +23,7 @@ namespace {
 using engine::Field;
 using Texts = std::vector<std::string>;
 
-// 客户, 项目, 联系人, 电话, 税率(%), then name and amount of the three extra lines.
+// 客户, 项目, 联系人, 电话, 税率(%), then 名称 and 单价 of three lines of 数量 1.
 const Texts worked_buyer = {"甲公司", "会议室屏", "李经理", "139 0000 1111", "13",
                             "安装调试费", "3000", "运输费", "800", "优惠", "-500"};
 
@@ -84,14 +84,14 @@ TEST_F(SheetForms, TheBuyersFormComesFirstAndItsTotalsReachTheSheet) {
     ASSERT_EQ(fake->forms().size(), 1u);
     EXPECT_EQ(fake->forms()[0].title, "报价单：客户与附加项目");
     EXPECT_EQ(fake->forms()[0].fields,
-              (Texts{"客户=", "项目=", "联系人=", "电话=", "税率(%)=", "附加项目1名称=",
-                     "附加项目1金额=", "附加项目2名称=", "附加项目2金额=", "附加项目3名称=",
-                     "附加项目3金额="}));
+              (Texts{"客户=", "项目=", "联系人=", "电话=", "税率(%)=", "明细1名称=",
+                     "明细1单价=", "明细2名称=", "明细2单价=", "明细3名称=",
+                     "明细3单价="}));
     // 含税合计 39267.05: 31449.60 + 3000 + 800 - 500, and 13 % of it rounded up at the fen.
     EXPECT_EQ(sheet_calls(), Texts{"报价单 5.2 3926705"});
     ASSERT_EQ(handlers->orders.size(), 1u);
     EXPECT_EQ(handlers->orders[0].first.customer, "甲公司");
-    EXPECT_EQ(handlers->orders[0].first.extras[2].amount, "-500");
+    EXPECT_EQ(handlers->orders[0].first.lines[2].unit_price, "-500");
 }
 
 TEST_F(SheetForms, EscapeWritesNothingAndTheNextFormOffersTheLastEntries) {
@@ -103,7 +103,7 @@ TEST_F(SheetForms, EscapeWritesNothingAndTheNextFormOffersTheLastEntries) {
     choose("生成客户报价单…", std::nullopt);
     ASSERT_EQ(fake->forms().size(), 3u);
     EXPECT_EQ(fake->forms()[2].fields[0], "客户=甲公司");
-    EXPECT_EQ(fake->forms()[2].fields[10], "附加项目3金额=-500");
+    EXPECT_EQ(fake->forms()[2].fields[10], "明细3单价=-500");
     EXPECT_EQ(sheet_calls().size(), 1u);
 }
 
@@ -150,7 +150,24 @@ TEST_F(SheetForms, TheNextStartOffersTheLastSheetsEntries) {
         offered.push_back(field.substr(field.find('=') + 1));
     }
     EXPECT_EQ(offered, worked_buyer);
-    EXPECT_EQ(settings_file.settings.at("buyer/extra3_amount"), "-500");
+    EXPECT_EQ(settings_file.settings.at("buyer/extra3_price"), "-500");
+}
+
+// A form kept before lines had quantities offers its name and amount as a line of 数量 1; the
+// next sheet keeps it in the new keys and drops the old.
+TEST_F(SheetForms, AnOlderKeptFormsAmountsComeBackAsLinesOfOne) {
+    settings_file.settings["buyer/extra2_name"] = "运输费";
+    settings_file.settings["buyer/extra2_amount"] = "800";
+    open();
+    quote_worked_example();
+    choose("生成客户报价单…");  // Escape
+    ASSERT_EQ(fake->forms().size(), 1u);
+    EXPECT_EQ(fake->forms()[0].fields[7], "明细2名称=运输费");
+    EXPECT_EQ(fake->forms()[0].fields[8], "明细2单价=800");
+    choose("生成客户报价单…", worked_buyer);
+    EXPECT_EQ(settings_file.settings.count("buyer/extra2_amount"), 0u);
+    EXPECT_EQ(settings_file.settings.at("buyer/extra2_price"), "800");
+    EXPECT_EQ(settings_file.settings.at("buyer/extra2_quantity"), "");
 }
 
 // Each refused OK lists every problem in the form's order, keeps the entries and focuses the
@@ -159,9 +176,9 @@ TEST_F(SheetForms, FaultyEntriesAreListedTogetherAndTheFormStaysOpen) {
     quote_worked_example();
     Texts wrong = worked_buyer;
     wrong[4] = "十三";    // 税率(%)
-    wrong[5] = "";        // 附加项目1名称, its amount 3000 kept
-    wrong[8] = "";        // 附加项目2金额 of 运输费
-    wrong[10] = "-5千";  // 附加项目3金额
+    wrong[5] = "";        // 明细1名称, its amount 3000 kept
+    wrong[8] = "";        // 明细2单价 of 运输费
+    wrong[10] = "-5千";  // 明细3单价
     std::vector<Texts> seen;  // what the form held at each attempt
     fake->fill_form = [&](Texts texts, const Texts&) {
         seen.push_back(texts);
@@ -174,9 +191,9 @@ TEST_F(SheetForms, FaultyEntriesAreListedTogetherAndTheFormStaysOpen) {
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(refusals[0].problems,
               (Texts{"税率“十三”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。",
-                     "附加项目1名称为空：请填写名称，或清空金额。",
-                     "附加项目2金额为空：请填写如 3000 或 -500。",
-                     "附加项目3金额“-5千”不是数字，请填写如 3000 或 -500。"}));
+                     "明细1名称为空：请填写名称，或清空这一行。",
+                     "明细2单价为空：请填写如 3000 或 -500。",
+                     "明细3单价“-5千”不是数字，请填写如 3000 或 -500。"}));
     EXPECT_EQ(refusals[0].focused, "税率(%)");  // down the form, as the list reads
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1], wrong);  // the entries as typed, to be mended
@@ -192,7 +209,7 @@ TEST_F(SheetForms, APayableBelowZeroIsRefusedWithoutNamingAField) {
     EXPECT_TRUE(sheet_calls().empty());
     ASSERT_EQ(fake->forms()[0].refusals.size(), 1u);
     EXPECT_EQ(fake->forms()[0].refusals[0].problems,
-              Texts{"含税合计为 -16667.95 元，低于 0：请检查附加项目的金额。"});
+              Texts{"含税合计为 -16667.95 元，低于 0：请检查明细的金额。"});
     EXPECT_EQ(fake->forms()[0].refusals[0].focused, "");
 }
 

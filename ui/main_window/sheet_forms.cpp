@@ -11,10 +11,11 @@ namespace pixtallo::ui {
 namespace {
 
 using engine::quote::BuyerEntries;
-using engine::quote::ExtraLine;
+using engine::quote::ItemLine;
 using engine::quote::SellerProfile;
 
-// The buyer's fields in the form's order, then the extra lines'.
+// The buyer's fields in the form's order, then the lines': each a name and an amount, a line
+// of 数量 1.
 constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5> buyer_fields = {{
     {"客户", &BuyerEntries::customer},
     {"项目", &BuyerEntries::project},
@@ -22,8 +23,9 @@ constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5
     {"电话", &BuyerEntries::phone},
     {"税率(%)", &BuyerEntries::tax_rate},
 }};
-constexpr std::array<std::string_view, engine::quote::extra_line_count * 2> extra_labels = {
-    "附加项目1名称", "附加项目1金额", "附加项目2名称", "附加项目2金额", "附加项目3名称", "附加项目3金额"};
+constexpr std::size_t form_lines = 3;
+constexpr std::array<std::string_view, form_lines * 2> extra_labels = {
+    "明细1名称", "明细1单价", "明细2名称", "明细2单价", "明细3名称", "明细3单价"};
 
 // The terms are often several lines: a payment schedule, a list of remarks.
 constexpr std::array<std::string SellerProfile::*, 5> multi_line_terms = {
@@ -71,9 +73,10 @@ std::vector<FormField> buyer_form(const BuyerEntries& entries) {
     for (const auto& [label, member] : buyer_fields) {
         fields.push_back({label, entries.*member});
     }
-    for (std::size_t i = 0; i < entries.extras.size(); ++i) {
-        fields.push_back({extra_labels[2 * i], entries.extras[i].name});
-        fields.push_back({extra_labels[2 * i + 1], entries.extras[i].amount});
+    for (std::size_t i = 0; i < form_lines; ++i) {
+        const ItemLine line = i < entries.lines.size() ? entries.lines[i] : ItemLine{};
+        fields.push_back({extra_labels[2 * i], line.name});
+        fields.push_back({extra_labels[2 * i + 1], line.unit_price});
     }
     return fields;
 }
@@ -84,9 +87,9 @@ BuyerEntries buyer_from_form(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < buyer_fields.size(); ++i) {
         entries.*buyer_fields[i].second = text(i);
     }
-    for (std::size_t i = 0; i < entries.extras.size(); ++i) {
+    for (std::size_t i = 0; i < form_lines; ++i) {
         const std::size_t name = buyer_fields.size() + 2 * i;
-        entries.extras[i] = ExtraLine{text(name), text(name + 1)};
+        entries.lines.push_back(engine::quote::lump_sum(text(name), text(name + 1)));
     }
     return entries;
 }

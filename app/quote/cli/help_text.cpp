@@ -70,10 +70,11 @@ Buyer options, for --format html and json, as the window's form before each
   --tax-rate RATE   税率 in per cent, 0 to 100, up to four decimals (13, 1.5);
                     adds 增值税 and 含税合计. Without it, no tax lines.
   --extra NAME=AMOUNT
-                    an extra line in yuan, e.g. 安装调试费=3000, 运输费=800,
-                    优惠=-500; up to three, in order. AMOUNT is a plain number.
+                    an item line of 数量 1 in yuan, e.g. 安装调试费=3000,
+                    运输费=800, 优惠=-500; up to twelve, in order. AMOUNT is a
+                    plain number.
 
-合计 = the screen's 总价 + the extra lines; 税额 = 合计 x RATE / 100, rounded
+合计 = the screen's 总价 + the lines' 金额; 税额 = 合计 x RATE / 100, rounded
 half up at the fen; the amount payable (含税合计, or 合计 without tax) is
 written in capitals. 毛利 and 毛利率 are on 合计 before tax; the extra lines'
 own costs are not counted. An amount payable below 0 gives no sheet (html

@@ -72,14 +72,14 @@ std::string_view utf8_value(std::string_view option, std::string_view text) {
 }
 
 // NAME=AMOUNT, split at the last '=' (an amount never holds one); the amount a plain number.
-engine::quote::ExtraLine parse_extra(std::string_view text) {
+engine::quote::ItemLine parse_extra(std::string_view text) {
     const std::size_t equals = text.rfind('=');
     if (equals == text.npos) {
         throw UsageError("--extra " + quoted_text(text) + " is not NAME=AMOUNT, e.g. 安装调试费=3000");
     }
-    engine::quote::ExtraLine line{std::string(text.substr(0, equals)),
-                                  std::string(text.substr(equals + 1))};
-    if (!engine::quote::plain_amount_to_fen(line.amount)) {
+    engine::quote::ItemLine line = engine::quote::lump_sum(std::string(text.substr(0, equals)),
+                                                           std::string(text.substr(equals + 1)));
+    if (!engine::quote::plain_amount_to_fen(line.unit_price)) {
         throw UsageError("--extra " + quoted_text(text) +
                          ": the amount is not a plain number of yuan, e.g. 3000 or -500");
     }
@@ -103,7 +103,6 @@ Options parse_options(std::span<const std::string_view> args) {
     bool batch_seen = false;
     std::array<bool, input_names.size()> input_seen{};
     std::array<bool, std::size(buyer_options)> buyer_seen{};
-    std::size_t extras = 0;
     std::optional<std::string_view> operand;
     bool options_ended = false;
 
@@ -177,11 +176,11 @@ Options parse_options(std::span<const std::string_view> args) {
             once(buyer_seen[static_cast<std::size_t>(buyer - std::begin(buyer_options))], name);
             options.buyer.*buyer->member = utf8_value(name, value());
         } else if (name == "extra") {
-            if (extras == options.buyer.extras.size()) {
-                throw UsageError("at most " + std::to_string(options.buyer.extras.size()) +
-                                 " --extra lines: the sheet has room for three");
+            if (options.buyer.lines.size() == engine::quote::max_item_lines) {
+                throw UsageError("at most " + std::to_string(engine::quote::max_item_lines) +
+                                 " --extra lines: the sheet has room for twelve");
             }
-            options.buyer.extras[extras++] = parse_extra(utf8_value(name, value()));
+            options.buyer.lines.push_back(parse_extra(utf8_value(name, value())));
         } else if (name == "products") {
             if (options.products_file) {
                 throw UsageError("option --products given twice");
@@ -201,7 +200,7 @@ Options parse_options(std::span<const std::string_view> args) {
     }
 
     const bool buyer_given =
-        extras > 0 || std::ranges::find(buyer_seen, true) != buyer_seen.end();
+        !options.buyer.lines.empty() || std::ranges::find(buyer_seen, true) != buyer_seen.end();
     if (!engine::quote::is_blank(options.buyer.tax_rate) && !engine::quote::read_tax_rate(options.buyer.tax_rate)) {
         throw UsageError("--tax-rate " + quoted_text(options.buyer.tax_rate) +
                          " is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "

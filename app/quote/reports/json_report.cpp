@@ -94,11 +94,11 @@ void append_totals(ObjectWriter& object, const engine::quote::BuyerEntries& buye
     object.text("电话", buyer.phone);
     std::string& list = object.key("附加");
     list += '[';
-    for (std::size_t i = 0; i < totals.extras.size(); ++i) {
+    for (std::size_t i = 0; i < totals.lines.size(); ++i) {
         list += i == 0 ? "" : ", ";
         ObjectWriter extra(list, 0, false);
-        extra.text("名称", totals.extras[i].name);
-        append_integer_text(extra, "金额分", totals.extras[i].amount);
+        extra.text("名称", totals.lines[i].name);
+        append_integer_text(extra, "金额分", totals.lines[i].amount);
         extra.close();
     }
     list += ']';
