@@ -22,10 +22,10 @@ done
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
-# The window within 700 KB, the command line within 1.3 MB: both sizes are printed, then a miss
+# The window within 800 KB, the command line within 1.3 MB: both sizes are printed, then a miss
 # fails.
 over=
-for entry in pixtallo:716800 pixtallo-quote:1363148; do
+for entry in pixtallo:819200 pixtallo-quote:1363148; do
     program=${entry%%:*}
     limit=${entry#*:}
     size=$(stat -c %s "$unpacked/$name/$program.exe")

@@ -750,8 +750,8 @@ class QtWindowTest : public QObject {
         QVERIFY(open_after_ok);
         QVERIFY(shown.contains(QStringLiteral(
             "税率“十三”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。\n"
-            "附加项目1名称为空：请填写名称，或清空金额。")));
-        QVERIFY(shown.contains(QStringLiteral("附加项目1名称")));
+            "明细1名称为空：请填写名称，或清空这一行。")));
+        QVERIFY(shown.contains(QStringLiteral("明细1名称")));
         QVERIFY(labels_whole);
         QCOMPARE(focused, 4);  // 税率(%)
         toolkit_->window()->activateWindow();

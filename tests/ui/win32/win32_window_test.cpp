@@ -1119,7 +1119,7 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
 }
 
 // OK on faulty entries keeps the form open with every problem listed and the focus on the first
-// field named; the labels are as wide as their text ("附加项目1名称" whole).
+// field named; the labels are as wide as their text ("明细1名称" whole).
 TEST_F(Win32QuoteWindow, ARefusedFormListsEveryProblemAndStaysOpen) {
     set_worked_example();
     SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
@@ -1131,7 +1131,7 @@ TEST_F(Win32QuoteWindow, ARefusedFormListsEveryProblemAndStaysOpen) {
     ASSERT_EQ(user.form_problems.size(), 1u);
     EXPECT_EQ(user.form_problems[0],
               "税率“十三”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。\r\n"
-              "附加项目1名称为空：请填写名称，或清空金额。");
+              "明细1名称为空：请填写名称，或清空这一行。");
     EXPECT_EQ(user.focused_fields[0], std::optional<std::size_t>(4));
     EXPECT_TRUE(user.cut_labels.empty()) << user.cut_labels[0];
     EXPECT_TRUE(documents.opened.empty());
