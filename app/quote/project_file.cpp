@@ -2,7 +2,6 @@
 
 #include "app/quote/io/byte_source.hpp"
 #include "documents/quote_block.hpp"
-#include "engine/quote/blank.hpp"
 
 namespace pixtallo::app::quote {
 namespace {
@@ -11,17 +10,6 @@ namespace {
 constexpr std::size_t max_file_bytes = 8 * documents::max_project_bytes;
 
 }  // namespace
-
-std::variant<documents::Project, documents::ProjectProblem> project_in(std::string_view bytes) {
-    if (const std::optional<std::string_view> json = documents::quote_block_json(bytes)) {
-        return documents::read_project_json(*json);
-    }
-    if (engine::quote::without_blanks_around(bytes).starts_with('<')) {
-        return documents::ProjectProblem{
-            "此网页中没有 Pixtallo 的报价数据（pixtallo-quote），不是 Pixtallo 保存的报价单"};
-    }
-    return documents::read_project_json(bytes);
-}
 
 std::optional<QuoteFile> read_quote_file(const std::string& file, Diagnostics& diagnostics) {
     std::optional<std::string> bytes;
@@ -35,7 +23,7 @@ std::optional<QuoteFile> read_quote_file(const std::string& file, Diagnostics& d
         diagnostics.report(file, "No such file or directory");
         return std::nullopt;
     }
-    std::variant<documents::Project, documents::ProjectProblem> read = project_in(*bytes);
+    std::variant<documents::Project, documents::ProjectProblem> read = documents::project_in_file(*bytes);
     if (const auto* problem = std::get_if<documents::ProjectProblem>(&read)) {
         diagnostics.report(file, problem->message);
         return std::nullopt;

@@ -3,8 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
-#include <variant>
 
 #include "app/quote/diagnostics.hpp"
 #include "documents/project.hpp"
@@ -12,10 +10,6 @@
 #include "documents/project_json.hpp"
 
 namespace pixtallo::app::quote {
-
-// The project in `bytes`: the quote block's when they hold one, else the whole as JSON. A text
-// that starts with '<' and has no block is a problem of its own.
-std::variant<documents::Project, documents::ProjectProblem> project_in(std::string_view bytes);
 
 struct QuoteFile {
     documents::Project project;
