@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "documents/project_job.hpp"
+#include "documents/quote_block.hpp"
 #include "documents/quote_log_row.hpp"
 #include "launch/fake/fake_process_services.hpp"
 #include "tests/engine/worked_example.hpp"
@@ -119,6 +121,31 @@ TEST_F(KeptSheets, ASheetNotKeptIsNotLogged) {
     EXPECT_EQ(kept.warning, "");
     EXPECT_EQ(kept.number, "");
     EXPECT_FALSE(services.files.contains(log_path));
+}
+
+// A kept sheet read back as pixtallo-quote --quote-file reads it: the same buyer, lines and
+// figures, for both sheets.
+TEST_F(KeptSheets, AKeptSheetQuotesAgainToTheSameFigures) {
+    buyer.tax_rate = "13";
+    buyer.lines = {{"接收卡", "A8s", "26", "张", "85"}, {"优惠", "", "1", "项", "-500"}};
+    totals = std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
+    for (const documents::SheetKind kind :
+         {documents::SheetKind::Customer, documents::SheetKind::Costing}) {
+        keep(kind);
+        const std::string sheet = folder + "/" + std::string(documents::sheet_file_prefix(kind)) +
+                                  "-20261212-154938-甲公司.html";
+        const auto project = documents::project_in_file(services.files.at(sheet));
+        ASSERT_TRUE(std::holds_alternative<documents::Project>(project));
+        EXPECT_EQ(std::get<documents::Project>(project).buyer, buyer);
+        const auto job = documents::quote_project(std::get<documents::Project>(project));
+        ASSERT_TRUE(std::holds_alternative<documents::ProjectJob>(job));
+        const quote::Totals& again = std::get<documents::ProjectJob>(job).totals;
+        EXPECT_EQ(again.subtotal, totals.subtotal);
+        EXPECT_EQ(again.tax, totals.tax);
+        EXPECT_EQ(again.payable, 3747035);
+        EXPECT_EQ(again.margin, totals.margin);
+        EXPECT_EQ(again.payable_in_capitals, "叁万柒仟肆佰柒拾元叁角伍分");
+    }
 }
 
 TEST_F(KeptSheets, TheMenusItemOpensTheLog) {
