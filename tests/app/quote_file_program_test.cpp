@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ModelNamingNothing", head + R"(, {"名称": "侧屏", "型号": "P2.5"}]})", "屏2（侧屏）：型号“P2.5”既不是预设，也不在“产品”中"},
         BadFile{"OtherFormat", R"({"格式": "pixtallo", "版本": 1})", "“格式”应为 \"pixtallo-quote\"：这不是 Pixtallo 的项目文件"},
         BadFile{"LaterVersion", R"({"格式": "pixtallo-quote", "版本": 2})", "“版本”2 高于 1：此文件由更新的 Pixtallo 写成"},
-        BadFile{"InvalidJson", head, "项目文件不是有效的 JSON（第 87 字节附近）"},
+        BadFile{"InvalidJson", head, "项目文件不是有效的 JSON（第 " + std::to_string(head.size() + 1) + " 字节附近）"},
         BadFile{"InvalidUtf8", "{\"格式\": \"pixtallo-quote\", \"客户\": \"\xFF\"}", "项目文件不是有效的 UTF-8 文本"}),
     test::names_from(&BadFile::name));
 // clang-format on
