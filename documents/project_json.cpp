@@ -1,18 +1,20 @@
 #include "documents/project_json.hpp"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/fields.hpp"
 #include "engine/quote/item_line.hpp"
+#include "text/json_string.hpp"
 #include "text/utf8.hpp"
 
 namespace pixtallo::documents {
 namespace {
 
-// Keys in the order they are written, which a reader of the file sees.
+// Keys in the file's order, so that the first unknown one is the one named.
 using Json = nlohmann::ordered_json;
 namespace eq = engine::quote;
 
@@ -63,30 +65,72 @@ constexpr std::array<TextKey<eq::ItemLine>, 5> line_keys = {{
 
 // ---- Writing ----
 
+// Written by hand, not through Json: the window writes projects into every sheet but never reads
+// one, and the parser and serialiser together would not fit its size budget.
+
+// An object's members on one line, ", " between them; the caller writes the braces.
+class Members {
+  public:
+    explicit Members(std::string& out) : out_(out) {}
+    void text(std::string_view key, std::string_view value) {
+        out_ += first_ ? "\"" : ", \"";
+        first_ = false;
+        out_ += key;
+        out_ += "\": ";
+        text::append_json_string(out_, value);
+    }
+
+  private:
+    std::string& out_;
+    bool first_ = true;
+};
+
 template <class Record, std::size_t N>
-void put_texts(Json& object, const Record& record, const std::array<TextKey<Record>, N>& keys) {
+void put_texts(Members& object, const Record& record, const std::array<TextKey<Record>, N>& keys) {
     for (const TextKey<Record>& key : keys) {
-        object[std::string(key.key)] = record.*key.member;
+        object.text(key.key, record.*key.member);
     }
 }
 
-Json product_object(const engine::Product& product) {
-    Json object = Json::object();
-    object["名称"] = product.name;
-    object[std::string(kind_key)] = engine::product_kind_name(product.kind);
+void put_product(std::string& out, const engine::Product& product) {
+    out += '{';
+    Members object(out);
+    object.text("名称", product.name);
+    object.text(kind_key, engine::product_kind_name(product.kind));
     for (const TextKey<engine::Product>& key : std::span(product_keys).subspan(1)) {
-        object[std::string(key.key)] = product.*key.member;
+        object.text(key.key, product.*key.member);
     }
-    return object;
+    out += '}';
 }
 
-Json screen_object(const ProjectScreen& screen) {
-    Json object = Json::object();
+void put_screen(std::string& out, const ProjectScreen& screen) {
+    out += '{';
+    Members object(out);
     put_texts(object, screen, screen_keys);
     for (std::size_t i = 0; i < screen.inputs.size(); ++i) {
-        object[std::string(engine::field_name(engine::input_fields[i]))] = screen.inputs[i];
+        object.text(engine::field_name(engine::input_fields[i]), screen.inputs[i]);
     }
-    return object;
+    out += '}';
+}
+
+void put_line(std::string& out, const eq::ItemLine& line) {
+    out += '{';
+    Members object(out);
+    put_texts(object, line, line_keys);
+    out += '}';
+}
+
+// `"key": [` then each item on a line of its own, then `]`.
+template <class Item, class Put>
+void put_list(std::string& out, std::string_view key, const std::vector<Item>& items, Put put) {
+    out += ",\n \"";
+    out += key;
+    out += "\": [";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += i == 0 ? "\n  " : ",\n  ";
+        put(out, items[i]);
+    }
+    out += items.empty() ? "]" : "\n ]";
 }
 
 // ---- Reading ----
@@ -218,7 +262,7 @@ void check_format(const Json& top) {
     }
     // A whole number that is not negative is read as unsigned.
     if (version->is_number_unsigned() && version->get<std::uint64_t>() > format_version) {
-        refuse("“版本”" + version->dump() + " 高于 1：此文件由更新的 Pixtallo 写成");
+        refuse("“版本”" + std::to_string(version->get<std::uint64_t>()) + " 高于 1：此文件由更新的 Pixtallo 写成");
     }
     if (!version->is_number_unsigned() || version->get<std::uint64_t>() != format_version) {
         refuse("“版本”应为数 1");
@@ -265,25 +309,16 @@ constexpr int deepest = 3;
 }  // namespace
 
 std::string project_json(const Project& project) {
-    Json top = Json::object();
-    top["格式"] = format_name;
-    top["版本"] = format_version;
-    put_texts(top, project.buyer, buyer_keys);
-    Json& products = top["产品"] = Json::array();
-    for (const engine::Product& product : project.products) {
-        products.push_back(product_object(product));
-    }
-    Json& screens = top["屏"] = Json::array();
-    for (const ProjectScreen& screen : project.screens) {
-        screens.push_back(screen_object(screen));
-    }
-    Json& lines = top["明细"] = Json::array();
-    for (const eq::ItemLine& line : project.buyer.lines) {
-        Json object = Json::object();
-        put_texts(object, line, line_keys);
-        lines.push_back(std::move(object));
-    }
-    return top.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string out = "{\"格式\": \"";
+    out += format_name;
+    out += "\", \"版本\": " + std::to_string(format_version) + ",\n ";
+    Members buyer(out);
+    put_texts(buyer, project.buyer, buyer_keys);
+    put_list(out, "产品", project.products, put_product);
+    put_list(out, "屏", project.screens, put_screen);
+    put_list(out, "明细", project.buyer.lines, put_line);
+    out += "}\n";
+    return out;
 }
 
 std::variant<Project, ProjectProblem> read_project_json(std::string_view text) {

@@ -22,8 +22,9 @@ struct ProjectProblem {
     std::string message;
 };
 
-// The project as JSON, with its keys in the documented order, indented, ending in a line break.
-// Texts that are not valid UTF-8 have their bad bytes replaced by U+FFFD.
+// The project as JSON, its keys in the documented order: the buyer on one line, then each
+// product, screen and line on one of its own; a line break at the end. Texts that are not valid
+// UTF-8 have their bad bytes replaced by U+FFFD.
 std::string project_json(const Project& project);
 
 // The project `text` holds. A problem for a text over max_project_bytes, invalid UTF-8, invalid

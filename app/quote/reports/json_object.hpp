@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/quote/reports/json_string.hpp"
+#include "text/json_string.hpp"
 
 namespace pixtallo::app::quote::reports {
 
@@ -27,13 +27,13 @@ class ObjectWriter {
             out_ += ", ";
         }
         first_ = false;
-        append_json_string(out_, name);
+        text::append_json_string(out_, name);
         out_ += ": ";
         return out_;
     }
 
     void text(std::string_view name, std::string_view value) {
-        append_json_string(key(name), value);
+        text::append_json_string(key(name), value);
     }
 
     // A nested object's indent.

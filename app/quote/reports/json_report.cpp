@@ -4,7 +4,7 @@
 
 #include "app/quote/reports/json_job.hpp"
 #include "app/quote/reports/json_object.hpp"
-#include "app/quote/reports/json_string.hpp"
+#include "text/json_string.hpp"
 #include "app/quote/reports/quote_figures.hpp"
 #include "app/quote/reports/reports.hpp"
 #include "engine/quote/money.hpp"
@@ -18,11 +18,11 @@ namespace {
 void append_preset(std::string& out, const engine::quote::QuotedModel& model) {
     const engine::PresetEntry* preset = model.preset;
     out += "{\"key\": ";
-    append_json_string(out, model_key(model));
+    text::append_json_string(out, model_key(model));
     out += ", \"button\": ";
-    append_json_string(out, preset != nullptr ? preset->button : "");
+    text::append_json_string(out, preset != nullptr ? preset->button : "");
     out += ", \"caption\": ";
-    append_json_string(out, preset != nullptr ? preset->caption : model.name);
+    text::append_json_string(out, preset != nullptr ? preset->caption : model.name);
     out += '}';
 }
 
@@ -134,7 +134,7 @@ void append_json_line(std::string& out, std::size_t line, JsonColumns columns,
     list += '[';
     for (std::size_t i = 0; i < warnings.size(); ++i) {
         list += i == 0 ? "" : ", ";
-        append_json_string(list, warnings[i]);
+        text::append_json_string(list, warnings[i]);
     }
     list += ']';
     object.close();
