@@ -1,7 +1,6 @@
 #include "documents/quote_block.hpp"
 
 #include "documents/project_json.hpp"
-#include "engine/quote/blank.hpp"
 
 namespace pixtallo::documents {
 namespace {
@@ -43,17 +42,6 @@ std::optional<std::string_view> quote_block_json(std::string_view html) {
         return std::nullopt;
     }
     return html.substr(json, end - json);
-}
-
-std::variant<Project, ProjectProblem> project_in_file(std::string_view bytes) {
-    if (const std::optional<std::string_view> json = quote_block_json(bytes)) {
-        return read_project_json(*json);
-    }
-    if (engine::quote::without_blanks_around(bytes).starts_with('<')) {
-        return ProjectProblem{
-            "此网页中没有 Pixtallo 的报价数据（pixtallo-quote），不是 Pixtallo 保存的报价单"};
-    }
-    return read_project_json(bytes);
 }
 
 }  // namespace pixtallo::documents

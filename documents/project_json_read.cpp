@@ -1,139 +1,19 @@
-#include "documents/project_json.hpp"
-
-#include <array>
-#include <span>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "documents/project_json.hpp"
+#include "documents/project_keys.hpp"
 #include "engine/fields.hpp"
-#include "engine/quote/item_line.hpp"
-#include "text/json_string.hpp"
 #include "text/utf8.hpp"
 
 namespace pixtallo::documents {
 namespace {
 
+using namespace project_keys;
+
 // Keys in the file's order, so that the first unknown one is the one named.
 using Json = nlohmann::ordered_json;
-namespace eq = engine::quote;
-
-constexpr std::string_view format_name = "pixtallo-quote";
-constexpr std::uint64_t format_version = 1;
-
-template <class Record>
-struct TextKey {
-    std::string_view key;
-    std::string Record::*member;
-};
-
-constexpr std::array<TextKey<eq::BuyerEntries>, 5> buyer_keys = {{
-    {"客户", &eq::BuyerEntries::customer},
-    {"项目", &eq::BuyerEntries::project},
-    {"联系人", &eq::BuyerEntries::contact},
-    {"电话", &eq::BuyerEntries::phone},
-    {"税率", &eq::BuyerEntries::tax_rate},
-}};
-
-// 类型 stands between 名称 and 宽; it is no text member.
-constexpr std::string_view kind_key = "类型";
-constexpr std::array<TextKey<engine::Product>, 9> product_keys = {{
-    {"名称", &engine::Product::name},
-    {"宽", &engine::Product::width_mm},
-    {"高", &engine::Product::height_mm},
-    {"像素宽", &engine::Product::pixels_across},
-    {"像素高", &engine::Product::pixels_down},
-    {"边框余量", &engine::Product::allowance_mm},
-    {"每电源带", &engine::Product::units_per_supply},
-    {"功率", &engine::Product::watts},
-    {"单价", &engine::Product::unit_price},
-}};
-
-// The eight inputs follow 型号, keyed by the window's field names.
-constexpr std::array<TextKey<ProjectScreen>, 2> screen_keys = {{
-    {"名称", &ProjectScreen::name},
-    {"型号", &ProjectScreen::model},
-}};
-
-constexpr std::array<TextKey<eq::ItemLine>, 5> line_keys = {{
-    {"名称", &eq::ItemLine::name},
-    {"规格", &eq::ItemLine::spec},
-    {"数量", &eq::ItemLine::quantity},
-    {"单位", &eq::ItemLine::unit},
-    {"单价", &eq::ItemLine::unit_price},
-}};
-
-// ---- Writing ----
-
-// Written by hand, not through Json: the window writes projects into every sheet but never reads
-// one, and the parser and serialiser together would not fit its size budget.
-
-// An object's members on one line, ", " between them; the caller writes the braces.
-class Members {
-  public:
-    explicit Members(std::string& out) : out_(out) {}
-    void text(std::string_view key, std::string_view value) {
-        out_ += first_ ? "\"" : ", \"";
-        first_ = false;
-        out_ += key;
-        out_ += "\": ";
-        text::append_json_string(out_, value);
-    }
-
-  private:
-    std::string& out_;
-    bool first_ = true;
-};
-
-template <class Record, std::size_t N>
-void put_texts(Members& object, const Record& record, const std::array<TextKey<Record>, N>& keys) {
-    for (const TextKey<Record>& key : keys) {
-        object.text(key.key, record.*key.member);
-    }
-}
-
-void put_product(std::string& out, const engine::Product& product) {
-    out += '{';
-    Members object(out);
-    object.text("名称", product.name);
-    object.text(kind_key, engine::product_kind_name(product.kind));
-    for (const TextKey<engine::Product>& key : std::span(product_keys).subspan(1)) {
-        object.text(key.key, product.*key.member);
-    }
-    out += '}';
-}
-
-void put_screen(std::string& out, const ProjectScreen& screen) {
-    out += '{';
-    Members object(out);
-    put_texts(object, screen, screen_keys);
-    for (std::size_t i = 0; i < screen.inputs.size(); ++i) {
-        object.text(engine::field_name(engine::input_fields[i]), screen.inputs[i]);
-    }
-    out += '}';
-}
-
-void put_line(std::string& out, const eq::ItemLine& line) {
-    out += '{';
-    Members object(out);
-    put_texts(object, line, line_keys);
-    out += '}';
-}
-
-// `"key": [` then each item on a line of its own, then `]`.
-template <class Item, class Put>
-void put_list(std::string& out, std::string_view key, const std::vector<Item>& items, Put put) {
-    out += ",\n \"";
-    out += key;
-    out += "\": [";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        out += i == 0 ? "\n  " : ",\n  ";
-        put(out, items[i]);
-    }
-    out += items.empty() ? "]" : "\n ]";
-}
-
-// ---- Reading ----
 
 // Thrown while reading, caught once at the top.
 struct Refusal {
@@ -307,19 +187,6 @@ Project read_top(const Json& top) {
 constexpr int deepest = 3;
 
 }  // namespace
-
-std::string project_json(const Project& project) {
-    std::string out = "{\"格式\": \"";
-    out += format_name;
-    out += "\", \"版本\": " + std::to_string(format_version) + ",\n ";
-    Members buyer(out);
-    put_texts(buyer, project.buyer, buyer_keys);
-    put_list(out, "产品", project.products, put_product);
-    put_list(out, "屏", project.screens, put_screen);
-    put_list(out, "明细", project.buyer.lines, put_line);
-    out += "}\n";
-    return out;
-}
 
 std::variant<Project, ProjectProblem> read_project_json(std::string_view text) {
     if (text.size() > max_project_bytes) {
