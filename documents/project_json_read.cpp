@@ -210,6 +210,9 @@ std::variant<Project, ProjectProblem> read_project_json(std::string_view text) {
     } catch (const Json::parse_error& error) {
         return ProjectProblem{"项目文件不是有效的 JSON（第 " + std::to_string(error.byte) +
                               " 字节附近）"};
+    } catch (const Json::out_of_range&) {
+        // A number too large for any integer or double, e.g. 1E999.
+        return ProjectProblem{"项目文件中有超出范围的数：值应为带引号的文本"};
     }
 }
 

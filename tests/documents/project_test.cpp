@@ -254,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ThirteenLines", head + R"("屏": [)" + main_screen + R"(], "明细": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})", "“明细”多于 12 项"},
         BadFile{"LineWithoutName", head + R"("屏": [)" + main_screen + R"(], "明细": [{"数量": "2"}]})", "明细1"},
         BadFile{"ScreenWithoutQuote", head + R"("屏": [{"型号": "P10-4090", "长": "0", "高": "0"}]})", "屏1："},
+        BadFile{"NumberOutOfRange", head + R"("屏": [{"长": 1E999}]})", "超出范围的数"},
         BadFile{"DeepNesting", head + R"("屏": [[[[[[]]]]]]})", "嵌套过深"},
         BadFile{"TopNotObject", "[1, 2]", "应为一个 JSON 对象"},
         BadFile{"PageWithoutBlock", "<!DOCTYPE html><html><body>报价单</body></html>", "没有 Pixtallo 的报价数据"}),
