@@ -271,7 +271,8 @@ TEST(QuoteBlock, TextsThatLookLikeMarkupStayInside) {
     const std::string block = quote_block(project);
     EXPECT_EQ(block.find("</script>"), block.size() - std::string("</script>\n").size());
     EXPECT_EQ(block.find("<!"), std::string::npos);
-    const std::optional<std::string_view> json = quote_block_json("<p>x</p>\n" + block);
+    const std::string page = "<p>x</p>\n" + block;
+    const std::optional<std::string_view> json = quote_block_json(page);
     ASSERT_TRUE(json);
     EXPECT_EQ(read(*json), project);
 }
