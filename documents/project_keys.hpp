@@ -3,13 +3,11 @@
 // reader.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "documents/project.hpp"
-#include "engine/product.hpp"
-#include "engine/quote/buyer_entries.hpp"
-#include "engine/quote/item_line.hpp"
 
 namespace pixtallo::documents::project_keys {
 
