@@ -161,6 +161,11 @@ void FakeBackend::show_warning(std::string_view message) {
     log_.emplace_back("warning");
 }
 
+void FakeBackend::show_message(std::string_view message) {
+    messages_.emplace_back(message);
+    log_.emplace_back("message");
+}
+
 void FakeBackend::beep() {
     ++beeps_;
     log_.emplace_back("beep");

@@ -196,6 +196,8 @@ class ToolkitBackend {
     // A modal warning box over the window with the layout's message title and an OK button;
     // returns when the user has closed it.
     virtual void show_warning(std::string_view message) = 0;
+    // The same box with the information icon, for what went well.
+    virtual void show_message(std::string_view message) = 0;
     // The desktop's default sound for a refused action.
     virtual void beep() = 0;
     // A modal form over the window: the title, the fields with their labels and first texts, OK
