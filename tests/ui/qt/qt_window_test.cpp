@@ -580,8 +580,9 @@ class QtWindowTest : public QObject {
         QApplication::sendEvent(label, &request);
         QCOMPARE(shown,
                  (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
-                              "生成成本明细…", "---", "其他产品报价…\tCtrl+K", "我的产品…", "---",
-                              "打开报价单文件夹", "打开报价记录", "报价单设置…", "---",
+                              "生成成本明细…", "---", "加入报价单\tCtrl+Enter",
+                              "清空报价单… (disabled)", "---", "其他产品报价…\tCtrl+K", "我的产品…",
+                              "---", "打开报价单文件夹", "打开报价记录", "报价单设置…", "---",
                               "记住当前单价", "清除记住的单价 (disabled)"}));
         QVERIFY(toolkit_->window()->isVisible());
     }
@@ -792,6 +793,28 @@ class QtWindowTest : public QObject {
         // 31449.60 x 1.13 = 35538.048, up at the fen.
         QVERIFY(sheet.contains(QStringLiteral("叁万伍仟伍佰叁拾捌元零伍分")));
         QVERIFY(sheet.contains(QStringLiteral("31,449.60")));
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
+    // Ctrl+Enter in an edit box adds the screen quoted to the quote being built, and says so in
+    // an information box, which Enter closes.
+    void ctrl_enter_adds_the_screen_to_the_quote_being_built() {
+        type_worked_example();
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        QString told;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&told, &icon] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            told = box->text();
+            icon = box->icon();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(edit(engine::Field::Width), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY2(told.startsWith(QStringLiteral("已加入报价单：主屏（P10 4090边框")), qPrintable(told));
+        QCOMPARE(icon, QMessageBox::Information);
+        QCOMPARE(edit(engine::Field::Width)->text(), QStringLiteral("5.2"));
         toolkit_->window()->activateWindow();
         QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }

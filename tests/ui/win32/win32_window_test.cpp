@@ -830,6 +830,7 @@ TEST_F(Win32Window, LetterKeysArriveWithTheirModifiers) {
         {'P', {VK_CONTROL}, "Ctrl+P"},
         {'P', {}, "P"},
         {'K', {VK_CONTROL}, "Ctrl+K"},
+        {VK_RETURN, {VK_CONTROL}, "Ctrl+Enter"},
         {'C', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+C"},
         {'C', {VK_CONTROL}, "Ctrl+C"},
         {'Q', {VK_CONTROL}, "Ctrl+Other"},
