@@ -40,8 +40,8 @@ std::string_view cell_label(std::size_t index, std::size_t column) {
     while (labels.size() <= index) {
         std::array<std::string, line_cells.size()>& line = labels.emplace_back();
         for (std::size_t i = 0; i < line.size(); ++i) {
-            line[i] = "明细" + std::to_string(labels.size()) +
-                      std::string(line_cells[i].first.heading);
+            line[i] =
+                "明细" + std::to_string(labels.size()) + std::string(line_cells[i].first.heading);
         }
     }
     return labels[index][column];

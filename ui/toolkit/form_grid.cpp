@@ -5,7 +5,8 @@
 namespace pixtallo::ui {
 
 std::optional<FormGrid> form_grid(std::span<const FormField> fields) {
-    const auto first = std::ranges::find_if(fields, [](const FormField& f) { return f.cell.has_value(); });
+    const auto first =
+        std::ranges::find_if(fields, [](const FormField& f) { return f.cell.has_value(); });
     if (first == fields.end()) {
         return std::nullopt;
     }
@@ -18,9 +19,8 @@ std::optional<FormGrid> form_grid(std::span<const FormField> fields) {
         }
         grid.columns.push_back(*field->cell);
     }
-    const auto end = std::ranges::find_if(first, fields.end(), [](const FormField& f) {
-        return !f.cell.has_value();
-    });
+    const auto end = std::ranges::find_if(first, fields.end(),
+                                          [](const FormField& f) { return !f.cell.has_value(); });
     const auto cells = static_cast<std::size_t>(end - first);
     grid.rows = cells / grid.columns.size();
     return grid;
