@@ -849,6 +849,8 @@ class QtWindowTest : public QObject {
     // along the row and on to the next, Enter accepts, and the lines reach the sheet. The form
     // fits a 1024 x 768 screen.
     void the_item_lines_are_filled_like_a_spreadsheet() {
+        const settings::Setting letterhead{"profile/company", "星辉光电"};  // no question first
+        QVERIFY(store_->save(std::span(&letterhead, 1)));
         type_worked_example();
         QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
         QFile::remove(stub("xdg-open.log"));
