@@ -1146,7 +1146,8 @@ TEST_F(Win32QuoteWindow, ARefusedFormListsEveryProblemAndStaysOpen) {
 // and on to the next, and Enter accepts: the lines reach the sheet.
 TEST_F(Win32QuoteWindow, TheItemLinesAreAGridFilledLikeASpreadsheet) {
     set_worked_example();
-    click("按钮1");
+    SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
+    backend.pump();
     ASSERT_TRUE(save_setting(store, "profile/company", "星辉光电"));
     ModalUser user("生成客户报价单…");
     const std::vector<std::vector<std::wstring>> lines = {
@@ -1156,9 +1157,9 @@ TEST_F(Win32QuoteWindow, TheItemLinesAreAGridFilledLikeASpreadsheet) {
     std::vector<std::string> headings;
     std::vector<std::string> misnamed;  // cells whose name is not "明细N..." just before them
     std::vector<std::string> visited;   // the cells' names in the order Tab reached them
-    const auto window_text = [](HWND window) {
+    const auto window_text = [](HWND control) {
         wchar_t buffer[256] = {};
-        GetWindowTextW(window, buffer, 256);
+        GetWindowTextW(control, buffer, 256);
         return text::from_wide(buffer);
     };
     const auto name_of = [&](HWND form, HWND box) {
