@@ -16,7 +16,7 @@ constexpr short row_height = 12;
 constexpr short row_gap = 3;
 constexpr short label_gap = 4;     // between a label and its box
 constexpr short cell_gap = 1;      // between a grid's cells, so its rows read as a table
-constexpr short cell_margins = 4;  // an edit box's border and margins, both sides
+constexpr short cell_margins = 8;  // an edit box's border and margins, both sides
 constexpr short button_width = 50;
 constexpr int multi_line_rows = 4;
 constexpr int choice_list_rows = 6;  // the drop-down part of a choice field
@@ -159,7 +159,8 @@ void lay_out(HWND dialog, const FormState& state) {
         place(dialog, form_label_id(i), margin.cx, top, label_width, row.cy);
         // A combo box's height is that of its list dropped down.
         const bool choice = !state.fields[i].choices.empty();
-        place(dialog, form_field_id(i), box_left, top, row.cx,
+        // As wide as the grid when that is wider, so the form's right edge is one line.
+        place(dialog, form_field_id(i), box_left, top, width - margin.cx - box_left,
               choice ? height + choice_list_rows * line : height);
         top += height + gaps.cy;
     }

@@ -45,6 +45,42 @@
 namespace pixtallo::ui::win32 {
 namespace {
 
+// A picture of the window, frame and all, as the screen shows it (blank on a display driver with
+// no screen), written as a 32-bit BMP.
+bool save_picture(HWND window, const wchar_t* path) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* pixels = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const bool drawn =
+        BitBlt(dc, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY) != FALSE;
+    GdiFlush();
+    const auto size = static_cast<DWORD>(width * height * 4);
+    constexpr auto heads = static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+    const BITMAPFILEHEADER head{0x4D42, heads + size, 0, 0, heads};
+    bool written = false;
+    if (FILE* file = _wfopen(path, L"wb")) {
+        written = std::fwrite(&head, sizeof head, 1, file) == 1 &&
+                  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file) == 1 &&
+                  std::fwrite(pixels, size, 1, file) == 1;
+        written = std::fclose(file) == 0 && written;
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return drawn && written;
+}
+
 using pixtallo::tests::win32::file_bytes;
 using pixtallo::tests::win32::temporary_path;
 
@@ -1143,7 +1179,8 @@ TEST_F(Win32QuoteWindow, ARefusedFormListsEveryProblemAndStaysOpen) {
 
 // The item lines are a grid under five headings, each cell an edit box named by the label just
 // before it (as assistive tools read a name); typing goes into a cell, Tab goes along the row
-// and on to the next, and Enter accepts: the lines reach the sheet.
+// and on to the next, and Enter accepts: the lines reach the sheet. The form fits a 1024 x 768
+// screen; its picture is left in the build folder.
 TEST_F(Win32QuoteWindow, TheItemLinesAreAGridFilledLikeASpreadsheet) {
     set_worked_example();
     SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
@@ -1157,6 +1194,8 @@ TEST_F(Win32QuoteWindow, TheItemLinesAreAGridFilledLikeASpreadsheet) {
     std::vector<std::string> headings;
     std::vector<std::string> misnamed;  // cells whose name is not "明细N..." just before them
     std::vector<std::string> visited;   // the cells' names in the order Tab reached them
+    SIZE size{};
+    bool pictured = false;
     const auto window_text = [](HWND control) {
         wchar_t buffer[256] = {};
         GetWindowTextW(control, buffer, 256);
@@ -1199,6 +1238,10 @@ TEST_F(Win32QuoteWindow, TheItemLinesAreAGridFilledLikeASpreadsheet) {
             }
         }
         visited.push_back(name_of(form, GetFocus()));
+        RECT frame{};
+        GetWindowRect(form, &frame);
+        size = {frame.right - frame.left, frame.bottom - frame.top};
+        pictured = save_picture(form, PIXTALLO_LINES_PICTURE);
         key(VK_RETURN);  // Enter accepts
         return true;
     };
@@ -1210,6 +1253,8 @@ TEST_F(Win32QuoteWindow, TheItemLinesAreAGridFilledLikeASpreadsheet) {
               (std::vector<std::string>{"明细1名称", "明细1规格", "明细1数量", "明细1单位",
                                         "明细1单价", "明细2名称", "明细2规格"}));
     EXPECT_EQ(visited.back(), "明细4名称");
+    EXPECT_TRUE(size.cx <= 1024 && size.cy <= 768) << size.cx << " x " << size.cy;
+    EXPECT_TRUE(pictured);
     ASSERT_EQ(documents.opened.size(), 1u);
     const std::string bytes = file_bytes(text::to_wide(documents.opened[0]));
     for (const char* shown : {"接收卡", "镀锌方管 40×40", "2,210.00", "12,500.00", "1,353.46"}) {
