@@ -859,6 +859,7 @@ class QtWindowTest : public QObject {
             {"视频处理器", "VX600 4K", "1", "台", "12500"},
             {"屏体钢结构", "镀锌方管 40×40", "11.232", "平方米", "120.5"}};
         QStringList visited;  // the cells' names in the order Tab reached them
+        QStringList missing;  // cells with no box of their name
         QSize size;
         QTimer::singleShot(0, [&] {
             auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -866,9 +867,16 @@ class QtWindowTest : public QObject {
             for (int line = 1; line <= 12; ++line) {
                 for (const char* column : {"名称", "规格", "数量", "单位", "单价"}) {
                     const std::string name = "明细" + std::to_string(line) + column;
-                    QVERIFY2(named_box(form, name) != nullptr, name.c_str());
-                    named_box(form, name)->clear();
+                    if (QLineEdit* box = named_box(form, name)) {
+                        box->clear();
+                    } else {
+                        missing << from_utf8(name);
+                    }
                 }
+            }
+            if (!missing.isEmpty()) {
+                form->reject();  // fail below, not hang here
+                return;
             }
             named_box(form, "税率(%)")->setText(QStringLiteral("13"));
             named_box(form, "明细1名称")->setFocus();
@@ -885,6 +893,7 @@ class QtWindowTest : public QObject {
             QTest::keyClick(form->focusWidget(), Qt::Key_Return);  // Enter accepts
         });
         QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
         QCOMPARE(visited.mid(0, 7),
                  (QStringList{"明细1名称", "明细1规格", "明细1数量", "明细1单位", "明细1单价",
                               "明细2名称", "明细2规格"}));
