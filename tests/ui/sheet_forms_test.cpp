@@ -32,10 +32,12 @@ Texts padded(Texts texts) {
     texts.resize(5 + 12 * 5);
     return texts;
 }
+// clang-format off
 const Texts worked_buyer = padded({"甲公司", "会议室屏", "李经理", "139 0000 1111", "13",
                                    "安装调试费", "", "1", "项", "3000",
                                    "运输费", "", "", "", "800",
                                    "优惠", "", "", "", "-500"});
+// clang-format on
 // The field of line `line`'s cell in `column` (名称 0 ... 单价 4), both from 1 and 0.
 constexpr std::size_t cell(std::size_t line, std::size_t column) {
     return 5 + (line - 1) * 5 + column;

@@ -74,8 +74,8 @@ struct FieldBox {
     }
 };
 
-// A cell's box: as wide as its column's characters, its frame and the text's margins (2 pixels
-// a side in a QLineEdit).
+// A cell's box: as wide as its column's characters, its frame, the text's margins (2 pixels a
+// side in a QLineEdit) and the caret after the last character.
 void fit_cell(QLineEdit* line, const FormCell& cell) {
     const QString sample(cell.width, QChar(0x6C49));  // 汉, a Chinese character's advance
     const int frame = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line);
