@@ -26,19 +26,20 @@ namespace {
 using engine::Field;
 using Texts = std::vector<std::string>;
 
-// 客户, 项目, 联系人, 电话, 税率(%), then 名称, 规格, 数量, 单位 and 单价 of three lines of
-// 数量 1 (blank reads 1) and nine blank rows.
+// The texts of the whole buyer's form: the buyer's five fields and 12 lines of five cells.
 Texts padded(Texts texts) {
     texts.resize(5 + 12 * 5);
     return texts;
 }
+// 客户, 项目, 联系人, 电话, 税率(%), then 名称, 规格, 数量, 单位 and 单价 of three lines of
+// 数量 1 (blank reads 1) and nine blank rows.
 // clang-format off
 const Texts worked_buyer = padded({"甲公司", "会议室屏", "李经理", "139 0000 1111", "13",
                                    "安装调试费", "", "1", "项", "3000",
                                    "运输费", "", "", "", "800",
                                    "优惠", "", "", "", "-500"});
 // clang-format on
-// The field of line `line`'s cell in `column` (名称 0 ... 单价 4), both from 1 and 0.
+// The field of the cell of line `line` (from 1) in `column` (名称 0 ... 单价 4).
 constexpr std::size_t cell(std::size_t line, std::size_t column) {
     return 5 + (line - 1) * 5 + column;
 }
