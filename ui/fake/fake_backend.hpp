@@ -145,14 +145,17 @@ class FakeBackend final : public ToolkitBackend {
         std::string focused;
         friend bool operator==(const Refusal&, const Refusal&) = default;
     };
-    // The forms opened so far: each one's title, its fields as "label=first text", the labels of
-    // its multi-line fields, its choice fields as "label=choice/choice", and each OK its check
-    // refused.
+    // The forms opened so far: each one's title, its fields as "label=first text" in Tab's
+    // order, the labels of its multi-line fields, its choice fields as "label=choice/choice",
+    // its grid as the toolkit lays it out (the headings "名称(11) | 规格(11) | ..." with each
+    // column's width, then each row's labels "1: 明细1名称 | 明细1规格 | ..."), and each OK its
+    // check refused.
     struct ShownForm {
         std::string title;
         std::vector<std::string> fields;
         std::vector<std::string> multi_line;
         std::vector<std::string> choices;
+        std::vector<std::string> grid;
         std::vector<Refusal> refusals;
     };
     const std::vector<ShownForm>& forms() const { return forms_; }
