@@ -14,8 +14,12 @@
 namespace pixtallo::launch::fake {
 
 inline const std::string fake_pdf = "%PDF-1.7\n1 0 obj <<>> endobj\ntrailer <<>>\n%%EOF\n";
-inline const std::string fake_png =
-    std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x06\x34\0\0\x08\x00\x08\x02\0\0\0", 33);
+// The signature and a header chunk, without its check sum.
+inline const std::string fake_png = [] {
+    const char bytes[] = "\x89PNG\r\n\x1a\n"
+                         "\0\0\0\x0dIHDR\0\0\x06\x34\0\0\x08\x00\x08\x02\0\0\0";
+    return std::string(bytes, sizeof bytes - 1);
+}();
 
 class FakeBrowserServices final : public BrowserServices {
   public:
