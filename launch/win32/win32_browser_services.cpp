@@ -43,21 +43,41 @@ std::wstring expanded(const std::wstring& text) {
     return length > 0 && length <= MAX_PATH ? std::wstring(value, length - 1) : std::wstring();
 }
 
-// The path App Paths registers for the program under `root`, without the quotes an installer
-// may put around it, its environment variables expanded; empty when none is registered.
-std::wstring registered_path(HKEY root, const wchar_t* program) {
-    const std::wstring key =
+// Where App Paths may be registered, in order: the machine's (in its own view of the registry,
+// then in the 32-bit programs' view, where a 32-bit installer writes it on a 64-bit Windows),
+// then the user's.
+struct Registry {
+    HKEY root;
+    REGSAM view;
+};
+const Registry registries[] = {
+    {HKEY_LOCAL_MACHINE, 0},
+    {HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY},
+    {HKEY_CURRENT_USER, 0},
+};
+
+// The path App Paths registers for the program, without the quotes an installer may put around
+// it, its environment variables expanded; empty when none is registered.
+std::wstring registered_path(const Registry& registry, const wchar_t* program) {
+    const std::wstring path =
         std::wstring(L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") + program;
-    wchar_t value[MAX_PATH] = {};
-    DWORD size = sizeof value;
-    // REG_SZ alone also lets a REG_EXPAND_SZ value through, expanded.
-    if (RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) !=
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(registry.root, path.c_str(), 0, KEY_QUERY_VALUE | registry.view, &key) !=
         ERROR_SUCCESS) {
         return {};
     }
-    std::wstring path = value;
-    std::erase(path, L'"');
-    return expanded(path);
+    wchar_t value[MAX_PATH] = {};
+    DWORD size = sizeof value;
+    // REG_SZ alone also lets a REG_EXPAND_SZ value through, expanded.
+    const LSTATUS read =
+        RegGetValueW(key, nullptr, nullptr, RRF_RT_REG_SZ, nullptr, value, &size);
+    RegCloseKey(key);
+    if (read != ERROR_SUCCESS) {
+        return {};
+    }
+    std::wstring registered = value;
+    std::erase(registered, L'"');
+    return expanded(registered);
 }
 
 bool is_file(const std::wstring& path) {
@@ -187,8 +207,8 @@ std::vector<std::string> Win32BrowserServices::installed_browsers() {
         }
     };
     for (const Browser& browser : browsers) {
-        for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
-            add(registered_path(root, browser.program));
+        for (const Registry& registry : registries) {
+            add(registered_path(registry, browser.program));
         }
         for (const wchar_t* variable : install_roots) {
             if (const std::wstring root = environment_variable(variable); !root.empty()) {

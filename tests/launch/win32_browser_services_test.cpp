@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -60,8 +61,8 @@ class BrowserTest : public testing::Test {
     }
 
     ~BrowserTest() override {
-        for (const auto& [root, key] : keys_) {
-            RegDeleteTreeW(root, key.c_str());
+        for (const auto& [root, view, key] : keys_) {
+            RegDeleteKeyExW(root, key.c_str(), view, 0);
         }
         for (const auto& [name, value] : environment_) {
             SetEnvironmentVariableW(name.c_str(), value ? value->c_str() : nullptr);
@@ -79,13 +80,22 @@ class BrowserTest : public testing::Test {
         SetEnvironmentVariableW(name.c_str(), value.c_str());
     }
 
-    void register_browser(HKEY root, const wchar_t* program, DWORD type,
+    void register_browser(HKEY root, REGSAM view, const wchar_t* program, DWORD type,
                           const std::wstring& value) {
-        const std::wstring key = app_paths + program;
-        keys_.emplace_back(root, key);
-        ASSERT_EQ(RegSetKeyValueW(root, key.c_str(), nullptr, type, value.c_str(),
-                                  static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
+        const std::wstring path = app_paths + program;
+        keys_.emplace_back(root, view, path);
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE | view, nullptr,
+                                  &key, nullptr),
                   ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueExW(key, nullptr, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
+                                 static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+
+    void register_browser(HKEY root, const wchar_t* program, const std::wstring& value) {
+        register_browser(root, 0, program, REG_SZ, value);
     }
 
     static std::wstring make_folders(const std::wstring& path) {
@@ -107,14 +117,14 @@ class BrowserTest : public testing::Test {
     Win32BrowserServices services_;
 
   private:
-    std::vector<std::pair<HKEY, std::wstring>> keys_;
+    std::vector<std::tuple<HKEY, REGSAM, std::wstring>> keys_;
     std::map<std::wstring, std::optional<std::wstring>> environment_;
 };
 
 using BrowserLookup = BrowserTest;
 
 TEST_F(BrowserLookup, EdgeFromTheRegistryBeforeChromeInItsFolder) {
-    register_browser(HKEY_CURRENT_USER, L"msedge.exe", REG_SZ, L"\"" + stand_in_ + L"\"");
+    register_browser(HKEY_CURRENT_USER, L"msedge.exe", L"\"" + stand_in_ + L"\"");
     const std::wstring chrome =
         install(root(L"LOCALAPPDATA") + L"\\Google\\Chrome\\Application\\chrome.exe");
     EXPECT_EQ(services_.installed_browsers(),
@@ -136,15 +146,17 @@ TEST_F(BrowserLookup, EachInstallFolderInTurn) {
 TEST_F(BrowserLookup, APathFoundTwiceCountsOnce) {
     const std::wstring edge =
         install(root(L"LOCALAPPDATA") + L"\\Microsoft\\Edge\\Application\\msedge.exe");
-    register_browser(HKEY_LOCAL_MACHINE, L"msedge.exe", REG_SZ, edge);
+    register_browser(HKEY_LOCAL_MACHINE, L"msedge.exe", edge);
     std::wstring shouted = edge;
     CharUpperBuffW(shouted.data(), static_cast<DWORD>(shouted.size()));
-    register_browser(HKEY_CURRENT_USER, L"msedge.exe", REG_SZ, L"\"" + shouted + L"\"");
+    register_browser(HKEY_CURRENT_USER, L"msedge.exe", L"\"" + shouted + L"\"");
     EXPECT_EQ(services_.installed_browsers(), std::vector<std::string>{text::from_wide(edge)});
 }
 
 struct RegisteredCase {
     std::string name;
+    HKEY root;
+    REGSAM view;
     DWORD type;
     std::wstring value;  // "%BROWSERS%" stands for a folder holding msedge.exe
     bool found;
@@ -153,29 +165,32 @@ struct RegisteredCase {
 class RegisteredPath : public BrowserTest, public testing::WithParamInterface<RegisteredCase> {};
 
 TEST_P(RegisteredPath, IsUnquotedExpandedAndMustExist) {
+    const RegisteredCase& c = GetParam();
     const std::wstring folder = folder_ + L"\\浏览器 folder";
     const std::wstring edge = install(folder + L"\\msedge.exe");
     set_environment(L"PIXTALLO_TEST_BROWSERS", folder);
-    std::wstring value = GetParam().value;
-    if (GetParam().type == REG_SZ) {
-        value.replace(value.find(L"%BROWSERS%"), 10, folder);
-    } else {
-        value.replace(value.find(L"%BROWSERS%"), 10, L"%PIXTALLO_TEST_BROWSERS%");
-    }
-    register_browser(HKEY_LOCAL_MACHINE, L"msedge.exe", GetParam().type, value);
+    std::wstring value = c.value;
+    value.replace(value.find(L"%BROWSERS%"), 10,
+                  c.type == REG_EXPAND_SZ ? L"%PIXTALLO_TEST_BROWSERS%" : folder);
+    register_browser(c.root, c.view, L"msedge.exe", c.type, value);
     EXPECT_EQ(services_.installed_browsers(),
-              GetParam().found ? std::vector<std::string>{text::from_wide(edge)}
-                               : std::vector<std::string>{});
+              c.found ? std::vector<std::string>{text::from_wide(edge)} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AppPaths, RegisteredPath,
-    testing::Values(RegisteredCase{"plain", REG_SZ, L"%BROWSERS%\\msedge.exe", true},
-                    RegisteredCase{"quoted", REG_SZ, L"\"%BROWSERS%\\msedge.exe\"", true},
-                    RegisteredCase{"expanded", REG_EXPAND_SZ, L"\"%BROWSERS%\\msedge.exe\"", true},
-                    RegisteredCase{"no such file", REG_SZ, L"%BROWSERS%\\gone.exe", false},
-                    RegisteredCase{"a folder", REG_SZ, L"%BROWSERS%", false}),
+const HKEY machine = HKEY_LOCAL_MACHINE;
+const HKEY user = HKEY_CURRENT_USER;
+constexpr REGSAM programs_32_bit = KEY_WOW64_32KEY;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(AppPaths, RegisteredPath, testing::Values(
+    RegisteredCase{"machine", machine, 0, REG_SZ, L"%BROWSERS%\\msedge.exe", true},
+    RegisteredCase{"machine 32 bit quoted", machine, programs_32_bit, REG_SZ,
+                   L"\"%BROWSERS%\\msedge.exe\"", true},
+    RegisteredCase{"user expanded", user, 0, REG_EXPAND_SZ, L"\"%BROWSERS%\\msedge.exe\"", true},
+    RegisteredCase{"no such file", user, 0, REG_SZ, L"%BROWSERS%\\gone.exe", false},
+    RegisteredCase{"a folder", machine, 0, REG_SZ, L"%BROWSERS%", false}),
     test::names_from(&RegisteredCase::name));
+// clang-format on
 
 TEST_F(BrowserLookup, NoneFoundSaysWhatAndWhere) {
     EXPECT_TRUE(services_.installed_browsers().empty());
@@ -193,7 +208,7 @@ TEST_F(BrowserLookup, NoneFoundSaysWhatAndWhere) {
 class StandInExport : public BrowserTest {
   protected:
     StandInExport() {
-        register_browser(HKEY_CURRENT_USER, L"msedge.exe", REG_SZ, stand_in_);
+        register_browser(HKEY_CURRENT_USER, L"msedge.exe", stand_in_);
         set_environment(L"PIXTALLO_STAND_IN_RECORD", record_);
         make_folders(customer_);
         EXPECT_EQ(services_.replace_file(text::from_wide(sheet_), "<html></html>"), "");
