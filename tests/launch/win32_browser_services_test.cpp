@@ -204,11 +204,12 @@ TEST_F(BrowserLookup, NoneFoundSaysWhatAndWhere) {
     }
 }
 
-// The stand-in registered as Edge, recording its arguments; a sheet in a folder 客户资料.
+// The stand-in installed as Edge in a folder whose name needs quoting and UTF-16, and registered
+// for the user, recording its arguments; a sheet in a folder 客户资料.
 class StandInExport : public BrowserTest {
   protected:
     StandInExport() {
-        register_browser(HKEY_CURRENT_USER, L"msedge.exe", stand_in_);
+        register_browser(HKEY_CURRENT_USER, L"msedge.exe", L"\"" + edge_ + L"\"");
         set_environment(L"PIXTALLO_STAND_IN_RECORD", record_);
         make_folders(customer_);
         EXPECT_EQ(services_.replace_file(text::from_wide(sheet_), "<html></html>"), "");
@@ -232,6 +233,7 @@ class StandInExport : public BrowserTest {
         return arguments;
     }
 
+    const std::wstring edge_ = install(folder_ + L"\\浏览器 Edge\\msedge.exe");
     const std::wstring record_ = folder_ + L"\\record";
     const std::wstring customer_ = folder_ + L"\\客户资料";
     const std::wstring sheet_ = customer_ + L"\\报价单.htm";
@@ -254,11 +256,14 @@ TEST_P(StandInPrints, WritesTheOutputAndRemovesItsTemporaryFolder) {
 
     const std::vector<std::string> arguments = recorded();
     ASSERT_FALSE(arguments.empty());
-    EXPECT_EQ(text::to_wide(arguments.front()), stand_in_);
-    EXPECT_TRUE(value_of(arguments, "--headless"));
+    EXPECT_EQ(text::to_wide(arguments.front()), edge_);
     const auto profile = value_of(arguments, "--user-data-dir=");
     const auto printed = value_of(arguments, GetParam().output_argument);
     ASSERT_TRUE(profile && printed);
+    // Every argument arrives whole, as the export made it.
+    EXPECT_EQ(std::vector<std::string>(arguments.begin() + 1, arguments.end()),
+              browser_arguments(GetParam().format, *profile, *printed,
+                                file_url_of_path(wanted.sheet), false));
     // Both in one fresh folder in the system's temporary folder, removed afterwards.
     const std::wstring temporary = parent_of(text::to_wide(*profile));
     EXPECT_EQ(parent_of(text::to_wide(*printed)), temporary);
