@@ -43,41 +43,22 @@ std::wstring expanded(const std::wstring& text) {
     return length > 0 && length <= MAX_PATH ? std::wstring(value, length - 1) : std::wstring();
 }
 
-// Where App Paths may be registered, in order: the machine's (in its own view of the registry,
-// then in the 32-bit programs' view, where a 32-bit installer writes it on a 64-bit Windows),
-// then the user's.
-struct Registry {
-    HKEY root;
-    REGSAM view;
-};
-const Registry registries[] = {
-    {HKEY_LOCAL_MACHINE, 0},
-    {HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY},
-    {HKEY_CURRENT_USER, 0},
-};
-
-// The path App Paths registers for the program, without the quotes an installer may put around
-// it, its environment variables expanded; empty when none is registered.
-std::wstring registered_path(const Registry& registry, const wchar_t* program) {
-    const std::wstring path =
+// The path App Paths registers for the program under `root`, without the quotes an installer
+// may put around it, its environment variables expanded; empty when none is registered. The key
+// is shared by 64-bit and 32-bit programs, so a 32-bit installer's entry shows here too.
+std::wstring registered_path(HKEY root, const wchar_t* program) {
+    const std::wstring key =
         std::wstring(L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") + program;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(registry.root, path.c_str(), 0, KEY_QUERY_VALUE | registry.view, &key) !=
-        ERROR_SUCCESS) {
-        return {};
-    }
     wchar_t value[MAX_PATH] = {};
     DWORD size = sizeof value;
     // REG_SZ alone also lets a REG_EXPAND_SZ value through, expanded.
-    const LSTATUS read =
-        RegGetValueW(key, nullptr, nullptr, RRF_RT_REG_SZ, nullptr, value, &size);
-    RegCloseKey(key);
-    if (read != ERROR_SUCCESS) {
+    if (RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) !=
+        ERROR_SUCCESS) {
         return {};
     }
-    std::wstring registered = value;
-    std::erase(registered, L'"');
-    return expanded(registered);
+    std::wstring path = value;
+    std::erase(path, L'"');
+    return expanded(path);
 }
 
 bool is_file(const std::wstring& path) {
@@ -207,8 +188,8 @@ std::vector<std::string> Win32BrowserServices::installed_browsers() {
         }
     };
     for (const Browser& browser : browsers) {
-        for (const Registry& registry : registries) {
-            add(registered_path(registry, browser.program));
+        for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+            add(registered_path(root, browser.program));
         }
         for (const wchar_t* variable : install_roots) {
             if (const std::wstring root = environment_variable(variable); !root.empty()) {
