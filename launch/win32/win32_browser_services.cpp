@@ -213,7 +213,8 @@ std::string Win32BrowserServices::browsers_looked_for() const {
     }
     std::wstring words = L"Edge 的 msedge.exe 和 Chrome 的 chrome.exe：注册表的 App Paths";
     if (!roots.empty()) {
-        words += L"，以及 " + roots + L" 下的 Microsoft\\Edge\\Application、Google\\Chrome\\Application";
+        words +=
+            L"，以及 " + roots + L" 下的 Microsoft\\Edge\\Application、Google\\Chrome\\Application";
     }
     return text::from_wide(words);
 }
@@ -269,7 +270,9 @@ std::optional<int> Win32BrowserServices::exit_code(const WatchedProgram& program
     return static_cast<int>(code);
 }
 
-void Win32BrowserServices::stop(const WatchedProgram& program) { end_and_release(watched(program)); }
+void Win32BrowserServices::stop(const WatchedProgram& program) {
+    end_and_release(watched(program));
+}
 
 // pixtallo-print-<process>-<n> in the temporary folder, the first such name nothing has.
 std::string Win32BrowserServices::make_temporary_folder() {
@@ -341,7 +344,9 @@ std::string Win32BrowserServices::file_url(const std::string& path) const {
     return file_url_of_path(path);
 }
 
-bool Win32BrowserServices::browser_needs_no_sandbox() const { return false; }
+bool Win32BrowserServices::browser_needs_no_sandbox() const {
+    return false;
+}
 
 // explorer.exe /select,"path" opens the folder with the file selected. Explorer reads its own
 // command line, so the path is quoted but otherwise given as it is.

@@ -34,9 +34,13 @@ using namespace std::chrono_literals;
 
 const std::wstring app_paths = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
 
-bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool exists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
-std::wstring parent_of(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
+std::wstring parent_of(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L'\\'));
+}
 
 // The value of the argument starting with `prefix`; none when no argument does.
 std::optional<std::string> value_of(const std::vector<std::string>& arguments,
@@ -88,9 +92,10 @@ class BrowserTest : public testing::Test {
         ASSERT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE | view, nullptr,
                                   &key, nullptr),
                   ERROR_SUCCESS);
-        EXPECT_EQ(RegSetValueExW(key, nullptr, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
-                                 static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
-                  ERROR_SUCCESS);
+        EXPECT_EQ(
+            RegSetValueExW(key, nullptr, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
+                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
         RegCloseKey(key);
     }
 
@@ -173,8 +178,11 @@ TEST_P(RegisteredPath, IsUnquotedExpandedAndMustExist) {
     value.replace(value.find(L"%BROWSERS%"), 10,
                   c.type == REG_EXPAND_SZ ? L"%PIXTALLO_TEST_BROWSERS%" : folder);
     register_browser(c.root, c.view, L"msedge.exe", c.type, value);
-    EXPECT_EQ(services_.installed_browsers(),
-              c.found ? std::vector<std::string>{text::from_wide(edge)} : std::vector<std::string>{});
+    std::vector<std::string> expected;
+    if (c.found) {
+        expected.push_back(text::from_wide(edge));
+    }
+    EXPECT_EQ(services_.installed_browsers(), expected);
 }
 
 const HKEY machine = HKEY_LOCAL_MACHINE;
@@ -217,7 +225,8 @@ class StandInExport : public BrowserTest {
 
     SheetExportRequest request(SheetFormat format) const {
         const std::wstring output =
-            customer_ + (format == SheetFormat::Pdf ? L"\\报价单-甲公司.pdf" : L"\\报价单-甲公司.png");
+            customer_ +
+            (format == SheetFormat::Pdf ? L"\\报价单-甲公司.pdf" : L"\\报价单-甲公司.png");
         return {text::from_wide(sheet_), text::from_wide(output), format, {}};
     }
 
