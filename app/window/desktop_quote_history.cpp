@@ -30,14 +30,16 @@ ui::KeptSheet DesktopQuoteHistory::keep_and_open_sheet(const ui::SheetOrder& ord
                                                        order.totals,
                                                        order.buyer,
                                                        order.seller,
-                                                       {number, documents::sheet_date(time)}})};
+                                                       {number, documents::sheet_date(time)},
+                                                       order.screens})};
         });
     if (!kept.problem.empty()) {
         return {{}, kept.problem, {}};
     }
     std::string warning = launch::append_to_quote_log(
         processes_, documents::quote_log_row(
-                        {number, time, order.kind, order.quote, order.totals, order.buyer, name}));
+                        {number, time, order.kind, order.quote, order.totals, order.buyer, name,
+                         order.screens}));
     if (!processes_.shell_open(kept.path)) {
         warning = std::string(documents::sheet_title(order.kind)) + "已保存在 " + kept.path +
                   "，但无法打开它。" + (warning.empty() ? "" : "\n" + warning);

@@ -7,6 +7,7 @@
 #include "engine/quotation.hpp"
 #include "engine/quote/blank.hpp"
 #include "engine/quote/hand_over_checks.hpp"
+#include "ui/main_window/job_form.hpp"
 #include "ui/main_window/product_list.hpp"
 #include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/sheet_forms.hpp"
@@ -14,19 +15,27 @@
 
 namespace pixtallo::ui {
 
+QuoteMenuState QuoteActions::menu_state() const {
+    return {model_.has_value(), prices_remembered(store_), job_.size()};
+}
+
 void QuoteActions::open_menu(Point screen) {
-    const bool remembered = prices_remembered(store_);
+    const QuoteMenuState state = menu_state();
     std::vector<MenuItem> items;
     std::vector<std::optional<QuoteCommand>> commands;
     const bool product = model_ && model_->preset == nullptr;
     const std::string product_line = product ? quoted_product_line(model_->name) : std::string();
+    const std::string job_line = job_size_line(job_.size());
     if (product) {
         items.push_back({product_line, "", false, false});
         commands.emplace_back();
     }
     for (const QuoteMenuEntry& entry : quote_menu_entries) {
-        items.push_back({entry.text, entry.shortcut,
-                         quote_command_enabled(entry.command, model_.has_value(), remembered),
+        if (entry.command == QuoteCommand::ClearJob && !job_.empty()) {
+            items.push_back({job_line, "", false, false});
+            commands.emplace_back();
+        }
+        items.push_back({entry.text, entry.shortcut, quote_command_enabled(entry.command, state),
                          entry.separator_before});
         commands.emplace_back(entry.command);
     }
@@ -42,7 +51,7 @@ bool QuoteActions::shortcut(const KeyPress& key) {
     if (!command) {
         return false;
     }
-    if (quote_command_enabled(*command, model_.has_value(), prices_remembered(store_))) {
+    if (quote_command_enabled(*command, menu_state())) {
         carry_out(*command);
     } else {
         toolkit_.beep();
@@ -75,6 +84,32 @@ void QuoteActions::carry_out(QuoteCommand command) {
             return quote_other_product();
         case QuoteCommand::MyProducts:
             return manage_products(toolkit_, store_);
+        case QuoteCommand::AddToJob:
+            return add_to_job();
+        case QuoteCommand::ClearJob:
+            return clear_job();
+    }
+}
+
+void QuoteActions::add_to_job() {
+    const auto quote = fresh_quote();
+    if (!quote) {
+        return;
+    }
+    engine::quote::ScreenInputs inputs;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i] = fields_.read(engine::input_fields[i]);
+    }
+    job_.push_back({added_screen_name(job_.size()), *model_, std::move(inputs), *quote});
+    toolkit_.show_message("已加入报价单：" + job_.back().name + "（" + model_->name + "，" +
+                          quote->screen_width + " × " + quote->screen_height + " 米）。\n" +
+                          job_size_line(job_.size()) + "；Ctrl+P 生成这些屏的报价单。");
+}
+
+void QuoteActions::clear_job() {
+    if (toolkit_.ask_to_proceed("清空报价单中的 " + std::to_string(job_.size()) + " 块屏？",
+                                "取消", "清空")) {
+        job_.clear();
     }
 }
 
@@ -115,35 +150,61 @@ void QuoteActions::copy_text() {
 }
 
 // Either sheet asks for the buyer first, offering the last sheet's entries, so a sheet never
-// goes out with another job's buyer unseen. Escape writes nothing.
+// goes out with another job's buyer unseen. Escape writes nothing. With screens added to the
+// quote being built, the sheet is theirs; otherwise the current screen's.
 void QuoteActions::make_sheet(documents::SheetKind kind) {
-    const auto quote = fresh_quote();
-    if (!quote) {
-        return;
+    std::optional<engine::quote::Quote> current;
+    if (job_.empty()) {
+        current = fresh_quote();
+        if (!current) {
+            return;
+        }
     }
     if (!profile_offered_) {
         profile_offered_ = offer_profile_first(toolkit_, store_);
     }
-    auto entries = ask_buyer(toolkit_, quote->total, quote->cost, entries_);
-    if (!entries) {
-        return;
+    std::vector<engine::quote::Screen> screens;
+    if (current) {
+        auto entries = ask_buyer(toolkit_, current->total, current->cost, entries_);
+        if (!entries) {
+            return;
+        }
+        entries_ = std::move(*entries);
+    } else {
+        auto answer = ask_job(toolkit_, job_, entries_);
+        if (!answer) {
+            return;
+        }
+        entries_ = std::move(answer->entries);
+        screens = std::move(answer->screens);
+        job_ = screens;  // the names given and the screens removed hold for the next sheet
     }
-    entries_ = std::move(*entries);
     // Not being able to keep the form for the next session is no reason to withhold the sheet.
     static_cast<void>(remember_buyer(store_, entries_));
-    const auto totals = engine::quote::make_totals(*quote, entries_);
+    const auto totals = current ? engine::quote::make_totals(*current, entries_)
+                                : engine::quote::make_totals(screens, entries_);
     if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
         toolkit_.show_warning("无法生成报价单：" + problem->message);
         return;
     }
-    QuoteIdentity identity{{}, model_->name, entries_};
-    for (std::size_t i = 0; i < engine::field_count; ++i) {
-        identity.fields.push_back(fields_.read(static_cast<engine::Field>(i)));
+    QuoteIdentity identity{{}, entries_};
+    if (current) {
+        identity.screens.push_back(model_->name);
+        for (std::size_t i = 0; i < engine::field_count; ++i) {
+            identity.screens.push_back(fields_.read(static_cast<engine::Field>(i)));
+        }
+    }
+    for (const engine::quote::Screen& screen : screens) {
+        identity.screens.push_back(screen.name);
+        identity.screens.push_back(screen.model.name);
+        identity.screens.insert(identity.screens.end(), screen.inputs.begin(),
+                                screen.inputs.end());
     }
     const engine::quote::SellerProfile profile = read_profile(store_);
     const KeptSheet kept = history_.keep_and_open_sheet(
-        {kind, *quote, std::get<engine::quote::Totals>(totals), entries_, profile,
-         identity == numbered_ ? number_ : std::string()});
+        {kind, current ? *current : screens.front().quote,
+         std::get<engine::quote::Totals>(totals), entries_, profile,
+         identity == numbered_ ? number_ : std::string(), screens});
     if (!kept.number.empty()) {
         numbered_ = std::move(identity);
         number_ = kept.number;

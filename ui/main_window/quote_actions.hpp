@@ -9,6 +9,7 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/job.hpp"
 #include "engine/quote/quoted_model.hpp"
 #include "settings/store.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
@@ -44,15 +45,16 @@ class QuoteActions {
     bool shortcut(const KeyPress& key);
 
   private:
-    // What a sheet's number belongs to: the fields (a product changed in between gives other
-    // results), the model's name and the form's entries. Sheets made for the same quote carry
-    // one number, so a 报价单 and its 成本明细 pair up.
+    // What a sheet's number belongs to: each screen's model name, and its fields (a product
+    // changed in between gives other results) or its name and inputs, and the form's entries.
+    // Sheets made for the same quote carry one number, so a 报价单 and its 成本明细 pair up.
     struct QuoteIdentity {
-        std::vector<std::string> fields;
-        std::string model;
+        std::vector<std::string> screens;
         engine::quote::BuyerEntries entries;
         friend bool operator==(const QuoteIdentity&, const QuoteIdentity&) = default;
     };
+
+    QuoteMenuState menu_state() const;
 
     void carry_out(QuoteCommand command);
     // Shows what the quote history says went wrong; nothing when it says nothing.
@@ -62,6 +64,10 @@ class QuoteActions {
     // its 单价 (when set) first written into 板单价.
     void quote_other_product();
     void make_sheet(documents::SheetKind kind);
+    // The current screen, re-run and past the hand-over checks, added to the quote being built.
+    void add_to_job();
+    // Empties the quote being built, once the user has said so.
+    void clear_job();
     // The quote of the last model, re-run now and past the hand-over checks; none (the user told
     // why, or sent back to a field) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();
@@ -75,6 +81,7 @@ class QuoteActions {
     EditBoxFields& fields_;
     ResultBoxes& results_;
     std::optional<engine::quote::QuotedModel> model_;  // the preset or product quoted last
+    std::vector<engine::quote::Screen> job_;           // the screens added to the quote being built
     engine::quote::BuyerEntries entries_;              // the last sheet's form, offered again
     // The empty profile is asked about once a session: a restart asks again while it is empty.
     bool profile_offered_ = false;

@@ -6,14 +6,22 @@ std::string quoted_product_line(std::string_view name) {
     return "当前产品：" + std::string(name);
 }
 
-bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool prices_remembered) {
+std::string job_size_line(std::size_t screens) {
+    return "报价单中已有 " + std::to_string(screens) + " 块屏";
+}
+
+bool quote_command_enabled(QuoteCommand command, const QuoteMenuState& state) {
     switch (command) {
         case QuoteCommand::CopyText:
+        case QuoteCommand::AddToJob:
+            return state.preset_clicked;
         case QuoteCommand::CustomerSheet:
         case QuoteCommand::CostingSheet:
-            return preset_clicked;
+            return state.preset_clicked || state.job_screens > 0;
+        case QuoteCommand::ClearJob:
+            return state.job_screens > 0;
         case QuoteCommand::ForgetPrices:
-            return prices_remembered;
+            return state.prices_remembered;
         case QuoteCommand::OpenFolder:
         case QuoteCommand::OpenLog:
         case QuoteCommand::SheetSettings:
@@ -37,6 +45,9 @@ std::optional<QuoteCommand> shortcut_command(const KeyPress& key) {
     }
     if (key.key == Key::K && !key.shift) {
         return QuoteCommand::OtherProduct;
+    }
+    if (key.key == Key::Enter && !key.shift) {
+        return QuoteCommand::AddToJob;
     }
     return std::nullopt;
 }

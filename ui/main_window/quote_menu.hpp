@@ -22,6 +22,8 @@ enum class QuoteCommand : std::uint8_t {
     ForgetPrices,
     OtherProduct,
     MyProducts,
+    AddToJob,
+    ClearJob,
 };
 
 struct QuoteMenuEntry {
@@ -32,10 +34,12 @@ struct QuoteMenuEntry {
 };
 
 // In the order the menu shows them.
-inline constexpr std::array<QuoteMenuEntry, 10> quote_menu_entries = {{
+inline constexpr std::array<QuoteMenuEntry, 12> quote_menu_entries = {{
     {QuoteCommand::CopyText, "复制报价文字", "Ctrl+Shift+C", false},
     {QuoteCommand::CustomerSheet, "生成客户报价单…", "Ctrl+P", false},
     {QuoteCommand::CostingSheet, "生成成本明细…", "", false},
+    {QuoteCommand::AddToJob, "加入报价单", "Ctrl+Enter", true},
+    {QuoteCommand::ClearJob, "清空报价单…", "", false},
     {QuoteCommand::OtherProduct, "其他产品报价…", "Ctrl+K", true},
     {QuoteCommand::MyProducts, "我的产品…", "", false},
     {QuoteCommand::OpenFolder, "打开报价单文件夹", "", true},
@@ -53,12 +57,23 @@ inline constexpr std::array<std::string_view, 2> quote_menu_hint_controls = {"�
 // Heads the menu once a product of the user's own has been quoted: the sheets are its.
 std::string quoted_product_line(std::string_view name);
 
-// The commands that make a quote need a preset clicked (or a product quoted) first; forgetting
-// needs prices remembered.
-bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool prices_remembered);
+// Stands greyed above 清空报价单… while the quote being built holds screens.
+std::string job_size_line(std::size_t screens);
+
+// What the menu's items depend on.
+struct QuoteMenuState {
+    bool preset_clicked = false;  // or a product quoted
+    bool prices_remembered = false;
+    std::size_t job_screens = 0;  // screens added to the quote being built
+};
+
+// The commands that quote the current screen need a preset clicked (or a product quoted) first;
+// the sheets may instead quote the screens added; clearing needs screens added; forgetting needs
+// prices remembered.
+bool quote_command_enabled(QuoteCommand command, const QuoteMenuState& state);
 
 // Ctrl+Shift+C copies the quote text, Ctrl+P makes the customer sheet, Ctrl+K quotes another
-// product; none for any other key.
+// product, Ctrl+Enter adds the screen to the quote being built; none for any other key.
 std::optional<QuoteCommand> shortcut_command(const KeyPress& key);
 
 }  // namespace pixtallo::ui
