@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "documents/project_job.hpp"
 #include "documents/quote_block.hpp"
@@ -146,6 +148,37 @@ TEST_F(KeptSheets, AKeptSheetQuotesAgainToTheSameFigures) {
         EXPECT_EQ(again.margin, totals.margin);
         EXPECT_EQ(again.payable_in_capitals, "叁万柒仟肆佰柒拾元叁角伍分");
     }
+}
+
+// A job of two screens, one of them the user's own product, kept and read back: the screens with
+// their names, 型号 and inputs, the product whole, and the same totals.
+TEST_F(KeptSheets, AKeptJobQuotesAgainScreenByScreen) {
+    const engine::Product product = engine::test::side_screen_product();
+    std::vector<quote::Screen> screens;
+    for (const auto& [name, model, inputs] :
+         {std::tuple{"主屏", quote::preset_model(*engine::find_preset("按钮1")),
+                     quote::ScreenInputs{"5.2", "2.1", "1500", "95", "75", "30", "500", "2800"}},
+          std::tuple{"侧屏", *quote::product_model(product),
+                     quote::ScreenInputs{"2", "1", "800", "160", "75", "30", "0", "5200"}}}) {
+        screens.push_back(std::get<quote::Screen>(quote::quote_screen(name, model, inputs)));
+    }
+    buyer.tax_rate = "13";
+    buyer.lines = {{"接收卡", "", "26", "张", "85"}, {"优惠", "", "1", "项", "-500"}};
+    totals = std::get<quote::Totals>(quote::make_totals(screens, buyer));
+    history.keep_and_open_sheet({documents::SheetKind::Customer, screens.front().quote, totals,
+                                 buyer, seller, {}, screens});
+    const auto project = documents::project_in_file(
+        services.files.at(folder + "/报价单-20261212-154938-甲公司.html"));
+    ASSERT_TRUE(std::holds_alternative<documents::Project>(project));
+    const documents::Project& read = std::get<documents::Project>(project);
+    ASSERT_EQ(read.screens.size(), 2u);
+    EXPECT_EQ(read.screens[0], (documents::ProjectScreen{"主屏", "P10-4090", screens[0].inputs}));
+    EXPECT_EQ(read.screens[1], (documents::ProjectScreen{"侧屏", "P2.5 室内全彩", screens[1].inputs}));
+    EXPECT_EQ(read.products, std::vector{product});
+    const auto job = documents::quote_project(read);
+    ASSERT_TRUE(std::holds_alternative<documents::ProjectJob>(job));
+    EXPECT_EQ(std::get<documents::ProjectJob>(job).totals.payable, 4898731);
+    EXPECT_EQ(std::get<documents::ProjectJob>(job).totals.margin, totals.margin);
 }
 
 TEST_F(KeptSheets, TheMenusItemOpensTheLog) {
