@@ -21,8 +21,8 @@
 #include "documents/sheets.hpp"
 #include "engine/convert.hpp"
 #include "engine/presets.hpp"
-#include "engine/quotation.hpp"
 #include "engine/product.hpp"
+#include "engine/quotation.hpp"
 #include "engine/quote/job.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/totals.hpp"
@@ -237,7 +237,8 @@ void project_file_sheet(benchmark::State& state) {
     namespace documents = pixtallo::documents;
     const LargestJob job = largest_job();
     const quote::SellerProfile seller = full_profile();
-    const quote::Totals totals = std::get<quote::Totals>(quote::make_totals(job.screens, job.buyer));
+    const quote::Totals totals =
+        std::get<quote::Totals>(quote::make_totals(job.screens, job.buyer));
     const std::string file = documents::project_json(documents::sheet_project(
         {job.screens.front().quote, totals, job.buyer, seller, job_heading, job.screens}));
     for (auto _ : state) {
@@ -245,9 +246,9 @@ void project_file_sheet(benchmark::State& state) {
             std::get<documents::Project>(documents::read_project_json(file));
         const documents::ProjectJob quoted =
             std::get<documents::ProjectJob>(documents::quote_project(project));
-        const std::string customer = documents::customer_sheet_html(
-            {quoted.screens.front().quote, quoted.totals, project.buyer, seller, job_heading,
-             quoted.screens});
+        const std::string customer =
+            documents::customer_sheet_html({quoted.screens.front().quote, quoted.totals,
+                                            project.buyer, seller, job_heading, quoted.screens});
         benchmark::DoNotOptimize(customer.data());
     }
 }

@@ -65,7 +65,8 @@ std::variant<ProjectJob, ProjectProblem> quote_project(const Project& project) {
         }
         job.screens.push_back(std::get<eq::Screen>(std::move(quoted)));
     }
-    std::variant<eq::Totals, eq::TotalsProblem> totals = eq::make_totals(job.screens, project.buyer);
+    std::variant<eq::Totals, eq::TotalsProblem> totals =
+        eq::make_totals(job.screens, project.buyer);
     if (const auto* problem = std::get_if<eq::TotalsProblem>(&totals)) {
         return ProjectProblem{problem->message};
     }

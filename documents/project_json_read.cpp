@@ -1,6 +1,5 @@
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "documents/project_json.hpp"
 #include "documents/project_keys.hpp"
@@ -142,7 +141,8 @@ void check_format(const Json& top) {
     }
     // A whole number that is not negative is read as unsigned.
     if (version->is_number_unsigned() && version->get<std::uint64_t>() > format_version) {
-        refuse("“版本”" + std::to_string(version->get<std::uint64_t>()) + " 高于 1：此文件由更新的 Pixtallo 写成");
+        refuse("“版本”" + std::to_string(version->get<std::uint64_t>()) +
+               " 高于 1：此文件由更新的 Pixtallo 写成");
     }
     if (!version->is_number_unsigned() || version->get<std::uint64_t>() != format_version) {
         refuse("“版本”应为数 1");

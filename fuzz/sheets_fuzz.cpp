@@ -17,8 +17,8 @@
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "fuzz/fuzz_check.hpp"
-#include "text/utf8.hpp"
 #include "tests/documents/without_quote_block.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

@@ -23,7 +23,8 @@ std::optional<QuoteFile> read_quote_file(const std::string& file, Diagnostics& d
         diagnostics.report(file, "No such file or directory");
         return std::nullopt;
     }
-    std::variant<documents::Project, documents::ProjectProblem> read = documents::project_in_file(*bytes);
+    std::variant<documents::Project, documents::ProjectProblem> read =
+        documents::project_in_file(*bytes);
     if (const auto* problem = std::get_if<documents::ProjectProblem>(&read)) {
         diagnostics.report(file, problem->message);
         return std::nullopt;

@@ -13,8 +13,10 @@ inline std::string without_quote_block(std::string_view html) {
     if (!json) {
         return std::string(html);
     }
-    const std::size_t start = html.rfind("<script", static_cast<std::size_t>(json->data() - html.data()));
-    const std::size_t end = html.find("</script>\n", start) + std::string_view("</script>\n").size();
+    const std::size_t start =
+        html.rfind("<script", static_cast<std::size_t>(json->data() - html.data()));
+    const std::size_t end =
+        html.find("</script>\n", start) + std::string_view("</script>\n").size();
     return std::string(html.substr(0, start)) + std::string(html.substr(end));
 }
 

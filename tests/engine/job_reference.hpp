@@ -78,10 +78,12 @@ class Generator {
     QuotedModel model() {
         if (below(2) == 0) {
             const auto& presets = presets_in_grid_order();
-            return preset_model(*presets[static_cast<std::size_t>(below(static_cast<int>(presets.size())))]);
+            return preset_model(
+                *presets[static_cast<std::size_t>(below(static_cast<int>(presets.size())))]);
         }
         const auto& catalogue = starter_catalogue();
-        return *product_model(catalogue[static_cast<std::size_t>(below(static_cast<int>(catalogue.size())))]);
+        return *product_model(
+            catalogue[static_cast<std::size_t>(below(static_cast<int>(catalogue.size())))]);
     }
 
   private:

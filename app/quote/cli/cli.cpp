@@ -119,9 +119,9 @@ ExitStatus append_quote_file(std::string& out, const Options& options, Diagnosti
     if (!seller) {
         return ExitStatus::Failure;
     }
-    out += documents::sheet_html(options.sheet,
-                                 {job.screens.front().quote, job.totals, file->project.buyer, *seller,
-                                  reports::sheet_heading_at(launch::local_time_now()), job.screens});
+    out += documents::sheet_html(
+        options.sheet, {job.screens.front().quote, job.totals, file->project.buyer, *seller,
+                        reports::sheet_heading_at(launch::local_time_now()), job.screens});
     return ExitStatus::Ok;
 }
 

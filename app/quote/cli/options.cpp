@@ -229,11 +229,12 @@ Options parse_options(std::span<const std::string_view> args) {
     }
 
     if (options.mode == Mode::QuoteFile) {
-        check_quote_file_options(options, preset_seen || batch_seen || operand ||
-                                              std::ranges::find(input_seen, true) != input_seen.end(),
-                                 !options.buyer.lines.empty() ||
-                                     std::ranges::find(buyer_seen, true) != buyer_seen.end(),
-                                 sheet_seen);
+        check_quote_file_options(
+            options,
+            preset_seen || batch_seen || operand ||
+                std::ranges::find(input_seen, true) != input_seen.end(),
+            !options.buyer.lines.empty() || std::ranges::find(buyer_seen, true) != buyer_seen.end(),
+            sheet_seen);
         return options;
     }
     const bool buyer_given =

@@ -60,7 +60,8 @@ void append_item_lines(ObjectWriter& object, std::span<const engine::quote::Pric
 }
 
 void append_job_totals(ObjectWriter& object, const engine::quote::BuyerEntries& buyer,
-                       const engine::quote::Totals& totals, std::span<const ScreenFigures> screens) {
+                       const engine::quote::Totals& totals,
+                       std::span<const ScreenFigures> screens) {
     object.text("客户", buyer.customer);
     object.text("项目", buyer.project);
     object.text("联系人", buyer.contact);

@@ -15,8 +15,8 @@ void append_json_project(std::string& out, const documents::ProjectJob& job,
     quoted.reserve(job.screens.size());
     for (const eq::Screen& screen : job.screens) {
         quoted.push_back(quote_model(screen.model, screen.inputs));
-        screens.push_back(
-            {screen.name, screen.model, quoted.back().fields, screen.quote.total, screen.quote.cost});
+        screens.push_back({screen.name, screen.model, quoted.back().fields, screen.quote.total,
+                           screen.quote.cost});
     }
     ObjectWriter top(out, 2, true);
     ObjectWriter object(top.key("quote"), top.inner(), true);

@@ -4,12 +4,12 @@
 
 #include "app/quote/reports/json_job.hpp"
 #include "app/quote/reports/json_object.hpp"
-#include "text/json_string.hpp"
 #include "app/quote/reports/quote_figures.hpp"
 #include "app/quote/reports/reports.hpp"
 #include "engine/quote/money.hpp"
 #include "engine/quote/quote_figures.hpp"
 #include "engine/quote/totals.hpp"
+#include "text/json_string.hpp"
 
 namespace pixtallo::app::quote::reports {
 namespace {

@@ -32,8 +32,9 @@ void append_json_quote(std::string& out, const PresetQuote& quote,
 void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes,
                             const engine::quote::BuyerEntries& buyer);
 
-// JSON of a quoted project: {"quote": {"总价分" (the screens'), "成本分" (the screens' costs summed),
-// "毛利" and "毛利率" on 合计, then the buyer, "附加", "屏", "明细" and the totals as for one quote}}.
+// JSON of a quoted project: {"quote": {"总价分" (the screens'), "成本分" (the screens' costs
+// summed), "毛利" and "毛利率" on 合计, then the buyer, "附加", "屏", "明细" and the totals as for
+// one quote}}.
 void append_json_project(std::string& out, const documents::ProjectJob& job,
                          const engine::quote::BuyerEntries& buyer);
 // Text of a quoted project: each screen headed "屏N 名称" as one quote's text, then the item

@@ -16,8 +16,8 @@ void append_text_project(std::string& out, const documents::ProjectJob& job) {
     }
     const eq::Totals& totals = job.totals;
     if (!totals.lines.empty()) {
-        TextTable lines({Align::Left, Align::Left, Align::Right, Align::Left, Align::Right,
-                         Align::Right});
+        TextTable lines(
+            {Align::Left, Align::Left, Align::Right, Align::Left, Align::Right, Align::Right});
         lines.add_row({"名称", "规格", "数量", "单位", "单价", "金额"});
         for (const eq::PricedLine& line : totals.lines) {
             lines.add_row({line.name, line.spec, line.quantity, line.unit,
