@@ -4,6 +4,8 @@
 #include <utility>
 #include <variant>
 
+#include "launch/picture_trim.hpp"
+
 namespace pixtallo::launch {
 
 namespace {
@@ -115,13 +117,16 @@ SheetExport::State SheetExport::poll(std::chrono::milliseconds elapsed) {
 // Exit status 0 is not enough: a browser that could not print may still end well, and one that
 // is killed may leave half a file.
 void SheetExport::finish(int exit_code) {
-    const auto bytes = services_.read_file(printed_);
+    auto bytes = services_.read_file(printed_);
     const bool whole = bytes && (request_.format == SheetFormat::Pdf ? is_whole_pdf(*bytes)
                                                                       : is_png(*bytes));
     if (!whole) {
         return fail("浏览器 " + request_.browser + " 没有生成" +
                     std::string(format_noun(request_.format)) + "（退出码 " +
                     std::to_string(exit_code) + "）。");
+    }
+    if (request_.format == SheetFormat::Png) {
+        *bytes = trim_picture(*bytes);
     }
     if (const std::string why = services_.replace_file(request_.output, *bytes); !why.empty()) {
         return fail("无法写入 " + request_.output + "：" + why + "。");

@@ -6,6 +6,7 @@
 #include "app/quote/cli/hand_over_warnings.hpp"
 #include "app/quote/cli/help_text.hpp"
 #include "app/quote/cli/options.hpp"
+#include "app/quote/cli/printed_sheet.hpp"
 #include "app/quote/cli/seller_profile_file.hpp"
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/model_catalogue.hpp"
@@ -87,8 +88,21 @@ ExitStatus append_sheet(std::string& out, const PresetQuote& quote, const Option
     return ExitStatus::Ok;
 }
 
+// The sheet as HTML on standard output, or printed to --output.
+ExitStatus write_sheet(std::string& out, const PresetQuote& quote, const Options& options,
+                       launch::BrowserServices& browsers, Diagnostics& diagnostics) {
+    if (options.format == Format::Html) {
+        return append_sheet(out, quote, options, diagnostics);
+    }
+    std::string html;
+    const ExitStatus status = append_sheet(html, quote, options, diagnostics);
+    return status == ExitStatus::Ok ? write_printed_sheet(html, options, browsers, diagnostics)
+                                    : status;
+}
+
 ExitStatus append_quotes(std::string& out, const Options& options,
-                         std::span<const engine::Product> products, Diagnostics& diagnostics) {
+                         std::span<const engine::Product> products,
+                         launch::BrowserServices& browsers, Diagnostics& diagnostics) {
     if (options.mode == Mode::Quote) {
         const ModelCatalogue models({products.begin(), products.end()});
         const engine::quote::QuotedModel* model = models.find(options.model_name);
@@ -110,7 +124,9 @@ ExitStatus append_quotes(std::string& out, const Options& options,
                 reports::append_json_quote(out, quote, options.buyer);
                 return ExitStatus::Ok;
             case Format::Html:
-                return append_sheet(out, quote, options, diagnostics);
+            case Format::Pdf:
+            case Format::Png:
+                return write_sheet(out, quote, options, browsers, diagnostics);
         }
     }
     const std::vector<PresetQuote> quotes = quote_all_presets(options.inputs);
@@ -125,14 +141,17 @@ ExitStatus append_quotes(std::string& out, const Options& options,
             reports::append_json_comparison(out, quotes, options.buyer);
             break;
         case Format::Html:
-            break;  // parse_options gives html for one preset only
+        case Format::Pdf:
+        case Format::Png:
+            break;  // parse_options gives the sheets for one preset only
     }
     return ExitStatus::Ok;
 }
 
 }  // namespace
 
-ExitStatus run_cli(std::span<const std::string_view> args, Diagnostics& diagnostics) {
+ExitStatus run_cli(std::span<const std::string_view> args, launch::BrowserServices& browsers,
+                   Diagnostics& diagnostics) {
     try {
         const Options options = parse_options(args);
         std::vector<engine::Product> products;
@@ -156,7 +175,7 @@ ExitStatus run_cli(std::span<const std::string_view> args, Diagnostics& diagnost
                 if (options.bom) {
                     out.text() += text::utf8_byte_order_mark;
                 }
-                status = append_quotes(out.text(), options, products, diagnostics);
+                status = append_quotes(out.text(), options, products, browsers, diagnostics);
                 break;
         }
         out.flush();
