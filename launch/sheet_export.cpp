@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "documents/sheets.hpp"
 #include "launch/picture_trim.hpp"
 
 namespace pixtallo::launch {
@@ -75,6 +76,15 @@ SheetExport::SheetExport(BrowserServices& services, SheetExportRequest request)
 
 SheetExport::~SheetExport() { clean_up(); }
 
+// A picture shows the sheet as it prints; a PDF is printed, which shows it so anyway.
+std::string SheetExport::address() const {
+    std::string address = services_.file_url(request_.sheet);
+    if (request_.format == SheetFormat::Png) {
+        address += documents::sheet_as_printed_fragment;
+    }
+    return address;
+}
+
 void SheetExport::start() {
     if (request_.browser.empty()) {
         const std::vector<std::string> browsers = services_.installed_browsers();
@@ -93,7 +103,7 @@ void SheetExport::start() {
     auto started = services_.start_watched(
         request_.browser,
         browser_arguments(request_.format, folder_ + separator + "profile", printed_,
-                          services_.file_url(request_.sheet), services_.browser_needs_no_sandbox()));
+                          address(), services_.browser_needs_no_sandbox()));
     if (const auto* why = std::get_if<std::string>(&started)) {
         return fail("无法启动浏览器 " + request_.browser + "：" + *why + "。");
     }
