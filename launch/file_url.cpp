@@ -3,7 +3,9 @@
 namespace pixtallo::launch {
 namespace {
 
-bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_ascii_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 bool is_unreserved(char c) {
     return is_ascii_letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
@@ -16,7 +18,9 @@ bool starts_with_drive(std::string_view path) {
 }
 
 // "\\server\share\...": the server becomes the address's host.
-bool is_unc(std::string_view path) { return path.starts_with("\\\\"); }
+bool is_unc(std::string_view path) {
+    return path.starts_with("\\\\");
+}
 
 }  // namespace
 

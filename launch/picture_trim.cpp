@@ -122,12 +122,22 @@ bool unfilter(Picture& picture) {
             const int up_left = above != nullptr && x >= pixel ? above[x - pixel] : 0;
             int predicted = 0;
             switch (filter) {
-                case 0: break;
-                case 1: predicted = left; break;
-                case 2: predicted = up; break;
-                case 3: predicted = (left + up) / 2; break;
-                case 4: predicted = paeth(left, up, up_left); break;
-                default: return false;
+                case 0:
+                    break;
+                case 1:
+                    predicted = left;
+                    break;
+                case 2:
+                    predicted = up;
+                    break;
+                case 3:
+                    predicted = (left + up) / 2;
+                    break;
+                case 4:
+                    predicted = paeth(left, up, up_left);
+                    break;
+                default:
+                    return false;
             }
             row[x] = static_cast<unsigned char>(row[x] + predicted);
         }
@@ -169,9 +179,8 @@ void put_chunk(std::string& out, std::string_view type, std::string_view data) {
     out += data;
     // The CRC covers the type and the data, not the length.
     const auto* typed = reinterpret_cast<const Bytef*>(out.data() + typed_from);
-    put_u32(out, static_cast<std::uint32_t>(
-                     ::crc32(::crc32(0, nullptr, 0), typed,
-                             static_cast<uInt>(out.size() - typed_from))));
+    put_u32(out, static_cast<std::uint32_t>(::crc32(::crc32(0, nullptr, 0), typed,
+                                                    static_cast<uInt>(out.size() - typed_from))));
 }
 
 // The first `height` rows, each with filter 0, as one IDAT; empty if zlib fails.
@@ -183,8 +192,8 @@ std::string encode(Picture& picture, std::uint32_t height) {
     const auto raw_size = static_cast<uLong>(stride * height);
     uLongf length = ::compressBound(raw_size);
     std::string compressed(length, '\0');
-    if (::compress2(reinterpret_cast<Bytef*>(compressed.data()), &length,
-                    picture.filtered.data(), raw_size, Z_DEFAULT_COMPRESSION) != Z_OK) {
+    if (::compress2(reinterpret_cast<Bytef*>(compressed.data()), &length, picture.filtered.data(),
+                    raw_size, Z_DEFAULT_COMPRESSION) != Z_OK) {
         return {};
     }
     compressed.resize(length);

@@ -1,5 +1,4 @@
 #include "app/quote/system_browsers.hpp"
-
 #include "launch/xdg/xdg_browser_services.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
 

@@ -1,5 +1,4 @@
 #include "app/quote/system_browsers.hpp"
-
 #include "launch/win32/win32_browser_services.hpp"
 
 namespace pixtallo::app::quote {

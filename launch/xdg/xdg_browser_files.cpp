@@ -31,8 +31,8 @@ int write_all(int fd, std::string_view bytes) {
 
 std::string XdgBrowserServices::make_temporary_folder() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = (base != nullptr && base[0] == '/' ? std::string(base) : "/tmp") +
-                          "/pixtallo-print-XXXXXX";
+    std::string pattern =
+        (base != nullptr && base[0] == '/' ? std::string(base) : "/tmp") + "/pixtallo-print-XXXXXX";
     return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
 

@@ -19,7 +19,9 @@ namespace {
 constexpr std::string_view browser_names[] = {"chromium", "google-chrome", "google-chrome-stable",
                                               "microsoft-edge"};
 
-pid_t pid_of(const WatchedProgram& program) { return static_cast<pid_t>(program.id); }
+pid_t pid_of(const WatchedProgram& program) {
+    return static_cast<pid_t>(program.id);
+}
 
 // The spawn's settings, released however the start ends.
 class SpawnSettings {
@@ -146,14 +148,17 @@ std::string XdgBrowserServices::file_url(const std::string& path) const {
 }
 
 // Chromium refuses to start as root with its sandbox on; only then is it told to go without.
-bool XdgBrowserServices::browser_needs_no_sandbox() const { return geteuid() == 0; }
+bool XdgBrowserServices::browser_needs_no_sandbox() const {
+    return geteuid() == 0;
+}
 
 // Desktops cannot be asked through xdg-open to select a file, so its folder is opened. xdg-open
 // is not waited for: the file manager may take a while to come up.
 bool XdgBrowserServices::show_in_folder(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
     const std::string opener = find_program("xdg-open", search_path_);
     return !opener.empty() && start_detached(opener, {folder});
 }

@@ -1,9 +1,8 @@
 #include "launch/picture_trim.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -40,9 +39,8 @@ void put_chunk(std::string& out, const std::string& type, const std::string& dat
     put_u32(out, static_cast<std::uint32_t>(data.size()));
     const std::string typed = type + data;
     out += typed;
-    put_u32(out, static_cast<std::uint32_t>(
-                     crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
-                           static_cast<uInt>(typed.size()))));
+    put_u32(out, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                  static_cast<uInt>(typed.size()))));
 }
 
 int paeth(int a, int b, int c) {
@@ -79,8 +77,8 @@ std::string encode(const Image& image, int filter, std::size_t idat_size = 1 << 
     std::string header;
     put_u32(header, image.width);
     put_u32(header, image.height);
-    header += {static_cast<char>(bit_depth), static_cast<char>(image.channels == 3 ? 2 : 6), 0,
-               0, static_cast<char>(interlace)};
+    header += {static_cast<char>(bit_depth), static_cast<char>(image.channels == 3 ? 2 : 6), 0, 0,
+               static_cast<char>(interlace)};
     std::string out = "\x89PNG\r\n\x1a\n";
     put_chunk(out, "IHDR", header);
     put_chunk(out, "sRGB", std::string(1, '\0'));
@@ -117,10 +115,10 @@ Image decode_unfiltered(const std::string& png) {
     const std::size_t row = image.width * static_cast<std::size_t>(image.channels);
     std::string raw((row + 1) * image.height, '\0');
     uLongf length = static_cast<uLongf>(raw.size());
-    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &length,
-                         reinterpret_cast<const Bytef*>(idat.data()),
-                         static_cast<uLong>(idat.size())),
-              Z_OK);
+    EXPECT_EQ(
+        uncompress(reinterpret_cast<Bytef*>(raw.data()), &length,
+                   reinterpret_cast<const Bytef*>(idat.data()), static_cast<uLong>(idat.size())),
+        Z_OK);
     for (std::size_t y = 0; y < image.height; ++y) {
         EXPECT_EQ(raw[y * (row + 1)], 0) << "row " << y << " is filtered";
         image.pixels.insert(image.pixels.end(), raw.begin() + static_cast<long>(y * (row + 1) + 1),
@@ -132,8 +130,8 @@ Image decode_unfiltered(const std::string& png) {
 // A sheet as the screenshot shows it: `content` rows of varied colours (a white page with text
 // in it, its shadow fading out), then grey to the bottom, optionally with one dot of ink in
 // row `dot_row`.
-Image sheet_on_grey(std::uint32_t width, std::uint32_t height, std::uint32_t content,
-                    int channels, std::uint32_t dot_row = 0) {
+Image sheet_on_grey(std::uint32_t width, std::uint32_t height, std::uint32_t content, int channels,
+                    std::uint32_t dot_row = 0) {
     Image image{width, height, channels, {}};
     for (std::uint32_t y = 0; y < height; ++y) {
         for (std::uint32_t x = 0; x < width; ++x) {

@@ -19,10 +19,10 @@ ExitStatus write_printed_sheet(std::string_view html, const Options& options,
         failure = "cannot write the sheet to " + sheet + ": " + failure;
     } else {
         failure = launch::export_sheet_and_wait(
-            browsers, {sheet, options.output_file,
-                       options.format == Format::Pdf ? launch::SheetFormat::Pdf
-                                                     : launch::SheetFormat::Png,
-                       options.browser});
+            browsers,
+            {sheet, options.output_file,
+             options.format == Format::Pdf ? launch::SheetFormat::Pdf : launch::SheetFormat::Png,
+             options.browser});
     }
     browsers.remove_folder(folder);
     if (!failure.empty()) {
