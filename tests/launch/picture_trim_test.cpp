@@ -160,6 +160,11 @@ struct CutCase {
     std::uint32_t kept;
 };
 
+// A failure names the case, not its pixels.
+void PrintTo(const CutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PictureCut : public testing::TestWithParam<CutCase> {};
 
 TEST_P(PictureCut, KeepsTheSheetAndAMarginOfTheBand) {
@@ -192,6 +197,10 @@ struct KeptCase {
     std::string name;
     std::string png;
 };
+
+void PrintTo(const KeptCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PictureKept : public testing::TestWithParam<KeptCase> {};
 
