@@ -13,9 +13,10 @@
 
 namespace pixtallo::launch::fake {
 
+inline constexpr char fake_png_bytes[] =
+    "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x06\x34\0\0\x08\x00\x08\x02\0\0\0";
 inline const std::string fake_pdf = "%PDF-1.7\n1 0 obj <<>> endobj\ntrailer <<>>\n%%EOF\n";
-inline const std::string fake_png =
-    std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x06\x34\0\0\x08\x00\x08\x02\0\0\0", 33);
+inline const std::string fake_png(fake_png_bytes, sizeof fake_png_bytes - 1);
 
 class FakeBrowserServices final : public BrowserServices {
   public:

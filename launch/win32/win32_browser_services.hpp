@@ -20,7 +20,6 @@ class Win32BrowserServices final : public BrowserServices {
     std::optional<std::string> read_file(const std::string& path) override;
     std::string replace_file(const std::string& path, std::string_view bytes) override;
     char path_separator() const override { return '\\'; }
-    X
     std::string file_url(const std::string& path) const override;
     bool browser_needs_no_sandbox() const override;
     bool show_in_folder(const std::string& path) override;
