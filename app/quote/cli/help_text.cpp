@@ -41,8 +41,10 @@ Options:
   --output FILE     with --format pdf or png (and only there, where it is
                     needed): the file to write; one there is replaced
   --browser PATH    with --format pdf or png: the browser that prints the
-                    sheet, in place of the first of chromium, google-chrome,
-                    google-chrome-stable and microsoft-edge on the PATH
+                    sheet, in place of the first one installed (Linux: the
+                    first of chromium, google-chrome, google-chrome-stable
+                    and microsoft-edge on the PATH; Windows: Edge, then
+                    Chrome)
   --sheet SHEET     with --format html, pdf or png: customer (the default),
                     the customer's quote sheet (客户报价单); or costing, the
                     internal costing sheet (成本明细)
