@@ -16,6 +16,9 @@ constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
 // Larger pictures are left alone rather than decoded: 6000 CSS pixels at twice the scale, a page
 // wide, is well within this.
 constexpr std::size_t max_pixel_bytes = std::size_t{1} << 30;
+// Deflate makes at most about 1032 bytes of one; a header promising more than that of its data
+// is refused before the pixels' memory is taken.
+constexpr std::size_t max_inflation = 1032;
 
 std::uint32_t big_endian_u32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -74,7 +77,8 @@ std::optional<Picture> read_chunks(std::string_view png, std::string& compressed
         at += 12 + std::size_t{length};
     }
     if (picture.header.empty() || picture.width == 0 || picture.height == 0 ||
-        (picture.row_bytes() + 1) > max_pixel_bytes / picture.height) {
+        (picture.row_bytes() + 1) > max_pixel_bytes / picture.height ||
+        (picture.row_bytes() + 1) * picture.height / max_inflation > compressed.size()) {
         return std::nullopt;
     }
     return picture;
