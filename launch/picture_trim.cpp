@@ -58,6 +58,10 @@ std::optional<Picture> read_chunks(std::string_view png, std::string& compressed
         }
         const std::string_view type = png.substr(at + 4, 4);
         const std::string_view data = png.substr(at + 8, length);
+        // IHDR comes first, and only there.
+        if ((type == "IHDR") != (at == signature.size())) {
+            return std::nullopt;
+        }
         if (type == "IHDR") {
             // Bit depth 8, colour type 2 (RGB) or 6 (RGBA), deflate, adaptive filters, and
             // interlace method 0 (none).

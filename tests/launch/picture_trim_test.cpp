@@ -213,6 +213,13 @@ std::string truncated(std::string png) {
     return png;
 }
 
+// Another header before the picture's own, of another width: which one holds is unclear.
+std::string with_second_header(std::string png) {
+    std::string other = png.substr(8, 25);
+    other[8 + 3] = 7;  // the width's last byte
+    return png.insert(8, other);
+}
+
 std::string with_broken_deflate(std::string png) {
     // The first IDAT's data follows the signature, IHDR (25 bytes) and sRGB (13 bytes).
     png[8 + 25 + 13 + 8 + 4] ^= 0x5A;
@@ -229,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"Interlaced", encode(sheet_on_grey(40, 300, 50, 3), 0, 1 << 20, 8, 1)},
         KeptCase{"CutShort", truncated(encode(sheet_on_grey(40, 300, 50, 3), 2))},
         KeptCase{"BrokenDeflate", with_broken_deflate(encode(sheet_on_grey(40, 300, 50, 3), 2))},
+        KeptCase{"SecondHeader", with_second_header(encode(sheet_on_grey(40, 300, 50, 3), 2))},
         KeptCase{"NotAPng", "%PDF-1.7\n%%EOF\n"}),
     test::names_from(&KeptCase::name));
 
