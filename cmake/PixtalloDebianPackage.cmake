@@ -20,9 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # The libraries from dpkg-shlibdeps; the font the window's Chinese text is drawn in by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-arphic-uming)
-# Links open with xdg-open, else sensible-browser; Qt's own menus and buttons in Chinese. The
-# calculator button starts the first of these.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, sensible-utils, qt6-translations-l10n")
+# Links open with xdg-open, else sensible-browser; Qt's own menus and buttons in Chinese; a
+# Chromium-family browser prints a sheet to PDF or a picture. The calculator button starts the
+# first of the suggested.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, sensible-utils, qt6-translations-l10n, chromium | google-chrome-stable | microsoft-edge-stable")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS
     "gnome-calculator | kcalc | mate-calc | galculator | qalculate-qt | x11-apps")
 # CPack puts the summary on the first line; this is the extended description under it.

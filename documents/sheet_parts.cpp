@@ -21,7 +21,7 @@ void open_document(HtmlWriter& html, SheetKind kind, const engine::quote::Quote&
         .text(quote.model)
         .raw("</title>\n<style>\n")
         .raw({reinterpret_cast<const char*>(css.data()), css.size()})
-        .raw("</style>\n</head>\n<body>\n<main class=\"sheet\">\n");
+        .raw("</style>\n</head>\n<body>\n<main class=\"sheet\" id=\"paper\">\n");
 }
 
 void close_document(HtmlWriter& html, const SheetContent& content) {

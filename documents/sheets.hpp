@@ -28,6 +28,10 @@ struct SheetHeading {
     std::string date;    // e.g. "2026年12月12日"
 };
 
+// The fragment of a sheet's address that shows it on screen as it prints: no hint to edit it and
+// no tint on its editable places, for a picture of it.
+inline constexpr std::string_view sheet_as_printed_fragment = "#paper";
+
 // The sheet's title, and the start of its file name: "报价单" or "成本明细".
 std::string_view sheet_title(SheetKind kind) noexcept;
 std::string_view sheet_file_prefix(SheetKind kind) noexcept;

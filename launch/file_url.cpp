@@ -1,7 +1,6 @@
 #include "launch/file_url.hpp"
 
 namespace pixtallo::launch {
-
 namespace {
 
 bool is_ascii_letter(char c) {
@@ -13,24 +12,32 @@ bool is_unreserved(char c) {
            c == '~';
 }
 
+// "C:\..." or "C:/...": the drive is kept as it stands, not encoded.
+bool starts_with_drive(std::string_view path) {
+    return path.size() >= 2 && is_ascii_letter(path[0]) && path[1] == ':';
+}
+
+// "\\server\share\...": the server becomes the address's host.
+bool is_unc(std::string_view path) {
+    return path.starts_with("\\\\");
+}
+
 }  // namespace
 
 std::string file_url_of_path(std::string_view path) {
-    const bool drive = path.size() >= 2 && is_ascii_letter(path[0]) && path[1] == ':';
-    const bool share = path.starts_with("\\\\");
+    constexpr std::string_view hex = "0123456789ABCDEF";
     std::string url = "file://";
-    if (drive) {
-        // file:///C:/...: the host is empty and the drive's colon stays as it is.
+    // A backslash separates only in a Windows path; in a POSIX name it is a character.
+    const bool windows = starts_with_drive(path) || is_unc(path);
+    if (is_unc(path)) {
+        path.remove_prefix(2);
+    } else if (starts_with_drive(path)) {
         url += '/';
         url += path.substr(0, 2);
         path.remove_prefix(2);
-    } else if (share) {
-        // file://server/share/...: the server is the address's host.
-        path.remove_prefix(2);
     }
-    constexpr char hex[] = "0123456789ABCDEF";
     for (const char c : path) {
-        if (c == '/' || ((drive || share) && c == '\\')) {
+        if (c == '/' || (windows && c == '\\')) {
             url += '/';
         } else if (is_unreserved(c)) {
             url += c;

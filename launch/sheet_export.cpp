@@ -4,6 +4,9 @@
 #include <utility>
 #include <variant>
 
+#include "documents/sheets.hpp"
+#include "launch/picture_trim.hpp"
+
 namespace pixtallo::launch {
 
 namespace {
@@ -73,6 +76,15 @@ SheetExport::SheetExport(BrowserServices& services, SheetExportRequest request)
 
 SheetExport::~SheetExport() { clean_up(); }
 
+// A picture shows the sheet as it prints; a PDF is printed, which shows it so anyway.
+std::string SheetExport::address() const {
+    std::string address = services_.file_url(request_.sheet);
+    if (request_.format == SheetFormat::Png) {
+        address += documents::sheet_as_printed_fragment;
+    }
+    return address;
+}
+
 void SheetExport::start() {
     if (request_.browser.empty()) {
         const std::vector<std::string> browsers = services_.installed_browsers();
@@ -91,7 +103,7 @@ void SheetExport::start() {
     auto started = services_.start_watched(
         request_.browser,
         browser_arguments(request_.format, folder_ + separator + "profile", printed_,
-                          services_.file_url(request_.sheet), services_.browser_needs_no_sandbox()));
+                          address(), services_.browser_needs_no_sandbox()));
     if (const auto* why = std::get_if<std::string>(&started)) {
         return fail("无法启动浏览器 " + request_.browser + "：" + *why + "。");
     }
@@ -115,13 +127,16 @@ SheetExport::State SheetExport::poll(std::chrono::milliseconds elapsed) {
 // Exit status 0 is not enough: a browser that could not print may still end well, and one that
 // is killed may leave half a file.
 void SheetExport::finish(int exit_code) {
-    const auto bytes = services_.read_file(printed_);
+    auto bytes = services_.read_file(printed_);
     const bool whole = bytes && (request_.format == SheetFormat::Pdf ? is_whole_pdf(*bytes)
                                                                       : is_png(*bytes));
     if (!whole) {
         return fail("浏览器 " + request_.browser + " 没有生成" +
                     std::string(format_noun(request_.format)) + "（退出码 " +
                     std::to_string(exit_code) + "）。");
+    }
+    if (request_.format == SheetFormat::Png) {
+        *bytes = trim_picture(*bytes);
     }
     if (const std::string why = services_.replace_file(request_.output, *bytes); !why.empty()) {
         return fail("无法写入 " + request_.output + "：" + why + "。");

@@ -65,6 +65,7 @@ class SheetExport {
     const std::string& failure() const { return failure_; }
 
   private:
+    std::string address() const;
     void start();
     void finish(int exit_code);
     void fail(std::string message);

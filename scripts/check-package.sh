@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the Debian package and proves it on this machine: lintian finds no error, apt installs
 # it with its dependencies from Debian, both programs run from PATH (the window maps under
-# Xvfb), the desktop entry and the AppStream metadata validate, and removing it leaves none of
+# Xvfb; the installed pixtallo-quote prints an A4 PDF and a picture with chromium), the desktop entry and the AppStream metadata validate, and removing it leaves none of
 # its files behind. Installs and then purges the package `pixtallo`: root or sudo.
 # Usage: scripts/check-package.sh [BUILD_DIR]   (default build-package)
 set -eu
@@ -46,8 +46,22 @@ echo "== running the installed programs"
 pixtallo-quote --preset P10-4090 --width 5.2 --height 2.1 --card 1500 --module-price 95 \
     --psu-price 75 --frame-price 30 --other 500 --price 2800 | grep -F 31449.6 \
     || fail "the worked example's total 31449.6 is missing"
+dpkg-deb -f "$deb" Recommends | grep -qF 'chromium | google-chrome-stable | microsoft-edge-stable' \
+    || fail "the package does not recommend a Chromium-family browser"
+printed=$(mktemp -d)
+trap 'rm -rf "$files" "$printed"' EXIT
+for format in pdf png; do
+    pixtallo-quote --preset P10-4090 --width 5.2 --height 2.1 --price 2800 --quiet \
+        --format "$format" --output "$printed/报价单.$format" \
+        || fail "the installed pixtallo-quote made no $format"
+done
+pdfinfo "$printed/报价单.pdf" | grep -Eq '^Pages: +1$' || fail "the PDF is not one page"
+pdfinfo "$printed/报价单.pdf" | grep -Eq '^Page size: +59[45](\.[0-9]*)? x 84[12](\.[0-9]*)? pts' \
+    || fail "the PDF is not A4"
+[ "$(head -c 8 "$printed/报价单.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] \
+    || fail "the picture is not a PNG"
 start_xvfb
-trap 'stop_xvfb; rm -f "$files"' EXIT
+trap 'stop_xvfb; rm -rf "$files" "$printed"' EXIT
 "$build/bin/pixtallo-wait-for-map" pixtallo || fail "the installed pixtallo showed no window"
 stop_xvfb
 

@@ -8,6 +8,7 @@
 #include "app/quote/diagnostics.hpp"
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/io/output_buffer.hpp"
+#include "app/quote/system_browsers.hpp"
 
 namespace quote = pixtallo::app::quote;
 
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments = quote::io::utf8_arguments(argc, argv);
         const std::vector<std::string_view> args(arguments.begin(), arguments.end());
-        return static_cast<int>(quote::cli::run_cli(args, diagnostics));
+        const auto browsers = quote::system_browsers();
+        return static_cast<int>(quote::cli::run_cli(args, *browsers, diagnostics));
     } catch (const std::exception& error) {
         diagnostics.report(error.what());
     } catch (...) {

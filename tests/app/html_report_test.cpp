@@ -34,14 +34,14 @@ TEST(HtmlOptions, HtmlIsForOnePresetAndSheetChoosesWhich) {
 
 TEST(HtmlOptions, UsageErrorsNameTheProblem) {
     const std::pair<std::vector<std::string_view>, std::string> cases[] = {
-        {{"--format", "html"}, "--format html writes the sheet of one quote: give --preset"},
+        {{"--format", "html"}, "--format html, pdf and png write the sheet of one quote: give --preset"},
         {{"--width", "5", "--format", "html", "--sheet", "costing"},
-         "--format html writes the sheet of one quote: give --preset"},
+         "--format html, pdf and png write the sheet of one quote: give --preset"},
         {{"--batch", "--format", "html"}, "--batch writes csv or json (JSON Lines)"},
-        {{"--preset", "P10-4090", "--sheet", "costing"}, "--sheet goes with --format html"},
+        {{"--preset", "P10-4090", "--sheet", "costing"}, "--sheet goes with --format html, pdf or png"},
         {{"--preset", "P10-4090", "--format", "json", "--sheet", "customer"},
-         "--sheet goes with --format html"},
-        {{"--batch", "--sheet", "costing"}, "--sheet goes with --format html"},
+         "--sheet goes with --format html, pdf or png"},
+        {{"--batch", "--sheet", "costing"}, "--sheet goes with --format html, pdf or png"},
         {{"--preset", "P10-4090", "--format", "html", "--sheet", "internal"},
          "unknown sheet 'internal' (customer or costing)"},
         {{"--preset", "P10-4090", "--format", "html", "--sheet"}, "option --sheet needs a value"},

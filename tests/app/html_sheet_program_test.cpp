@@ -193,9 +193,9 @@ TEST(HtmlSheetProgram, AProfileOrEntriesThatStopTheSheetExitOne) {
 TEST(HtmlSheetProgram, SheetOptionsOutOfPlaceAreUsageErrors) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--width", "5.2", "--format", "html"},
-         "--format html writes the sheet of one quote: give --preset"},
+         "--format html, pdf and png write the sheet of one quote: give --preset"},
         {{"--batch", "--format", "html"}, "--batch writes csv or json (JSON Lines)"},
-        {{"--preset", "P10-4090", "--sheet", "costing"}, "--sheet goes with --format html"},
+        {{"--preset", "P10-4090", "--sheet", "costing"}, "--sheet goes with --format html, pdf or png"},
         {{"--preset", "P10-4090", "--format", "html", "--sheet", "all"},
          "unknown sheet 'all' (customer or costing)"},
     };

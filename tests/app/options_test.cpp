@@ -94,7 +94,7 @@ TEST(Options, UsageErrorsNameTheProblem) {
         {{"-w"}, "unknown option '-w'"},
         {{"--preset", "P99"}, "unknown preset 'P99'"},
         {{"--preset"}, "option --preset needs a value"},
-        {{"--format", "xml"}, "unknown format 'xml' (text, csv, json or html)"},
+        {{"--format", "xml"}, "unknown format 'xml' (text, csv, json, html, pdf or png)"},
         {{"--width", "1", "--width=2"}, "option --width given twice"},
         {{"--width", "\xFF"}, "the value of --width is not valid UTF-8"},
         {{"rows.csv"}, "unexpected argument 'rows.csv'"},
@@ -112,12 +112,12 @@ TEST(Options, UsageErrorsNameTheProblem) {
          "--tax-rate '13%%' is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "
          "or 1.5"},
         {{"--customer", "甲公司", "--customer", "乙"}, "option --customer given twice"},
-        {{"--customer", "甲公司"}, "the buyer and extra lines go with --format html or json"},
+        {{"--customer", "甲公司"}, "the buyer and extra lines go with --format html, pdf, png or json"},
         {{"--format", "csv", "--tax-rate", "13"},
-         "the buyer and extra lines go with --format html or json"},
+         "the buyer and extra lines go with --format html, pdf, png or json"},
         {{"--batch", "--format", "json", "--phone", "1"},
-         "the buyer and extra lines go with --format html or json"},
-        {{"--format", "json", "--profile", "p.ini"}, "--profile goes with --format html"},
+         "the buyer and extra lines go with --format html, pdf, png or json"},
+        {{"--format", "json", "--profile", "p.ini"}, "--profile goes with --format html, pdf or png"},
         {{"--format", "html", "--profile", "a", "--profile", "b"}, "option --profile given twice"},
         {{"--quote-file", "a.json", "--quote-file", "b.json"}, "option --quote-file given twice"},
         {{"--quote-file", "a.json", "--preset", "P10-4090"},
@@ -132,9 +132,29 @@ TEST(Options, UsageErrorsNameTheProblem) {
          "--quote-file takes the buyer and the lines from its file"},
         {{"--quote-file", "a.json", "--products", "p.csv"},
          "--quote-file takes its products from its file"},
-        {{"--quote-file", "a.json", "--format", "csv"}, "--quote-file writes text, json or html"},
-        {{"--quote-file", "a.json", "--profile", "p.ini"}, "--profile goes with --format html"},
-        {{"--quote-file", "a.json", "--sheet", "costing"}, "--sheet goes with --format html"},
+        {{"--quote-file", "a.json", "--format", "csv"},
+         "--quote-file writes text, json, html, pdf or png"},
+        {{"--quote-file", "a.json", "--profile", "p.ini"},
+         "--profile goes with --format html, pdf or png"},
+        {{"--quote-file", "a.json", "--sheet", "costing"},
+         "--sheet goes with --format html, pdf or png"},
+        {{"--quote-file", "a.json", "--format", "pdf"},
+         "--format pdf and png write a file: give --output FILE"},
+        {{"--preset", "P10-4090", "--format", "pdf"},
+         "--format pdf and png write a file: give --output FILE"},
+        {{"--preset", "P10-4090", "--format", "png", "--browser", "/usr/bin/chromium"},
+         "--format pdf and png write a file: give --output FILE"},
+        {{"--preset", "P10-4090", "--format", "pdf", "--output", ""}, "--output needs a file name"},
+        {{"--preset", "P10-4090", "--format", "html", "--output", "q.html"},
+         "--output goes with --format pdf or png"},
+        {{"--output", "q.pdf"}, "--output goes with --format pdf or png"},
+        {{"--preset", "P10-4090", "--browser", "chromium"}, "--browser goes with --format pdf or png"},
+        {{"--format", "pdf", "--output", "a.pdf", "--output", "b.pdf"},
+         "option --output given twice"},
+        {{"--format", "png", "--output", "q.png"},
+         "--format html, pdf and png write the sheet of one quote: give --preset"},
+        {{"--batch", "--format", "pdf", "--output", "q.pdf"},
+         "--batch writes csv or json (JSON Lines)"},
     };
     for (const auto& [args, message] : cases) {
         try {
@@ -144,6 +164,21 @@ TEST(Options, UsageErrorsNameTheProblem) {
             EXPECT_EQ(error.what(), message);
         }
     }
+}
+
+TEST(Options, PdfAndPngTakeTheSheetsOptionsAndTheirOutput) {
+    const Options options =
+        parse({"--preset", "P10-4090", "--format", "png", "--sheet", "costing", "--customer",
+               "甲公司", "--profile", "我的.ini", "--output", "报价单.png", "--browser",
+               "/opt/浏览器/chrome"});
+    EXPECT_EQ(options.mode, Mode::Quote);
+    EXPECT_EQ(options.format, Format::Png);
+    EXPECT_EQ(options.sheet, documents::SheetKind::Costing);
+    EXPECT_EQ(options.buyer.customer, "甲公司");
+    EXPECT_EQ(options.output_file, "报价单.png");
+    EXPECT_EQ(options.browser, "/opt/浏览器/chrome");
+    EXPECT_EQ(parse({"--preset", "P10-4090", "--format=pdf", "--output=q.pdf"}).format,
+              Format::Pdf);
 }
 
 TEST(Options, TwelveExtraLinesFitAndAThirteenthIsRefused) {

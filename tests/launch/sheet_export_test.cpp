@@ -97,6 +97,8 @@ TEST_F(SheetExportTest, UsesTheBrowserNamedOverTheOnesInstalled) {
     EXPECT_EQ(run.poll(1s), State::Working);
     EXPECT_EQ(run.poll(2s), State::Done);
     EXPECT_TRUE(has(services.calls, "start_watched /opt/我的浏览器/chrome"));
+    // A picture shows the sheet as it prints: addressed to the sheet's own paper view.
+    EXPECT_EQ(services.arguments.back(), "file://" + sheet + "#paper");
 }
 
 TEST_F(SheetExportTest, AsksForNoSandboxOnlyWhenTheServicesSaySo) {

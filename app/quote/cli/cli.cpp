@@ -1,11 +1,13 @@
 #include "app/quote/cli/cli.hpp"
 
+#include <functional>
 #include <string>
 
 #include "app/quote/batch/batch.hpp"
 #include "app/quote/cli/hand_over_warnings.hpp"
 #include "app/quote/cli/help_text.hpp"
 #include "app/quote/cli/options.hpp"
+#include "app/quote/cli/printed_sheet.hpp"
 #include "app/quote/cli/seller_profile_file.hpp"
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/model_catalogue.hpp"
@@ -97,8 +99,22 @@ ExitStatus append_sheet(std::string& out, const PresetQuote& quote, const Option
     return ExitStatus::Ok;
 }
 
+// The sheet as HTML on standard output, or printed to --output, once `append_html` has made it.
+ExitStatus write_sheet(std::string& out, const Options& options, launch::BrowserServices& browsers,
+                       Diagnostics& diagnostics,
+                       const std::function<ExitStatus(std::string&)>& append_html) {
+    if (options.format == Format::Html) {
+        return append_html(out);
+    }
+    std::string html;
+    const ExitStatus status = append_html(html);
+    return status == ExitStatus::Ok ? write_printed_sheet(html, options, browsers, diagnostics)
+                                    : status;
+}
+
 // Failure, with the reason reported, when the file gives no quote or the profile cannot be read.
-ExitStatus append_quote_file(std::string& out, const Options& options, Diagnostics& diagnostics) {
+ExitStatus append_quote_file(std::string& out, const Options& options,
+                             launch::BrowserServices& browsers, Diagnostics& diagnostics) {
     const std::optional<QuoteFile> file = read_quote_file(options.quote_file, diagnostics);
     if (!file) {
         return ExitStatus::Failure;
@@ -112,6 +128,8 @@ ExitStatus append_quote_file(std::string& out, const Options& options, Diagnosti
             reports::append_json_project(out, job, file->project.buyer);
             return ExitStatus::Ok;
         case Format::Html:
+        case Format::Pdf:
+        case Format::Png:
         case Format::Csv:  // parse_options gives no csv for a quote file
             break;
     }
@@ -119,14 +137,17 @@ ExitStatus append_quote_file(std::string& out, const Options& options, Diagnosti
     if (!seller) {
         return ExitStatus::Failure;
     }
-    out += documents::sheet_html(
-        options.sheet, {job.screens.front().quote, job.totals, file->project.buyer, *seller,
-                        reports::sheet_heading_at(launch::local_time_now()), job.screens});
-    return ExitStatus::Ok;
+    return write_sheet(out, options, browsers, diagnostics, [&](std::string& html) {
+        html += documents::sheet_html(
+            options.sheet, {job.screens.front().quote, job.totals, file->project.buyer, *seller,
+                            reports::sheet_heading_at(launch::local_time_now()), job.screens});
+        return ExitStatus::Ok;
+    });
 }
 
 ExitStatus append_quotes(std::string& out, const Options& options,
-                         std::span<const engine::Product> products, Diagnostics& diagnostics) {
+                         std::span<const engine::Product> products,
+                         launch::BrowserServices& browsers, Diagnostics& diagnostics) {
     if (options.mode == Mode::Quote) {
         const ModelCatalogue models({products.begin(), products.end()});
         const engine::quote::QuotedModel* model = models.find(options.model_name);
@@ -148,7 +169,11 @@ ExitStatus append_quotes(std::string& out, const Options& options,
                 reports::append_json_quote(out, quote, options.buyer);
                 return ExitStatus::Ok;
             case Format::Html:
-                return append_sheet(out, quote, options, diagnostics);
+            case Format::Pdf:
+            case Format::Png:
+                return write_sheet(out, options, browsers, diagnostics, [&](std::string& html) {
+                    return append_sheet(html, quote, options, diagnostics);
+                });
         }
     }
     const std::vector<PresetQuote> quotes = quote_all_presets(options.inputs);
@@ -163,14 +188,17 @@ ExitStatus append_quotes(std::string& out, const Options& options,
             reports::append_json_comparison(out, quotes, options.buyer);
             break;
         case Format::Html:
-            break;  // parse_options gives html for one preset only
+        case Format::Pdf:
+        case Format::Png:
+            break;  // parse_options gives the sheets for one preset only
     }
     return ExitStatus::Ok;
 }
 
 }  // namespace
 
-ExitStatus run_cli(std::span<const std::string_view> args, Diagnostics& diagnostics) {
+ExitStatus run_cli(std::span<const std::string_view> args, launch::BrowserServices& browsers,
+                   Diagnostics& diagnostics) {
     try {
         const Options options = parse_options(args);
         std::vector<engine::Product> products;
@@ -190,14 +218,14 @@ ExitStatus run_cli(std::span<const std::string_view> args, Diagnostics& diagnost
                 status = run_batch_on(options, products, out, diagnostics);
                 break;
             case Mode::QuoteFile:
-                status = append_quote_file(out.text(), options, diagnostics);
+                status = append_quote_file(out.text(), options, browsers, diagnostics);
                 break;
             case Mode::Quote:
             case Mode::Compare:
                 if (options.bom) {
                     out.text() += text::utf8_byte_order_mark;
                 }
-                status = append_quotes(out.text(), options, products, diagnostics);
+                status = append_quotes(out.text(), options, products, browsers, diagnostics);
                 break;
         }
         out.flush();

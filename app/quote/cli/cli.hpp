@@ -6,10 +6,13 @@
 
 #include "app/quote/diagnostics.hpp"
 #include "app/quote/exit_status.hpp"
+#include "launch/browser_services.hpp"
 
 namespace pixtallo::app::quote::cli {
 
-// `args` without the program's name; messages go to `diagnostics`.
-ExitStatus run_cli(std::span<const std::string_view> args, Diagnostics& diagnostics);
+// `args` without the program's name; `browsers` prints the sheet for --format pdf and png;
+// messages go to `diagnostics`.
+ExitStatus run_cli(std::span<const std::string_view> args, launch::BrowserServices& browsers,
+                   Diagnostics& diagnostics);
 
 }  // namespace pixtallo::app::quote::cli

@@ -15,10 +15,13 @@ constexpr std::string_view usage = R"(Usage:
   pixtallo-quote --preset KEY [FIELD OPTIONS] [--format text|csv|json]
   pixtallo-quote --preset KEY [FIELD OPTIONS] --format html [--sheet SHEET]
                  [BUYER OPTIONS] [--profile FILE]
+  pixtallo-quote --preset KEY [FIELD OPTIONS] --format pdf|png --output FILE
+                 [--browser PATH] [--sheet SHEET] [BUYER OPTIONS]
+                 [--profile FILE]
   pixtallo-quote [--preset KEY] [FIELD OPTIONS] --format json [BUYER OPTIONS]
   pixtallo-quote [FIELD OPTIONS] [--format text|csv|json]
   pixtallo-quote --batch [FILE] [--format csv|json] [--classic] [--bom] [--quiet]
-  pixtallo-quote --quote-file FILE [--format text|json|html] [--sheet SHEET]
+  pixtallo-quote --quote-file FILE [--format text|json|html|pdf|png] [--sheet SHEET]
                  [--profile FILE]
   pixtallo-quote --help
   pixtallo-quote --version
@@ -26,7 +29,8 @@ constexpr std::string_view usage = R"(Usage:
 Quotes an LED screen as the quotation window does. With --preset, one preset;
 without it, all fifteen presets side by side for the same request; with
 --batch, one quote per row of a CSV file. With --format html, the quote sheet
-of one preset, ready to open in a browser and print.
+of one preset, ready to open in a browser and print; with --format pdf or png,
+the same sheet printed to a PDF or a picture by a Chromium-family browser.
 
 Options:
   --preset KEY      the preset: its button (按钮1), its caption ("P10 4090边框")
@@ -34,10 +38,18 @@ Options:
                     either case, a blank, "-" or "_" between module and frame,
                     the P optional, 5 for 5.0 (p10 4090, 10_4090, 5-3590);
                     with --products, also a product's 名称
-  --format FORMAT   text (the default), csv, json or html (one preset only)
-  --sheet SHEET     with --format html: customer (the default), the customer's
-                    quote sheet (客户报价单); or costing, the internal costing
-                    sheet (成本明细)
+  --format FORMAT   text (the default), csv, json, or for one preset only html,
+                    pdf or png
+  --output FILE     with --format pdf or png (and only there, where it is
+                    needed): the file to write; one there is replaced
+  --browser PATH    with --format pdf or png: the browser that prints the
+                    sheet, in place of the first one installed (Linux: the
+                    first of chromium, google-chrome, google-chrome-stable
+                    and microsoft-edge on the PATH; Windows: Edge, then
+                    Chrome)
+  --sheet SHEET     with --format html, pdf or png: customer (the default),
+                    the customer's quote sheet (客户报价单); or costing, the
+                    internal costing sheet (成本明细)
   --batch [FILE]    quote every row of the CSV FILE, or of standard input when
                     FILE is missing or "-"; --format json writes JSON Lines
   --classic         with --batch: the CSV without the quote figures' and the
@@ -48,9 +60,9 @@ Options:
                     Chinese text as garbage; leave it out for scripts
   --quiet           no warnings about misread or doubtful fields, passed
                     columns or GBK input; errors are still reported
-  --profile FILE    with --format html: the seller's profile (letterhead, bank,
-                    terms) from FILE, a settings file of either window, in
-                    place of the one the window keeps
+  --profile FILE    with --format html, pdf or png: the seller's profile
+                    (letterhead, bank, terms) from FILE, a settings file of
+                    either window, in place of the one the window keeps
   --products FILE   with --preset or --batch: your own modules and cabinets,
                     a CSV (UTF-8 or GBK) with the columns 名称, 类型 (单元板
                     or 箱体), 宽, 高 (mm), 像素宽, 像素高, 边框余量 (mm),
@@ -66,8 +78,8 @@ Field options, each taking the text as typed into that field of the window:
 )";
 
 constexpr std::string_view field_notes = R"(
-Buyer options, for --format html and json, as the window's form before each
-报价单 asks them:
+Buyer options, for --format html, pdf, png and json, as the window's form
+before each 报价单 asks them:
   --customer TEXT   客户, also in the window's file name of the sheet
   --project TEXT    项目
   --contact TEXT    联系人
@@ -82,10 +94,10 @@ Buyer options, for --format html and json, as the window's form before each
 合计 = the screen's 总价 + the lines' 金额; 税额 = 合计 x RATE / 100, rounded
 half up at the fen; the amount payable (含税合计, or 合计 without tax) is
 written in capitals. 毛利 and 毛利率 are on 合计 before tax; the extra lines'
-own costs are not counted. An amount payable below 0 gives no sheet (html
-exits 1; json has "quote": null and "quote_problem").
+own costs are not counted. An amount payable below 0 gives no sheet (html, pdf
+and png exit 1; json has "quote": null and "quote_problem").
 
-The seller's profile for html comes from the window's settings: on Linux
+The seller's profile for the sheets comes from the window's settings: on Linux
 $XDG_CONFIG_HOME/Pixtallo/pixtallo.ini (~/.config/Pixtallo/pixtallo.ini), on
 Windows %APPDATA%\Pixtallo\pixtallo.ini, as filled in through the window's
 报价单设置… When there is none, the sheet has no letterhead. While there is
@@ -139,6 +151,15 @@ id="pixtallo-quote">. An unknown key, a 型号 naming nothing, another 格式, a
 版本 above 1, invalid JSON or UTF-8 is named with its place (屏2, 明细1,
 产品1) on standard error, nothing is written and the exit status is 1. Its
 json "quote" starts with the job's 总价分, 成本分, 毛利 and 毛利率.
+pdf and png hand the sheet to the browser, run headless with a new profile of
+its own in a temporary folder (removed afterwards; --no-sandbox only when run
+as root, where Chromium needs it), and give up on it after 30 seconds. pdf is
+the sheet's A4 pages with no browser header or footer, the fonts embedded; png
+is one picture of the whole sheet, a page wide (1588 pixels, twice the screen
+scale) and as tall as the sheet, as it prints. Nothing goes to standard
+output. When no browser is found, or it fails or writes no whole PDF or PNG,
+the reason goes to standard error, nothing is written at --output, and the
+exit status is 1.
 
 Presets, in the window's order:
 )";
@@ -201,7 +222,8 @@ open at the end of input. An empty input, or a header without a preset, 长 or
 Exit status:
   0  every quote was written
   1  a bad row, a bad or unreadable file or profile, no quote for --format html,
-     or output that could not be written
+     pdf or png, no browser or one that failed, or output that could not be
+     written
   2  usage error
 
 Examples:
@@ -213,6 +235,8 @@ Examples:
   pixtallo-quote --preset P10-4090 --width 5.2 --height 2.1 --price 2800 \
       --format html --customer 甲公司 --extra 安装调试费=3000 --extra 优惠=-500 \
       --tax-rate 13 > 报价单-甲公司.html
+  pixtallo-quote --preset P10-4090 --width 5.2 --height 2.1 --price 2800 \
+      --format pdf --customer 甲公司 --output 报价单-甲公司.pdf
   printf 'preset,width,height\nP10-4090,5.2,2.1\n' | pixtallo-quote --batch
   pixtallo-quote --batch 报价.csv --bom > 报价结果.csv
   pixtallo-quote --batch 报价.csv --format json --quiet > quotes.jsonl

@@ -27,7 +27,13 @@ Format parse_format(std::string_view text) {
     if (text == "html") {
         return Format::Html;
     }
-    throw UsageError("unknown format " + quoted_text(text) + " (text, csv, json or html)");
+    if (text == "pdf") {
+        return Format::Pdf;
+    }
+    if (text == "png") {
+        return Format::Png;
+    }
+    throw UsageError("unknown format " + quoted_text(text) + " (text, csv, json, html, pdf or png)");
 }
 
 documents::SheetKind parse_sheet(std::string_view text) {
@@ -106,13 +112,30 @@ void check_quote_file_options(const Options& options, bool quote_given, bool buy
         throw UsageError("--quote-file takes its products from its file");
     }
     if (options.format == Format::Csv || options.bom || options.classic) {
-        throw UsageError("--quote-file writes text, json or html");
+        throw UsageError("--quote-file writes text, json, html, pdf or png");
     }
-    if (options.profile_file && options.format != Format::Html) {
-        throw UsageError("--profile goes with --format html");
+    if (options.profile_file && !is_sheet(options.format)) {
+        throw UsageError("--profile goes with --format html, pdf or png");
     }
-    if (sheet_given && options.format != Format::Html) {
-        throw UsageError("--sheet goes with --format html");
+    if (sheet_given && !is_sheet(options.format)) {
+        throw UsageError("--sheet goes with --format html, pdf or png");
+    }
+}
+
+// A sheet printed by a browser goes to a file named by --output; the browser may be named.
+void check_printed_options(const Options& options, bool output_given, bool browser_given) {
+    const bool printed = options.format == Format::Pdf || options.format == Format::Png;
+    if (printed && !output_given) {
+        throw UsageError("--format pdf and png write a file: give --output FILE");
+    }
+    if (output_given && !printed) {
+        throw UsageError("--output goes with --format pdf or png");
+    }
+    if (browser_given && !printed) {
+        throw UsageError("--browser goes with --format pdf or png");
+    }
+    if (printed && options.output_file.empty()) {
+        throw UsageError("--output needs a file name");
     }
 }
 
@@ -124,6 +147,8 @@ Options parse_options(std::span<const std::string_view> args) {
     bool format_seen = false;
     bool sheet_seen = false;
     bool batch_seen = false;
+    bool output_seen = false;
+    bool browser_seen = false;
     std::array<bool, input_names.size()> input_seen{};
     std::array<bool, std::size(buyer_options)> buyer_seen{};
     std::optional<std::string_view> operand;
@@ -220,6 +245,12 @@ Options parse_options(std::span<const std::string_view> args) {
                 throw UsageError("option --profile given twice");
             }
             options.profile_file = std::string(value());
+        } else if (name == "output") {
+            once(output_seen, name);
+            options.output_file = std::string(value());
+        } else if (name == "browser") {
+            once(browser_seen, name);
+            options.browser = std::string(value());
         } else if (const auto input = input_by_ascii_name(name)) {
             once(input_seen[*input], name);
             options.inputs[*input] = utf8_value(name, value());
@@ -228,6 +259,7 @@ Options parse_options(std::span<const std::string_view> args) {
         }
     }
 
+    check_printed_options(options, output_seen, browser_seen);
     if (options.mode == Mode::QuoteFile) {
         check_quote_file_options(
             options,
@@ -244,15 +276,15 @@ Options parse_options(std::span<const std::string_view> args) {
                          " is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "
                          "or 1.5");
     }
-    if (buyer_given && (batch_seen || (options.format != Format::Html &&
+    if (buyer_given && (batch_seen || (!is_sheet(options.format) &&
                                        options.format != Format::Json))) {
-        throw UsageError("the buyer and extra lines go with --format html or json");
+        throw UsageError("the buyer and extra lines go with --format html, pdf, png or json");
     }
-    if (options.profile_file && (batch_seen || options.format != Format::Html)) {
-        throw UsageError("--profile goes with --format html");
+    if (options.profile_file && (batch_seen || !is_sheet(options.format))) {
+        throw UsageError("--profile goes with --format html, pdf or png");
     }
-    if (sheet_seen && options.format != Format::Html) {
-        throw UsageError("--sheet goes with --format html");
+    if (sheet_seen && !is_sheet(options.format)) {
+        throw UsageError("--sheet goes with --format html, pdf or png");
     }
     const bool csv_out =
         batch_seen ? !format_seen || options.format == Format::Csv : options.format == Format::Csv;
@@ -285,8 +317,8 @@ Options parse_options(std::span<const std::string_view> args) {
     if (operand) {
         throw UsageError("unexpected argument " + quoted_text(*operand));
     }
-    if (options.format == Format::Html && !preset_seen) {
-        throw UsageError("--format html writes the sheet of one quote: give --preset");
+    if (is_sheet(options.format) && !preset_seen) {
+        throw UsageError("--format html, pdf and png write the sheet of one quote: give --preset");
     }
     options.mode = preset_seen ? Mode::Quote : Mode::Compare;
     return options;

@@ -21,7 +21,12 @@ class UsageError : public std::runtime_error {
 };
 
 enum class Mode { Help, Version, Quote, Compare, Batch, QuoteFile };
-enum class Format { Text, Csv, Json, Html };
+enum class Format { Text, Csv, Json, Html, Pdf, Png };
+
+// The formats that are a quote sheet: the HTML itself, or printed by a browser.
+constexpr bool is_sheet(Format format) {
+    return format == Format::Html || format == Format::Pdf || format == Format::Png;
+}
 
 struct Options {
     Mode mode = Mode::Compare;
@@ -31,17 +36,19 @@ struct Options {
     const engine::PresetEntry* preset = nullptr;
     InputTexts inputs;  // exactly as given
     Format format = Format::Text;
-    documents::SheetKind sheet = documents::SheetKind::Customer;  // for Format::Html
+    documents::SheetKind sheet = documents::SheetKind::Customer;  // for the sheet formats
     std::string batch_file = "-";                                 // "-" is standard input
     bool bom = false;      // CSV output starts with a UTF-8 byte-order mark, for Excel
     bool classic = false;  // batch CSV without the quote figures' columns
     bool quiet = false;    // no warnings on standard error; errors are still reported
     // --customer, --project, --contact, --phone, --tax-rate and up to three --extra NAME=AMOUNT,
-    // for html and json; the amounts and the rate are plain numbers.
+    // for the sheet formats and json; the amounts and the rate are plain numbers.
     engine::quote::BuyerEntries buyer;
-    std::optional<std::string> profile_file;   // --profile, for html
+    std::optional<std::string> profile_file;   // --profile, for the sheet formats
     std::optional<std::string> products_file;  // --products, with --preset or --batch
     std::string quote_file;  // for Mode::QuoteFile: a project (.json) or a kept sheet (.html)
+    std::string output_file;                   // --output, which pdf and png need
+    std::string browser;  // --browser, for pdf and png; empty for the first one installed
 };
 
 // `args` without the program's name. Throws UsageError.
