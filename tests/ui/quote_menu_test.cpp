@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/fields.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "recording_handlers.hpp"
 #include "settings/fake/fake_settings_file.hpp"
 #include "tests/test_names.hpp"
@@ -89,7 +90,8 @@ class QuoteMenu : public testing::Test {
     Toolkit toolkit{fake};
     settings::FakeSettingsFile settings_file;
     settings::Store store{settings_file};
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
 };
 
 TEST_F(QuoteMenu, OpensOnTheBackgroundLabelsGroupBoxesPresetButtonsAndTheBanner) {
@@ -380,7 +382,8 @@ TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
         fake::FakeBackend fake;
         RecordingHandlers handlers{fake};
         Toolkit toolkit{fake};
-        MainWindow window{toolkit, store, handlers, handlers};
+        launch::fake::FakeBrowserServices browsers;
+        MainWindow window{toolkit, store, handlers, handlers, browsers};
         window.open();
         for (const auto& [field, text] : typed) {
             EXPECT_EQ(fake.text(field_box(field)), "");
@@ -393,7 +396,8 @@ TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
     fake::FakeBackend fake;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
     window.open();
     for (const auto& [field, text] : typed) {
         EXPECT_EQ(fake.text(field_box(field)), text) << engine::field_name(field);

@@ -41,6 +41,28 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
                 {},
                 sheet_warning};
     }
+    // Like keep_and_open_sheet, the sheet kept in /home/user/Documents/Pixtallo.
+    KeptSheet keep_sheet(const SheetOrder& order) override {
+        fake_.note("handler keep_sheet " + std::string(documents::sheet_title(order.kind)) + " " +
+                   order.quote.screen_width + " " + std::to_string(order.totals.payable) +
+                   (order.number.empty() ? "" : " " + order.number));
+        orders.push_back({order.buyer, order.seller});
+        if (!sheet_failure.empty()) {
+            return {{}, sheet_failure, {}};
+        }
+        const std::string number =
+            order.number.empty() ? "N" + std::to_string(++numbers) : order.number;
+        const std::string name = std::string(documents::sheet_title(order.kind)) + "-" + number +
+                                 (order.buyer.customer.empty() ? "" : "-" + order.buyer.customer) +
+                                 ".html";
+        return {number, {}, {}, sheet_folder + name, name};
+    }
+    std::string log_sheet(const SheetOrder& order, const KeptSheet& kept,
+                          std::string_view file) override {
+        fake_.note("handler log_sheet " + std::string(documents::sheet_title(order.kind)) + " " +
+                   kept.number + " " + std::string(file));
+        return log_warning;
+    }
     std::string open_quote_folder() override {
         fake_.note("handler open_quote_folder");
         return {};
@@ -53,6 +75,8 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     std::string sheet_failure;
     std::string sheet_warning;
     std::string log_problem;
+    std::string log_warning;  // what log_sheet says
+    std::string sheet_folder = "/home/user/Documents/Pixtallo/";
     // The entries and profile each sheet was ordered with.
     std::vector<std::pair<engine::quote::BuyerEntries, engine::quote::SellerProfile>> orders;
     int numbers = 0;

@@ -14,8 +14,12 @@
 
 namespace pixtallo::ui {
 
+QuoteMenuState QuoteActions::menu_state() const {
+    return {model_.has_value(), prices_remembered(store_), saving_.busy()};
+}
+
 void QuoteActions::open_menu(Point screen) {
-    const bool remembered = prices_remembered(store_);
+    const QuoteMenuState state = menu_state();
     std::vector<MenuItem> items;
     std::vector<std::optional<QuoteCommand>> commands;
     const bool product = model_ && model_->preset == nullptr;
@@ -26,7 +30,7 @@ void QuoteActions::open_menu(Point screen) {
     }
     for (const QuoteMenuEntry& entry : quote_menu_entries) {
         items.push_back({entry.text, entry.shortcut,
-                         quote_command_enabled(entry.command, model_.has_value(), remembered),
+                         quote_command_enabled(entry.command, state),
                          entry.separator_before});
         commands.emplace_back(entry.command);
     }
@@ -42,7 +46,7 @@ bool QuoteActions::shortcut(const KeyPress& key) {
     if (!command) {
         return false;
     }
-    if (quote_command_enabled(*command, model_.has_value(), prices_remembered(store_))) {
+    if (quote_command_enabled(*command, menu_state())) {
         carry_out(*command);
     } else {
         toolkit_.beep();
@@ -58,6 +62,10 @@ void QuoteActions::carry_out(QuoteCommand command) {
             return make_sheet(documents::SheetKind::Customer);
         case QuoteCommand::CostingSheet:
             return make_sheet(documents::SheetKind::Costing);
+        case QuoteCommand::SavePdf:
+            return save_sheet(launch::SheetFormat::Pdf);
+        case QuoteCommand::SavePicture:
+            return save_sheet(launch::SheetFormat::Png);
         case QuoteCommand::SheetSettings:
             return edit_profile(toolkit_, store_);
         case QuoteCommand::OpenFolder:
@@ -114,42 +122,72 @@ void QuoteActions::copy_text() {
     }
 }
 
-// Either sheet asks for the buyer first, offering the last sheet's entries, so a sheet never
-// goes out with another job's buyer unseen. Escape writes nothing.
 void QuoteActions::make_sheet(documents::SheetKind kind) {
-    const auto quote = fresh_quote();
-    if (!quote) {
+    const auto parts = sheet_parts();
+    if (!parts) {
         return;
+    }
+    const KeptSheet kept = history_.keep_and_open_sheet(sheet_order(kind, *parts));
+    numbered(parts->identity, kept);
+    warn_about(kept.failure);
+    warn_about(kept.warning);
+}
+
+void QuoteActions::save_sheet(launch::SheetFormat format) {
+    const auto parts = sheet_parts();
+    if (!parts) {
+        return;
+    }
+    const SheetOrder order = sheet_order(documents::SheetKind::Customer, *parts);
+    const KeptSheet kept = history_.keep_sheet(order);
+    numbered(parts->identity, kept);
+    if (!kept.failure.empty()) {
+        return warn_about(kept.failure);
+    }
+    saving_.start(order, kept, format);
+}
+
+// Every sheet asks for the buyer first, offering the last sheet's entries, so a sheet never goes
+// out with another job's buyer unseen. Escape writes nothing.
+std::optional<QuoteActions::SheetParts> QuoteActions::sheet_parts() {
+    auto quote = fresh_quote();
+    if (!quote) {
+        return std::nullopt;
     }
     if (!profile_offered_) {
         profile_offered_ = offer_profile_first(toolkit_, store_);
     }
     auto entries = ask_buyer(toolkit_, quote->total, quote->cost, entries_);
     if (!entries) {
-        return;
+        return std::nullopt;
     }
     entries_ = std::move(*entries);
     // Not being able to keep the form for the next session is no reason to withhold the sheet.
     static_cast<void>(remember_buyer(store_, entries_));
-    const auto totals = engine::quote::make_totals(*quote, entries_);
+    auto totals = engine::quote::make_totals(*quote, entries_);
     if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
         toolkit_.show_warning("无法生成报价单：" + problem->message);
-        return;
+        return std::nullopt;
     }
     QuoteIdentity identity{{}, model_->name, entries_};
     for (std::size_t i = 0; i < engine::field_count; ++i) {
         identity.fields.push_back(fields_.read(static_cast<engine::Field>(i)));
     }
-    const engine::quote::SellerProfile profile = read_profile(store_);
-    const KeptSheet kept = history_.keep_and_open_sheet(
-        {kind, *quote, std::get<engine::quote::Totals>(totals), entries_, profile,
-         identity == numbered_ ? number_ : std::string()});
+    return SheetParts{std::move(*quote), std::get<engine::quote::Totals>(std::move(totals)),
+                      read_profile(store_), std::move(identity)};
+}
+
+SheetOrder QuoteActions::sheet_order(documents::SheetKind kind, const SheetParts& parts) const {
+    return {kind,         parts.quote,
+            parts.totals, entries_,
+            parts.seller, parts.identity == numbered_ ? number_ : std::string()};
+}
+
+void QuoteActions::numbered(QuoteIdentity identity, const KeptSheet& kept) {
     if (!kept.number.empty()) {
         numbered_ = std::move(identity);
         number_ = kept.number;
     }
-    warn_about(kept.failure);
-    warn_about(kept.warning);
 }
 
 std::optional<engine::quote::Quote> QuoteActions::fresh_quote() {

@@ -10,12 +10,15 @@
 #include "engine/presets.hpp"
 #include "engine/quote/buyer_entries.hpp"
 #include "engine/quote/quoted_model.hpp"
+#include "launch/browser_services.hpp"
+#include "launch/sheet_export.hpp"
 #include "settings/store.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_history.hpp"
 #include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/remembered_buyer.hpp"
 #include "ui/main_window/result_boxes.hpp"
+#include "ui/main_window/sheet_saving.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
@@ -23,13 +26,14 @@ namespace pixtallo::ui {
 class QuoteActions {
   public:
     QuoteActions(Toolkit& toolkit, settings::Store& store, QuoteHistory& history,
-                 EditBoxFields& fields, ResultBoxes& results)
+                 launch::BrowserServices& browsers, EditBoxFields& fields, ResultBoxes& results)
         : toolkit_(toolkit),
           store_(store),
           history_(history),
           fields_(fields),
           results_(results),
-          entries_(remembered_buyer(store)) {}
+          entries_(remembered_buyer(store)),
+          saving_(toolkit, history, browsers) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
     void preset_clicked(const engine::PresetEntry& preset) {
@@ -54,6 +58,15 @@ class QuoteActions {
         friend bool operator==(const QuoteIdentity&, const QuoteIdentity&) = default;
     };
 
+    // What a sheet is made of once the quote is fresh and the buyer asked for.
+    struct SheetParts {
+        engine::quote::Quote quote;
+        engine::quote::Totals totals;
+        engine::quote::SellerProfile seller;
+        QuoteIdentity identity;
+    };
+
+    QuoteMenuState menu_state() const;
     void carry_out(QuoteCommand command);
     // Shows what the quote history says went wrong; nothing when it says nothing.
     void warn_about(const std::string& problem);
@@ -62,6 +75,16 @@ class QuoteActions {
     // its 单价 (when set) first written into 板单价.
     void quote_other_product();
     void make_sheet(documents::SheetKind kind);
+    // Keeps the customer sheet without opening it, then prints it to a PDF or a picture.
+    void save_sheet(launch::SheetFormat format);
+    // Asks for the buyer (the profile first, once) for the fresh quote; none when there is no
+    // quote, the user cancelled, or the totals cannot be made (the user told why).
+    std::optional<SheetParts> sheet_parts();
+    // The order of a sheet of `kind` made of `parts`, with the number of an earlier sheet of the
+    // same quote, so that they pair up.
+    SheetOrder sheet_order(documents::SheetKind kind, const SheetParts& parts) const;
+    // Remembers which quote a kept sheet's number belongs to.
+    void numbered(QuoteIdentity identity, const KeptSheet& kept);
     // The quote of the last model, re-run now and past the hand-over checks; none (the user told
     // why, or sent back to a field) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();
@@ -80,6 +103,7 @@ class QuoteActions {
     bool profile_offered_ = false;
     QuoteIdentity numbered_;  // the quote the last sheet's number belongs to
     std::string number_;
+    SheetSaving saving_;
 };
 
 }  // namespace pixtallo::ui

@@ -6,14 +6,17 @@ std::string quoted_product_line(std::string_view name) {
     return "当前产品：" + std::string(name);
 }
 
-bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool prices_remembered) {
+bool quote_command_enabled(QuoteCommand command, const QuoteMenuState& state) {
     switch (command) {
         case QuoteCommand::CopyText:
         case QuoteCommand::CustomerSheet:
         case QuoteCommand::CostingSheet:
-            return preset_clicked;
+            return state.preset_clicked;
+        case QuoteCommand::SavePdf:
+        case QuoteCommand::SavePicture:
+            return state.preset_clicked && !state.saving;
         case QuoteCommand::ForgetPrices:
-            return prices_remembered;
+            return state.prices_remembered;
         case QuoteCommand::OpenFolder:
         case QuoteCommand::OpenLog:
         case QuoteCommand::SheetSettings:
@@ -32,8 +35,8 @@ std::optional<QuoteCommand> shortcut_command(const KeyPress& key) {
     if (key.key == Key::C && key.shift) {
         return QuoteCommand::CopyText;
     }
-    if (key.key == Key::P && !key.shift) {
-        return QuoteCommand::CustomerSheet;
+    if (key.key == Key::P) {
+        return key.shift ? QuoteCommand::SavePdf : QuoteCommand::CustomerSheet;
     }
     if (key.key == Key::K && !key.shift) {
         return QuoteCommand::OtherProduct;

@@ -15,6 +15,8 @@ enum class QuoteCommand : std::uint8_t {
     CopyText,
     CustomerSheet,
     CostingSheet,
+    SavePdf,
+    SavePicture,
     OpenFolder,
     OpenLog,
     SheetSettings,
@@ -32,10 +34,12 @@ struct QuoteMenuEntry {
 };
 
 // In the order the menu shows them.
-inline constexpr std::array<QuoteMenuEntry, 10> quote_menu_entries = {{
+inline constexpr std::array<QuoteMenuEntry, 12> quote_menu_entries = {{
     {QuoteCommand::CopyText, "复制报价文字", "Ctrl+Shift+C", false},
     {QuoteCommand::CustomerSheet, "生成客户报价单…", "Ctrl+P", false},
     {QuoteCommand::CostingSheet, "生成成本明细…", "", false},
+    {QuoteCommand::SavePdf, "保存为 PDF…", "Ctrl+Shift+P", false},
+    {QuoteCommand::SavePicture, "保存为图片…", "", false},
     {QuoteCommand::OtherProduct, "其他产品报价…", "Ctrl+K", true},
     {QuoteCommand::MyProducts, "我的产品…", "", false},
     {QuoteCommand::OpenFolder, "打开报价单文件夹", "", true},
@@ -53,12 +57,20 @@ inline constexpr std::array<std::string_view, 2> quote_menu_hint_controls = {"�
 // Heads the menu once a product of the user's own has been quoted: the sheets are its.
 std::string quoted_product_line(std::string_view name);
 
-// The commands that make a quote need a preset clicked (or a product quoted) first; forgetting
-// needs prices remembered.
-bool quote_command_enabled(QuoteCommand command, bool preset_clicked, bool prices_remembered);
+// What the menu's items depend on.
+struct QuoteMenuState {
+    bool preset_clicked;     // or a product quoted
+    bool prices_remembered;
+    bool saving;             // a sheet is being saved as a PDF or a picture
+};
 
-// Ctrl+Shift+C copies the quote text, Ctrl+P makes the customer sheet, Ctrl+K quotes another
-// product; none for any other key.
+// The commands that make a quote need a preset clicked (or a product quoted) first, and the two
+// that save one as a PDF or a picture also that no other is being saved; forgetting needs prices
+// remembered.
+bool quote_command_enabled(QuoteCommand command, const QuoteMenuState& state);
+
+// Ctrl+Shift+C copies the quote text, Ctrl+P makes the customer sheet, Ctrl+Shift+P saves it as
+// a PDF, Ctrl+K quotes another product; none for any other key.
 std::optional<QuoteCommand> shortcut_command(const KeyPress& key);
 
 }  // namespace pixtallo::ui

@@ -28,6 +28,7 @@
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/seller_profile.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
 #include "settings/os/os_settings_file.hpp"
 #include "settings/setting_in_file.hpp"
@@ -107,6 +108,7 @@ class QtWindowTest : public QObject {
     QString stub(const char* name) const { return stubs_.filePath(QString::fromLatin1(name)); }
     std::unique_ptr<app::window::DesktopLaunchers> launchers_;
     std::unique_ptr<app::window::DesktopQuoteHistory> history_;
+    launch::fake::FakeBrowserServices browsers_;
     std::unique_ptr<settings::SettingsFile> settings_file_;
     std::unique_ptr<settings::Store> store_;
     std::unique_ptr<MainWindow> window_;
@@ -141,7 +143,8 @@ class QtWindowTest : public QObject {
         history_ = std::make_unique<app::window::DesktopQuoteHistory>(*processes_);
         settings_file_ = settings::user_settings_file();
         store_ = std::make_unique<settings::Store>(*settings_file_);
-        window_ = std::make_unique<MainWindow>(*services_, *store_, *launchers_, *history_);
+        window_ = std::make_unique<MainWindow>(*services_, *store_, *launchers_, *history_,
+                                               browsers_);
         window_->open();
         QVERIFY(QTest::qWaitForWindowExposed(toolkit_->window()));
     }

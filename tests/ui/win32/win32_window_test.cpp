@@ -25,6 +25,7 @@
 #include "engine/presets.hpp"
 #include "engine/product.hpp"
 #include "documents/sheets.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "settings/no_settings_file.hpp"
 #include "settings/os/os_settings_file.hpp"
 #include "settings/store.hpp"
@@ -61,6 +62,10 @@ class CountingHandlers final : public Launchers, public QuoteHistory {
     void open_banner_web_page(const LeftPress&) override { ++web_page_opens; }
     void open_link(std::string_view address) override { opened_links.emplace_back(address); }
     KeptSheet keep_and_open_sheet(const SheetOrder&) override { return {}; }
+    KeptSheet keep_sheet(const SheetOrder&) override { return {}; }
+    std::string log_sheet(const SheetOrder&, const KeptSheet&, std::string_view) override {
+        return {};
+    }
     std::string open_quote_folder() override { return {}; }
     std::string open_quote_log() override { return {}; }
     int web_page_opens = 0;
@@ -404,7 +409,8 @@ class Win32Window : public testing::Test {
     Win32Backend backend{GetModuleHandleW(nullptr)};
     Toolkit toolkit{backend};
     CountingHandlers handlers;
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
 };
 
 TEST_F(Win32Window, HasItsTitleOuterSizeToolFrameAndTaskbarButton) {
@@ -984,7 +990,8 @@ class Win32QuoteWindow : public testing::Test {
     tests::ScratchDocuments documents;
     app::window::DesktopLaunchers launchers{documents};
     app::window::DesktopQuoteHistory history{documents};
-    MainWindow window{toolkit, store, launchers, history};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, launchers, history, browsers};
 };
 
 TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering) {
