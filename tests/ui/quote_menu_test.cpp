@@ -42,6 +42,8 @@ const std::vector<std::string> menu_before_any_preset = {
     "复制报价文字 (disabled)",
     "生成客户报价单… (disabled)",
     "生成成本明细… (disabled)",
+    "保存为 PDF… (disabled)",
+    "保存为图片… (disabled)",
     "---",
     "其他产品报价…",
     "我的产品…",
@@ -148,9 +150,10 @@ TEST_F(QuoteMenu, QuoteItemsCanBeChosenOnceAPresetHasBeenClicked) {
     fake.click(control_id("按钮1"));
     fake.right_press(window_id);
     EXPECT_EQ(fake.last_menu(),
-              (std::vector<std::string>{"复制报价文字", "生成客户报价单…", "生成成本明细…", "---",
-                                        "其他产品报价…", "我的产品…", "---", "打开报价单文件夹",
-                                        "打开报价记录", "报价单设置…", "---", "记住当前单价",
+              (std::vector<std::string>{"复制报价文字", "生成客户报价单…", "生成成本明细…",
+                                        "保存为 PDF…", "保存为图片…", "---", "其他产品报价…",
+                                        "我的产品…", "---", "打开报价单文件夹", "打开报价记录",
+                                        "报价单设置…", "---", "记住当前单价",
                                         "清除记住的单价 (disabled)"}));
 }
 
@@ -212,7 +215,7 @@ TEST_F(QuoteMenu, OtherLetterKeysReachTheControls) {
     fake.click(control_id("按钮1"));
     const KeyPress passed[] = {
         {Key::P, false, false}, {Key::C, false, false}, {Key::C, false, true},  // Ctrl+C copies
-        {Key::P, true, true},   {Key::C, true, false},
+        {Key::P, true, false},  {Key::C, true, false},
     };
     for (const KeyPress& key : passed) {
         EXPECT_FALSE(fake.press_key(key.key, key.shift, key.ctrl));
