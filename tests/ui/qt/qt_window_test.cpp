@@ -583,7 +583,8 @@ class QtWindowTest : public QObject {
         QApplication::sendEvent(label, &request);
         QCOMPARE(shown,
                  (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
-                              "生成成本明细…", "---", "其他产品报价…\tCtrl+K", "我的产品…", "---",
+                              "生成成本明细…", "保存为 PDF…\tCtrl+Shift+P", "保存为图片…", "---",
+                              "其他产品报价…\tCtrl+K", "我的产品…", "---",
                               "打开报价单文件夹", "打开报价记录", "报价单设置…", "---",
                               "记住当前单价", "清除记住的单价 (disabled)"}));
         QVERIFY(toolkit_->window()->isVisible());
@@ -797,6 +798,59 @@ class QtWindowTest : public QObject {
         QVERIFY(sheet.contains(QStringLiteral("31,449.60")));
         toolkit_->window()->activateWindow();
         QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
+    // The ticker's ticks come from the event loop with the time since its start, and it can be
+    // stopped from its own tick; the wait cursor is the application's while busy.
+    void the_ticker_ticks_and_the_wait_cursor_covers_the_application() {
+        std::vector<std::chrono::milliseconds> ticks;
+        services_->start_ticker(10, [&](std::chrono::milliseconds since_start) {
+            ticks.push_back(since_start);
+            if (ticks.size() == 3) {
+                services_->stop_ticker();
+            }
+        });
+        QTRY_COMPARE(ticks.size(), std::size_t{3});
+        QTest::qWait(50);
+        QCOMPARE(ticks.size(), std::size_t{3});
+        QVERIFY(ticks[0] < ticks[2]);
+        services_->set_busy_cursor(true);
+        services_->set_busy_cursor(true);  // once on the stack
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        services_->set_busy_cursor(false);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // Ctrl+Shift+P asks for the buyer, then the window waits on the browser with the wait
+    // cursor; the message says where the PDF is, and the log's row names it.
+    void ctrl_shift_p_saves_a_pdf_while_the_window_waits() {
+        type_worked_example();
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        browsers_.looks_until_exit = 3;
+        QString told;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&told] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                told = box->text();
+                box->accept();
+            } else if (auto* form = qobject_cast<QDialog*>(modal)) {
+                QTest::keyClick(form->findChildren<QLineEdit*>().front(), Qt::Key_Return);
+            }
+        });
+        user.start(20);
+        QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QTRY_VERIFY(!told.isEmpty());
+        const QString folder = home_.filePath(QStringLiteral("Documents/Pixtallo/"));
+        QVERIFY2(told.startsWith("报价单PDF已保存在 " + folder + "报价单-"), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral(".pdf。")), qPrintable(told));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        const QString pdf = told.mid(told.indexOf(folder) + folder.size()).chopped(1);
+        QVERIFY2(read_file(folder + QStringLiteral("报价记录.csv")).endsWith("," + pdf + "\r\n"),
+                 qPrintable(pdf));
     }
 
     // A doubtful field stops the hand-over with a question: 返回修改 (Enter and Escape) copies
