@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -701,6 +702,39 @@ TEST_F(Win32Window, TimerTicksOnlyWhileItsIntervalIsAboveZero) {
     EXPECT_EQ(toolkit.geometry(strip).left, stopped_at);
 }
 
+// The ticker ticks from the message loop with the time since its start, and can be stopped from
+// its own tick. The wait cursor covers the controls too: they pass WM_SETCURSOR up first.
+TEST_F(Win32Window, TheTickerTicksUntilStoppedAndTheWaitCursorCoversTheControls) {
+    std::vector<std::chrono::milliseconds> ticks;
+    toolkit.start_ticker(10, [&](std::chrono::milliseconds since_start) {
+        ticks.push_back(since_start);
+        if (ticks.size() == 3) {
+            toolkit.stop_ticker();
+        }
+    });
+    const DWORD start = GetTickCount();
+    while (ticks.size() < 3 && GetTickCount() - start < 5000) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        backend.pump();
+    }
+    ASSERT_EQ(ticks.size(), 3u);
+    Sleep(100);
+    backend.pump();
+    EXPECT_EQ(ticks.size(), 3u);
+    EXPECT_LT(ticks[0], ticks[2]);
+
+    HWND width = hwnd("长");
+    const auto pointer_over_width = [&] {
+        SendMessageW(width, WM_SETCURSOR, reinterpret_cast<WPARAM>(width),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    toolkit.set_busy_cursor(true);
+    EXPECT_EQ(pointer_over_width(), LoadCursorW(nullptr, IDC_WAIT));
+    toolkit.set_busy_cursor(false);
+    EXPECT_EQ(pointer_over_width(), LoadCursorW(nullptr, IDC_IBEAM));
+}
+
 TEST_F(Win32Window, TabGoesRoundTheRing) {
     for (std::size_t i = 1; i <= tab_ring().size(); ++i) {
         key(VK_TAB);
@@ -835,6 +869,7 @@ TEST_F(Win32Window, LetterKeysArriveWithTheirModifiers) {
     const Case cases[] = {
         {'P', {VK_CONTROL}, "Ctrl+P"},
         {'P', {}, "P"},
+        {'P', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+P"},
         {'K', {VK_CONTROL}, "Ctrl+K"},
         {'C', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+C"},
         {'C', {VK_CONTROL}, "Ctrl+C"},
@@ -1001,6 +1036,8 @@ TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering
                               "(off) 复制报价文字\tCtrl+Shift+C",
                               "(off) 生成客户报价单…\tCtrl+P",
                               "(off) 生成成本明细…",
+                              "(off) 保存为 PDF…\tCtrl+Shift+P",
+                              "(off) 保存为图片…",
                               "-",
                               "其他产品报价…\tCtrl+K",
                               "我的产品…",
