@@ -29,8 +29,7 @@ void QuoteActions::open_menu(Point screen) {
         commands.emplace_back();
     }
     for (const QuoteMenuEntry& entry : quote_menu_entries) {
-        items.push_back({entry.text, entry.shortcut,
-                         quote_command_enabled(entry.command, state),
+        items.push_back({entry.text, entry.shortcut, quote_command_enabled(entry.command, state),
                          entry.separator_before});
         commands.emplace_back(entry.command);
     }
@@ -178,9 +177,8 @@ std::optional<QuoteActions::SheetParts> QuoteActions::sheet_parts() {
 }
 
 SheetOrder QuoteActions::sheet_order(documents::SheetKind kind, const SheetParts& parts) const {
-    return {kind,         parts.quote,
-            parts.totals, entries_,
-            parts.seller, parts.identity == numbered_ ? number_ : std::string()};
+    return {kind,     parts.quote,  parts.totals,
+            entries_, parts.seller, parts.identity == numbered_ ? number_ : std::string()};
 }
 
 void QuoteActions::numbered(QuoteIdentity identity, const KeptSheet& kept) {

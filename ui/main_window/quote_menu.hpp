@@ -59,9 +59,9 @@ std::string quoted_product_line(std::string_view name);
 
 // What the menu's items depend on.
 struct QuoteMenuState {
-    bool preset_clicked;     // or a product quoted
+    bool preset_clicked;  // or a product quoted
     bool prices_remembered;
-    bool saving;             // a sheet is being saved as a PDF or a picture
+    bool saving;  // a sheet is being saved as a PDF or a picture
 };
 
 // The commands that make a quote need a preset clicked (or a product quoted) first, and the two

@@ -33,8 +33,7 @@ struct SheetSaving::Job {
     SheetOrder order() const { return {kind, quote, totals, buyer, seller, kept.number}; }
 };
 
-SheetSaving::SheetSaving(Toolkit& toolkit, QuoteHistory& history,
-                         launch::BrowserServices& browsers)
+SheetSaving::SheetSaving(Toolkit& toolkit, QuoteHistory& history, launch::BrowserServices& browsers)
     : toolkit_(toolkit), history_(history), browsers_(browsers) {}
 
 SheetSaving::~SheetSaving() {

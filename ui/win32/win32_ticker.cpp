@@ -1,7 +1,7 @@
 // The ticker and the wait cursor of Win32Backend.
-#include "ui/win32/win32_backend.hpp"
-
 #include <utility>
+
+#include "ui/win32/win32_backend.hpp"
 
 namespace pixtallo::ui::win32 {
 
