@@ -1267,7 +1267,7 @@ TEST_F(Win32QuoteWindow, RememberedPricesComeBackInTheNextWindow) {
     Toolkit next_toolkit(next_backend);
     const auto next_file = settings::settings_file_at(settings_file);
     settings::Store next_store(*next_file);
-    MainWindow next(next_toolkit, next_store, launchers, history);
+    MainWindow next(next_toolkit, next_store, launchers, history, browsers);
     next.open();
     next_backend.pump();
     const auto next_text = [&](std::string_view name) {
