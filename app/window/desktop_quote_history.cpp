@@ -28,7 +28,8 @@ ui::KeptSheet DesktopQuoteHistory::keep_sheet(const ui::SheetOrder& order) {
                                                        order.totals,
                                                        order.buyer,
                                                        order.seller,
-                                                       {number, documents::sheet_date(time)}})};
+                                                       {number, documents::sheet_date(time)},
+                                                       order.screens})};
         });
     if (!kept.problem.empty()) {
         return {{}, kept.problem, {}};
@@ -40,7 +41,7 @@ std::string DesktopQuoteHistory::log_sheet(const ui::SheetOrder& order, const ui
                                            std::string_view file) {
     return launch::append_to_quote_log(
         processes_, documents::quote_log_row({kept.number, kept.time, order.kind, order.quote,
-                                              order.totals, order.buyer, file}));
+                                              order.totals, order.buyer, file, order.screens}));
 }
 
 // A kept sheet is logged before it is opened; a log that cannot be written keeps neither the

@@ -23,7 +23,6 @@ class Win32BrowserServices final : public BrowserServices {
     std::string file_url(const std::string& path) const override;
     bool browser_needs_no_sandbox() const override;
     bool show_in_folder(const std::string& path) override;
-
 };
 
 }  // namespace pixtallo::launch::win32

@@ -19,17 +19,10 @@ namespace pixtallo::launch::win32 {
 namespace {
 
 using pixtallo::tests::win32::file_bytes;
+using pixtallo::tests::win32::program_folder;
 using pixtallo::tests::win32::temporary_path;
 
 using namespace std::string_literals;
-
-// The folder of this test program, where the stub programs are built too.
-std::wstring program_folder() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, length);
-    return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
 
 std::vector<std::wstring> arguments_of(const std::wstring& command_line) {
     int count = 0;

@@ -45,6 +45,9 @@ const std::vector<std::string> menu_before_any_preset = {
     "保存为 PDF… (disabled)",
     "保存为图片… (disabled)",
     "---",
+    "加入报价单 (disabled)",
+    "清空报价单… (disabled)",
+    "---",
     "其他产品报价…",
     "我的产品…",
     "---",
@@ -151,7 +154,8 @@ TEST_F(QuoteMenu, QuoteItemsCanBeChosenOnceAPresetHasBeenClicked) {
     fake.right_press(window_id);
     EXPECT_EQ(fake.last_menu(),
               (std::vector<std::string>{"复制报价文字", "生成客户报价单…", "生成成本明细…",
-                                        "保存为 PDF…", "保存为图片…", "---", "其他产品报价…",
+                                        "保存为 PDF…", "保存为图片…", "---", "加入报价单",
+                                        "清空报价单… (disabled)", "---", "其他产品报价…",
                                         "我的产品…", "---", "打开报价单文件夹", "打开报价记录",
                                         "报价单设置…", "---", "记住当前单价",
                                         "清除记住的单价 (disabled)"}));

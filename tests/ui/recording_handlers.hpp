@@ -34,6 +34,12 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
                    order.quote.screen_width + " " + std::to_string(order.totals.payable) +
                    (order.number.empty() ? "" : " " + order.number));
         orders.push_back({order.buyer, order.seller});
+        std::vector<std::string> named;
+        for (const engine::quote::Screen& screen : order.screens) {
+            named.push_back(screen.name + " " + screen.model.name + " " +
+                            std::to_string(screen.quote.total));
+        }
+        screens.push_back(std::move(named));
         if (!sheet_failure.empty()) {
             return {{}, sheet_failure, {}};
         }
@@ -79,6 +85,8 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     std::string sheet_folder = "/home/user/Documents/Pixtallo/";
     // The entries and profile each sheet was ordered with.
     std::vector<std::pair<engine::quote::BuyerEntries, engine::quote::SellerProfile>> orders;
+    // Each order's screens, "名称 型号 总价(fen)"; empty for the current screen alone.
+    std::vector<std::vector<std::string>> screens;
     int numbers = 0;
 
   private:

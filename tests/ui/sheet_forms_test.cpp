@@ -1,11 +1,13 @@
 // The forms of the quote sheets on the fake toolkit: the seller's profile kept across starts and
 // asked about while empty, the buyer's form before either sheet and its prefill, kept across
-// starts too, Escape writing nothing, the totals handed on, entries refused all together, the
-// question about a rate below 1 %, and one number for the sheets of one quote.
+// starts too, its item lines as a grid, Escape writing nothing, the totals handed on, entries
+// refused all together each on its cell, the question about a rate below 1 %, and one number for
+// the sheets of one quote.
 
 #include "ui/main_window/sheet_forms.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "launch/fake/fake_browser_services.hpp"
 #include "recording_handlers.hpp"
 #include "settings/fake/fake_settings_file.hpp"
+#include "tests/test_names.hpp"
 #include "ui/fake/fake_backend.hpp"
 #include "ui/layout/main_window_layout.hpp"
 #include "ui/main_window/main_window.hpp"
@@ -24,9 +27,23 @@ namespace {
 using engine::Field;
 using Texts = std::vector<std::string>;
 
-// 客户, 项目, 联系人, 电话, 税率(%), then 名称 and 单价 of three lines of 数量 1.
-const Texts worked_buyer = {"甲公司", "会议室屏", "李经理", "139 0000 1111", "13",
-                            "安装调试费", "3000", "运输费", "800", "优惠", "-500"};
+// The texts of the whole buyer's form: the buyer's five fields and 12 lines of five cells.
+Texts padded(Texts texts) {
+    texts.resize(5 + 12 * 5);
+    return texts;
+}
+// 客户, 项目, 联系人, 电话, 税率(%), then 名称, 规格, 数量, 单位 and 单价 of three lines of
+// 数量 1 (blank reads 1) and nine blank rows.
+// clang-format off
+const Texts worked_buyer = padded({"甲公司", "会议室屏", "李经理", "139 0000 1111", "13",
+                                   "安装调试费", "", "1", "项", "3000",
+                                   "运输费", "", "", "", "800",
+                                   "优惠", "", "", "", "-500"});
+// clang-format on
+// The field of the cell of line `line` (from 1) in `column` (名称 0 ... 单价 4).
+constexpr std::size_t cell(std::size_t line, std::size_t column) {
+    return 5 + (line - 1) * 5 + column;
+}
 
 class SheetForms : public testing::Test {
   protected:
@@ -85,10 +102,12 @@ TEST_F(SheetForms, TheBuyersFormComesFirstAndItsTotalsReachTheSheet) {
     choose("生成客户报价单…", worked_buyer);
     ASSERT_EQ(fake->forms().size(), 1u);
     EXPECT_EQ(fake->forms()[0].title, "报价单：客户与附加项目");
-    EXPECT_EQ(fake->forms()[0].fields,
+    const auto& fields = fake->forms()[0].fields;
+    ASSERT_EQ(fields.size(), 65u);
+    EXPECT_EQ(Texts(fields.begin(), fields.begin() + 7),
               (Texts{"客户=", "项目=", "联系人=", "电话=", "税率(%)=", "明细1名称=",
-                     "明细1单价=", "明细2名称=", "明细2单价=", "明细3名称=",
-                     "明细3单价="}));
+                     "明细1规格="}));
+    EXPECT_EQ(fields.back(), "明细12单价=");
     // 含税合计 39267.05: 31449.60 + 3000 + 800 - 500, and 13 % of it rounded up at the fen.
     EXPECT_EQ(sheet_calls(), Texts{"报价单 5.2 3926705"});
     ASSERT_EQ(handlers->orders.size(), 1u);
@@ -105,7 +124,7 @@ TEST_F(SheetForms, EscapeWritesNothingAndTheNextFormOffersTheLastEntries) {
     choose("生成客户报价单…", std::nullopt);
     ASSERT_EQ(fake->forms().size(), 3u);
     EXPECT_EQ(fake->forms()[2].fields[0], "客户=甲公司");
-    EXPECT_EQ(fake->forms()[2].fields[10], "明细3单价=-500");
+    EXPECT_EQ(fake->forms()[2].fields[cell(3, 4)], "明细3单价=-500");
     EXPECT_EQ(sheet_calls().size(), 1u);
 }
 
@@ -164,8 +183,9 @@ TEST_F(SheetForms, AnOlderKeptFormsAmountsComeBackAsLinesOfOne) {
     quote_worked_example();
     choose("生成客户报价单…");  // Escape
     ASSERT_EQ(fake->forms().size(), 1u);
-    EXPECT_EQ(fake->forms()[0].fields[7], "明细2名称=运输费");
-    EXPECT_EQ(fake->forms()[0].fields[8], "明细2单价=800");
+    EXPECT_EQ(fake->forms()[0].fields[cell(2, 0)], "明细2名称=运输费");
+    EXPECT_EQ(fake->forms()[0].fields[cell(2, 2)], "明细2数量=");  // blank: 1
+    EXPECT_EQ(fake->forms()[0].fields[cell(2, 4)], "明细2单价=800");
     choose("生成客户报价单…", worked_buyer);
     EXPECT_EQ(settings_file.settings.count("buyer/extra2_amount"), 0u);
     EXPECT_EQ(settings_file.settings.at("buyer/extra2_price"), "800");
@@ -178,9 +198,9 @@ TEST_F(SheetForms, FaultyEntriesAreListedTogetherAndTheFormStaysOpen) {
     quote_worked_example();
     Texts wrong = worked_buyer;
     wrong[4] = "十三";    // 税率(%)
-    wrong[5] = "";        // 明细1名称, its amount 3000 kept
-    wrong[8] = "";        // 明细2单价 of 运输费
-    wrong[10] = "-5千";  // 明细3单价
+    wrong[cell(1, 0)] = "";      // 明细1名称, its 数量 and 单价 kept
+    wrong[cell(2, 4)] = "";      // 明细2单价 of 运输费
+    wrong[cell(3, 4)] = "-5千";  // 明细3单价
     std::vector<Texts> seen;  // what the form held at each attempt
     fake->fill_form = [&](Texts texts, const Texts&) {
         seen.push_back(texts);
@@ -206,7 +226,7 @@ TEST_F(SheetForms, FaultyEntriesAreListedTogetherAndTheFormStaysOpen) {
 TEST_F(SheetForms, APayableBelowZeroIsRefusedWithoutNamingAField) {
     quote_worked_example();
     Texts wrong = worked_buyer;
-    wrong[10] = "-50000";
+    wrong[cell(3, 4)] = "-50000";
     choose("生成客户报价单…", wrong);  // Escape once it is refused
     EXPECT_TRUE(sheet_calls().empty());
     ASSERT_EQ(fake->forms()[0].refusals.size(), 1u);
@@ -328,6 +348,141 @@ TEST_F(SheetForms, AProfileThatCannotBeKeptExactlyIsRefusedWithAMessage) {
     EXPECT_EQ(fake->warnings(), Texts{"无法保存报价单设置。"});
     EXPECT_FALSE(settings_file.settings.contains("profile/company"));
 }
+
+// The lines are a grid of 12 rows under one heading row; Tab, going down the fields, goes along
+// a row (名称 to 单价) and then on to the next row.
+TEST_F(SheetForms, TheLinesAreAGridTabGoesAlongRowByRow) {
+    quote_worked_example();
+    choose("生成客户报价单…");
+    ASSERT_EQ(fake->forms().size(), 1u);
+    const auto& form = fake->forms()[0];
+    ASSERT_EQ(form.grid.size(), 13u);
+    EXPECT_EQ(form.grid[0], "名称(11) | 规格(11) | 数量(5) | 单位(3) | 单价(6)");
+    EXPECT_EQ(form.grid[1], "1: 明细1名称 | 明细1规格 | 明细1数量 | 明细1单位 | 明细1单价");
+    EXPECT_EQ(form.grid[12], "12: 明细12名称 | 明细12规格 | 明细12数量 | 明细12单位 | 明细12单价");
+    // The grid's cells read row by row are the fields in Tab's order, after the buyer's five.
+    std::string tab_order;
+    for (std::size_t i = 5; i < form.fields.size(); ++i) {
+        const std::string label = form.fields[i].substr(0, form.fields[i].find('='));
+        tab_order += ((i - 5) % 5 == 0 ? "|" : " ") + label;
+    }
+    std::string rows;
+    for (std::size_t row = 1; row < form.grid.size(); ++row) {
+        std::string line = form.grid[row].substr(form.grid[row].find(": ") + 2);
+        for (std::size_t bar; (bar = line.find(" | ")) != std::string::npos;) {
+            line.replace(bar, 3, " ");
+        }
+        rows += "|" + line;
+    }
+    EXPECT_EQ(tab_order, rows);
+    EXPECT_TRUE(form.multi_line.empty());
+}
+
+// 数量 x 单价 of a line reaches 合计 and the sheet, the line whole.
+TEST_F(SheetForms, ALinesQuantityTimesItsPriceReachesTheSheet) {
+    quote_worked_example();
+    Texts buyer = worked_buyer;
+    const Texts card = {"接收卡", "A8s", "26", "张", "85"};
+    std::ranges::copy(card, buyer.begin() + cell(4, 0));
+    choose("生成客户报价单…", buyer);
+    // 34749.60 + 26 x 85 = 36959.60, and 13 % of it, 4804.748, at the fen.
+    EXPECT_EQ(sheet_calls(), Texts{"报价单 5.2 4176435"});
+    ASSERT_EQ(handlers->orders.size(), 1u);
+    ASSERT_EQ(handlers->orders[0].first.lines.size(), 4u);
+    EXPECT_EQ(handlers->orders[0].first.lines[3],
+              (engine::quote::ItemLine{"接收卡", "A8s", "26", "张", "85"}));
+}
+
+using engine::quote::BuyerEntries;
+using engine::quote::ItemLine;
+
+// 13 lines of a name and a price, 1 ... 13.
+std::vector<ItemLine> thirteen_lines() {
+    std::vector<ItemLine> lines;
+    for (int i = 1; i <= 13; ++i) {
+        lines.push_back({"项目" + std::to_string(i), "", "", "", std::to_string(i)});
+    }
+    return lines;
+}
+
+struct RoundTripCase {
+    const char* name;
+    BuyerEntries entries;
+};
+
+class BuyerFormRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+// The entries a form opens with are the entries its texts give back, every line in its place.
+TEST_P(BuyerFormRoundTrip, GivesBackTheEntriesItOpensWith) {
+    const BuyerEntries& entries = GetParam().entries;
+    Texts texts;
+    for (const FormField& field : buyer_form(entries)) {
+        texts.push_back(field.text);
+    }
+    EXPECT_EQ(texts.size(), 5 + 5 * std::max<std::size_t>(12, entries.lines.size()));
+    EXPECT_EQ(buyer_from_form(texts), entries);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BuyerFormRoundTrip,
+    testing::Values(
+        RoundTripCase{"NoLines", {"甲公司", "", "", "", "13", {}}},
+        RoundTripCase{"QuantitiesUnitsAndADiscount",
+                      {"", "会议室", "", "", "",
+                       {{"接收卡", "A8s", "26", "张", "85"},
+                        {"屏体钢结构", "镀锌方管 40×40", "11.232", "平方米", "120.5"},
+                        {"优惠", "", "1", "项", "-500"}}}},
+        RoundTripCase{"ABlankRowKeepsItsPlace",
+                      {"", "", "", "", "", {{"运输费", "", "", "", "800"}, {}, {"安装费", "", "", "", "3000"}}}},
+        RoundTripCase{"ThirteenLinesKeepTheirRows", {"", "", "", "", "", thirteen_lines()}}),
+    test::names_from(&RoundTripCase::name));
+// clang-format on
+
+struct ProblemCase {
+    const char* name;
+    std::vector<ItemLine> lines;
+    // Each problem as "the label of the field it focuses: its message", in the form's order.
+    Texts problems;
+};
+
+class BuyerFormProblems : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(BuyerFormProblems, AreListedTogetherEachOnItsCell) {
+    BuyerEntries entries;
+    entries.lines = GetParam().lines;
+    const std::vector<FormField> form = buyer_form(entries);
+    Texts texts;
+    for (const FormField& field : form) {
+        texts.push_back(field.text);
+    }
+    Texts problems;
+    for (const FormProblem& problem : buyer_problems(100000, 0, texts)) {
+        problems.push_back((problem.field ? std::string(form.at(*problem.field).label) : "") +
+                           ": " + problem.message);
+    }
+    EXPECT_EQ(problems, GetParam().problems);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BuyerFormProblems,
+    testing::Values(
+        ProblemCase{"QuantityWithoutAName", {{}, {"", "", "2", "", "85"}},
+                    {"明细2名称: 明细2名称为空：请填写名称，或清空这一行。"}},
+        ProblemCase{"PriceWithoutAName", {{"", "", "", "", "800"}},
+                    {"明细1名称: 明细1名称为空：请填写名称，或清空这一行。"}},
+        ProblemCase{"QuantityNotANumber", {{"接收卡", "", "二十六", "张", "85"}},
+                    {"明细1数量: 明细1数量“二十六”不是数字，请填写如 26 或 11.232，或留空表示 1。"}},
+        ProblemCase{"ThirteenLines", thirteen_lines(),
+                    {"明细13名称: 明细最多 12 行，现有 13 行：请合并或删去几行。"}},
+        ProblemCase{"AllAtOnceDownTheForm",
+                    {{"接收卡", "", "2x", "张", "85"}, {}, {"", "", "3", "", ""}},
+                    {"明细1数量: 明细1数量“2x”不是数字，请填写如 26 或 11.232，或留空表示 1。",
+                     "明细3名称: 明细3名称为空：请填写名称，或清空这一行。",
+                     "明细3单价: 明细3单价为空：请填写如 3000 或 -500。"}}),
+    test::names_from(&ProblemCase::name));
+// clang-format on
 
 }  // namespace
 }  // namespace pixtallo::ui

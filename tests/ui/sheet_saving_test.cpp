@@ -108,7 +108,7 @@ TEST_P(EachSaving, KeepsTheSheetUnopenedThenLogsShowsAndNamesTheFile) {
 
     fake.advance(200);  // two looks: still printing
     EXPECT_TRUE(fake.busy_cursor());
-    EXPECT_TRUE(fake.warnings().empty());
+    EXPECT_TRUE(fake.messages().empty());
     fake.advance(100);
     const std::string output = folder + saving.file;
     EXPECT_EQ(browsers.files.at(output), *browsers.printed);
@@ -116,7 +116,8 @@ TEST_P(EachSaving, KeepsTheSheetUnopenedThenLogsShowsAndNamesTheFile) {
                                                          "handler log_sheet 报价单 N1 " +
                                                              saving.file}));
     EXPECT_EQ(browsers.calls.back(), "show_in_folder " + output);
-    EXPECT_EQ(fake.warnings(), std::vector<std::string>{saving.message + output + "。"});
+    EXPECT_EQ(fake.messages(), std::vector<std::string>{saving.message + output + "。"});
+    EXPECT_TRUE(fake.warnings().empty());
     EXPECT_FALSE(fake.busy_cursor());
     EXPECT_FALSE(fake.ticker_running());
     EXPECT_TRUE(browsers.folders.empty());
@@ -216,12 +217,13 @@ TEST_F(SavingSheets, ASheetNotKeptIsNotPrinted) {
 }
 
 // What goes wrong after the file is made is added to the message, which still says where it is.
+// (A warning of its own would hide that the file was made.)
 TEST_F(SavingSheets, AnUnwrittenLogAndAnUnshownFolderAreTold) {
     handlers.log_warning = "报价记录未更新：无法写入 " + folder + "报价记录.csv：Permission denied";
     browsers.show_ok = false;
     choose("保存为 PDF…");
     fake.advance(200);
-    EXPECT_EQ(fake.warnings(), std::vector<std::string>{"报价单PDF已保存在 " + folder +
+    EXPECT_EQ(fake.messages(), std::vector<std::string>{"报价单PDF已保存在 " + folder +
                                                         "报价单-N1-甲公司.pdf。\n"
                                                         "无法打开它所在的文件夹。\n" +
                                                         handlers.log_warning});

@@ -18,6 +18,15 @@ inline std::wstring temporary_path(const wchar_t* prefix) {
     return path;
 }
 
+// The folder of the running test program, where the stand-in programs are built too; with its
+// closing backslash.
+inline std::wstring program_folder() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
 // The file's bytes; empty when it cannot be read.
 inline std::string file_bytes(const std::wstring& path) {
     std::string bytes;

@@ -5,8 +5,30 @@
 
 #include "ui/hypertext/hypertext.hpp"
 #include "ui/layout/main_window_layout.hpp"
+#include "ui/toolkit/form_grid.hpp"
 
 namespace pixtallo::ui::fake {
+namespace {
+
+std::string grid_headings(const FormGrid& grid) {
+    std::string line;
+    for (const FormCell& column : grid.columns) {
+        line += (line.empty() ? "" : " | ") + std::string(column.heading) + "(" +
+                std::to_string(column.width) + ")";
+    }
+    return line;
+}
+
+std::string grid_row(const FormGrid& grid, std::size_t row, std::span<const FormField> fields) {
+    std::string line = std::to_string(row + 1) + ": ";
+    for (std::size_t column = 0; column < grid.columns.size(); ++column) {
+        line += (column == 0 ? "" : " | ") +
+                std::string(fields[grid.first + row * grid.columns.size() + column].label);
+    }
+    return line;
+}
+
+}  // namespace
 
 void FakeBackend::record(std::string_view what, ControlId id) {
     log_.push_back(std::string(what) + " " +
@@ -178,6 +200,11 @@ void FakeBackend::show_warning(std::string_view message) {
     log_.emplace_back("warning");
 }
 
+void FakeBackend::show_message(std::string_view message) {
+    messages_.emplace_back(message);
+    log_.emplace_back("message");
+}
+
 void FakeBackend::beep() {
     ++beeps_;
     log_.emplace_back("beep");
@@ -187,7 +214,7 @@ std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view t
                                                               std::span<const FormField> fields,
                                                               const FormCheck& check) {
     log_.emplace_back("form");
-    ShownForm shown{std::string(title), {}, {}, {}, {}};
+    ShownForm shown{std::string(title), {}, {}, {}, {}, {}};
     std::vector<std::string> texts;
     for (const FormField& field : fields) {
         shown.fields.push_back(std::string(field.label) + "=" + field.text);
@@ -206,6 +233,12 @@ std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view t
         // A choice field opens on one of its choices, as a drop-down list does.
         const bool offered = std::ranges::find(field.choices, field.text) != field.choices.end();
         texts.emplace_back(offered ? field.text : field.choices.front());
+    }
+    if (const std::optional<FormGrid> grid = form_grid(fields)) {
+        shown.grid.push_back(grid_headings(*grid));
+        for (std::size_t row = 0; row < grid->rows; ++row) {
+            shown.grid.push_back(grid_row(*grid, row, fields));
+        }
     }
     forms_.push_back(std::move(shown));
     std::vector<std::string> shown_problems;

@@ -63,6 +63,7 @@ class FakeBackend final : public ToolkitBackend {
     std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) override;
     bool set_clipboard_text(std::string_view text) override;
     void show_warning(std::string_view message) override;
+    void show_message(std::string_view message) override;
     void beep() override;
     std::optional<std::vector<std::string>> ask_form(std::string_view title,
                                                      std::span<const FormField> fields,
@@ -139,6 +140,7 @@ class FakeBackend final : public ToolkitBackend {
     Point last_menu_point() const { return last_menu_point_; }
     const std::string& clipboard() const { return clipboard_; }
     const std::vector<std::string>& warnings() const { return warnings_; }
+    const std::vector<std::string>& messages() const { return messages_; }
     int beeps() const { return beeps_; }
     // What a form showed when its check refused an OK: the problems' messages, and the label of
     // the field the focus went to (empty when it stayed where it was).
@@ -147,14 +149,17 @@ class FakeBackend final : public ToolkitBackend {
         std::string focused;
         friend bool operator==(const Refusal&, const Refusal&) = default;
     };
-    // The forms opened so far: each one's title, its fields as "label=first text", the labels of
-    // its multi-line fields, its choice fields as "label=choice/choice", and each OK its check
-    // refused.
+    // The forms opened so far: each one's title, its fields as "label=first text" in Tab's
+    // order, the labels of its multi-line fields, its choice fields as "label=choice/choice",
+    // its grid as the toolkit lays it out (the headings "名称(11) | 规格(11) | ..." with each
+    // column's width, then each row's labels "1: 明细1名称 | 明细1规格 | ..."), and each OK its
+    // check refused.
     struct ShownForm {
         std::string title;
         std::vector<std::string> fields;
         std::vector<std::string> multi_line;
         std::vector<std::string> choices;
+        std::vector<std::string> grid;
         std::vector<Refusal> refusals;
     };
     const std::vector<ShownForm>& forms() const { return forms_; }
@@ -224,6 +229,7 @@ class FakeBackend final : public ToolkitBackend {
     Point last_menu_point_{0, 0};
     std::string clipboard_;
     std::vector<std::string> warnings_;
+    std::vector<std::string> messages_;
     std::vector<ShownForm> forms_;
     std::vector<ShownQuestion> questions_;
     std::vector<ShownList> lists_;

@@ -70,7 +70,8 @@ bool MainWindow::key_pressed(const KeyPress& key) {
             toolkit_.set_focus(next_in_tab_ring(toolkit_.focus(), key.shift));
             return true;
         case Key::Enter:  // no default button, and Enter does not move the focus
-        case Key::F1:     // help is off
+            return !key.ctrl || quote_actions_.shortcut(key);
+        case Key::F1:  // help is off
             return true;
         case Key::C:
         case Key::K:

@@ -7,6 +7,7 @@
 #include "engine/quotation.hpp"
 #include "engine/quote/blank.hpp"
 #include "engine/quote/hand_over_checks.hpp"
+#include "ui/main_window/job_form.hpp"
 #include "ui/main_window/product_list.hpp"
 #include "ui/main_window/remembered_prices.hpp"
 #include "ui/main_window/sheet_forms.hpp"
@@ -15,7 +16,7 @@
 namespace pixtallo::ui {
 
 QuoteMenuState QuoteActions::menu_state() const {
-    return {model_.has_value(), prices_remembered(store_), saving_.busy()};
+    return {model_.has_value(), prices_remembered(store_), job_.size(), saving_.busy()};
 }
 
 void QuoteActions::open_menu(Point screen) {
@@ -24,11 +25,16 @@ void QuoteActions::open_menu(Point screen) {
     std::vector<std::optional<QuoteCommand>> commands;
     const bool product = model_ && model_->preset == nullptr;
     const std::string product_line = product ? quoted_product_line(model_->name) : std::string();
+    const std::string job_line = job_size_line(job_.size());
     if (product) {
         items.push_back({product_line, "", false, false});
         commands.emplace_back();
     }
     for (const QuoteMenuEntry& entry : quote_menu_entries) {
+        if (entry.command == QuoteCommand::ClearJob && !job_.empty()) {
+            items.push_back({job_line, "", false, false});
+            commands.emplace_back();
+        }
         items.push_back({entry.text, entry.shortcut, quote_command_enabled(entry.command, state),
                          entry.separator_before});
         commands.emplace_back(entry.command);
@@ -82,6 +88,32 @@ void QuoteActions::carry_out(QuoteCommand command) {
             return quote_other_product();
         case QuoteCommand::MyProducts:
             return manage_products(toolkit_, store_);
+        case QuoteCommand::AddToJob:
+            return add_to_job();
+        case QuoteCommand::ClearJob:
+            return clear_job();
+    }
+}
+
+void QuoteActions::add_to_job() {
+    const auto quote = fresh_quote();
+    if (!quote) {
+        return;
+    }
+    engine::quote::ScreenInputs inputs;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i] = fields_.read(engine::input_fields[i]);
+    }
+    job_.push_back({added_screen_name(job_.size()), *model_, std::move(inputs), *quote});
+    toolkit_.show_message("已加入报价单：" + job_.back().name + "（" + model_->name + "，" +
+                          quote->screen_width + " × " + quote->screen_height + " 米）。\n" +
+                          job_size_line(job_.size()) + "；Ctrl+P 生成这些屏的报价单。");
+}
+
+void QuoteActions::clear_job() {
+    if (toolkit_.ask_to_proceed("清空报价单中的 " + std::to_string(job_.size()) + " 块屏？",
+                                "取消", "清空")) {
+        job_.clear();
     }
 }
 
@@ -147,38 +179,69 @@ void QuoteActions::save_sheet(launch::SheetFormat format) {
 }
 
 // Every sheet asks for the buyer first, offering the last sheet's entries, so a sheet never goes
-// out with another job's buyer unseen. Escape writes nothing.
+// out with another job's buyer unseen. Escape writes nothing. With screens added to the quote
+// being built, the sheet is theirs; otherwise the current screen's.
 std::optional<QuoteActions::SheetParts> QuoteActions::sheet_parts() {
-    auto quote = fresh_quote();
-    if (!quote) {
-        return std::nullopt;
+    std::optional<engine::quote::Quote> current;
+    if (job_.empty()) {
+        current = fresh_quote();
+        if (!current) {
+            return std::nullopt;
+        }
     }
     if (!profile_offered_) {
         profile_offered_ = offer_profile_first(toolkit_, store_);
     }
-    auto entries = ask_buyer(toolkit_, quote->total, quote->cost, entries_);
-    if (!entries) {
-        return std::nullopt;
+    std::vector<engine::quote::Screen> screens;
+    if (current) {
+        auto entries = ask_buyer(toolkit_, current->total, current->cost, entries_);
+        if (!entries) {
+            return std::nullopt;
+        }
+        entries_ = std::move(*entries);
+    } else {
+        auto answer = ask_job(toolkit_, job_, entries_);
+        if (!answer) {
+            return std::nullopt;
+        }
+        entries_ = std::move(answer->entries);
+        screens = std::move(answer->screens);
+        job_ = screens;  // the names given and the screens removed hold for the next sheet
     }
-    entries_ = std::move(*entries);
     // Not being able to keep the form for the next session is no reason to withhold the sheet.
     static_cast<void>(remember_buyer(store_, entries_));
-    auto totals = engine::quote::make_totals(*quote, entries_);
+    auto totals = current ? engine::quote::make_totals(*current, entries_)
+                          : engine::quote::make_totals(screens, entries_);
     if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
         toolkit_.show_warning("无法生成报价单：" + problem->message);
         return std::nullopt;
     }
-    QuoteIdentity identity{{}, model_->name, entries_};
-    for (std::size_t i = 0; i < engine::field_count; ++i) {
-        identity.fields.push_back(fields_.read(static_cast<engine::Field>(i)));
+    QuoteIdentity identity{{}, entries_};
+    if (current) {
+        identity.screens.push_back(model_->name);
+        for (std::size_t i = 0; i < engine::field_count; ++i) {
+            identity.screens.push_back(fields_.read(static_cast<engine::Field>(i)));
+        }
     }
-    return SheetParts{std::move(*quote), std::get<engine::quote::Totals>(std::move(totals)),
-                      read_profile(store_), std::move(identity)};
+    for (const engine::quote::Screen& screen : screens) {
+        identity.screens.push_back(screen.name);
+        identity.screens.push_back(screen.model.name);
+        identity.screens.insert(identity.screens.end(), screen.inputs.begin(),
+                                screen.inputs.end());
+    }
+    return SheetParts{std::move(current), std::move(screens),
+                      std::get<engine::quote::Totals>(std::move(totals)), read_profile(store_),
+                      std::move(identity)};
 }
 
 SheetOrder QuoteActions::sheet_order(documents::SheetKind kind, const SheetParts& parts) const {
-    return {kind,     parts.quote,  parts.totals,
-            entries_, parts.seller, parts.identity == numbered_ ? number_ : std::string()};
+    return {kind,
+            parts.current ? *parts.current : parts.screens.front().quote,
+            parts.totals,
+            entries_,
+            parts.seller,
+            parts.identity == numbered_ ? number_ : std::string(),
+            parts.screens};
 }
 
 void QuoteActions::numbered(QuoteIdentity identity, const KeptSheet& kept) {

@@ -9,6 +9,7 @@
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/job.hpp"
 #include "engine/quote/quoted_model.hpp"
 #include "launch/browser_services.hpp"
 #include "launch/sheet_export.hpp"
@@ -48,25 +49,27 @@ class QuoteActions {
     bool shortcut(const KeyPress& key);
 
   private:
-    // What a sheet's number belongs to: the fields (a product changed in between gives other
-    // results), the model's name and the form's entries. Sheets made for the same quote carry
-    // one number, so a 报价单 and its 成本明细 pair up.
+    // What a sheet's number belongs to: each screen's model name, and its fields (a product
+    // changed in between gives other results) or its name and inputs, and the form's entries.
+    // Sheets made for the same quote carry one number, so a 报价单 and its 成本明细 pair up.
     struct QuoteIdentity {
-        std::vector<std::string> fields;
-        std::string model;
+        std::vector<std::string> screens;
         engine::quote::BuyerEntries entries;
         friend bool operator==(const QuoteIdentity&, const QuoteIdentity&) = default;
     };
 
-    // What a sheet is made of once the quote is fresh and the buyer asked for.
+    // What a sheet is made of once the buyer has been asked for: the current screen's fresh
+    // quote, or else the screens added to the quote being built.
     struct SheetParts {
-        engine::quote::Quote quote;
+        std::optional<engine::quote::Quote> current;
+        std::vector<engine::quote::Screen> screens;
         engine::quote::Totals totals;
         engine::quote::SellerProfile seller;
         QuoteIdentity identity;
     };
 
     QuoteMenuState menu_state() const;
+
     void carry_out(QuoteCommand command);
     // Shows what the quote history says went wrong; nothing when it says nothing.
     void warn_about(const std::string& problem);
@@ -77,14 +80,19 @@ class QuoteActions {
     void make_sheet(documents::SheetKind kind);
     // Keeps the customer sheet without opening it, then prints it to a PDF or a picture.
     void save_sheet(launch::SheetFormat format);
-    // Asks for the buyer (the profile first, once) for the fresh quote; none when there is no
-    // quote, the user cancelled, or the totals cannot be made (the user told why).
+    // Asks for the buyer (the profile first, once) for the fresh quote of the current screen,
+    // or for the screens added; none when there is no quote, the user cancelled, or the totals
+    // cannot be made (the user told why).
     std::optional<SheetParts> sheet_parts();
     // The order of a sheet of `kind` made of `parts`, with the number of an earlier sheet of the
     // same quote, so that they pair up.
     SheetOrder sheet_order(documents::SheetKind kind, const SheetParts& parts) const;
     // Remembers which quote a kept sheet's number belongs to.
     void numbered(QuoteIdentity identity, const KeptSheet& kept);
+    // The current screen, re-run and past the hand-over checks, added to the quote being built.
+    void add_to_job();
+    // Empties the quote being built, once the user has said so.
+    void clear_job();
     // The quote of the last model, re-run now and past the hand-over checks; none (the user told
     // why, or sent back to a field) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();
@@ -98,6 +106,7 @@ class QuoteActions {
     EditBoxFields& fields_;
     ResultBoxes& results_;
     std::optional<engine::quote::QuotedModel> model_;  // the preset or product quoted last
+    std::vector<engine::quote::Screen> job_;           // the screens added to the quote being built
     engine::quote::BuyerEntries entries_;              // the last sheet's form, offered again
     // The empty profile is asked about once a session: a restart asks again while it is empty.
     bool profile_offered_ = false;

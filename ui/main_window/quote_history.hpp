@@ -2,11 +2,13 @@
 // Where the quote menu's sheets are kept: the quote history's folder and its log. The quote
 // actions call it through this interface, so they can be tested against a recording history.
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "documents/sheets.hpp"
 #include "engine/calendar_time.hpp"
+#include "engine/quote/job.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/totals.hpp"
 
@@ -20,6 +22,8 @@ struct SheetOrder {
     const engine::quote::BuyerEntries& buyer;
     const engine::quote::SellerProfile& seller;
     std::string number;
+    // A job of several screens; `quote` is then the first. Empty for the current screen alone.
+    std::span<const engine::quote::Screen> screens = {};
 };
 
 // What became of it. A sheet not kept has a failure and no number; a kept one has its number,

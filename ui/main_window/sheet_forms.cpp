@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <limits>
 #include <utility>
 
@@ -14,8 +15,7 @@ using engine::quote::BuyerEntries;
 using engine::quote::ItemLine;
 using engine::quote::SellerProfile;
 
-// The buyer's fields in the form's order, then the lines': each a name and an amount, a line
-// of 数量 1.
+// The buyer's fields in the form's order; the lines' cells follow them, row after row.
 constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5> buyer_fields = {{
     {"客户", &BuyerEntries::customer},
     {"项目", &BuyerEntries::project},
@@ -23,23 +23,58 @@ constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5
     {"电话", &BuyerEntries::phone},
     {"税率(%)", &BuyerEntries::tax_rate},
 }};
-constexpr std::size_t form_lines = 3;
-constexpr std::array<std::string_view, form_lines * 2> extra_labels = {
-    "明细1名称", "明细1单价", "明细2名称", "明细2单价", "明细3名称", "明细3单价"};
+// A line's cells, their headings and widths (in Chinese characters) fitting what is usually
+// typed there: "视频处理器 VX600", "4K 输入 16 网口", "11.232", "平方米", "-12500.00".
+constexpr std::array<std::pair<FormCell, std::string ItemLine::*>, 5> line_cells = {{
+    {{"名称", 11}, &ItemLine::name},
+    {{"规格", 11}, &ItemLine::spec},
+    {{"数量", 5}, &ItemLine::quantity},
+    {{"单位", 3}, &ItemLine::unit},
+    {{"单价", 6}, &ItemLine::unit_price},
+}};
+
+// The label of line `index`'s cell in `column`: "明细2数量", as the engine names it in a problem.
+// A form's labels are views, so each is made once and kept.
+std::string_view cell_label(std::size_t index, std::size_t column) {
+    static std::deque<std::array<std::string, line_cells.size()>> labels;
+    while (labels.size() <= index) {
+        std::array<std::string, line_cells.size()>& line = labels.emplace_back();
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            line[i] =
+                "明细" + std::to_string(labels.size()) + std::string(line_cells[i].first.heading);
+        }
+    }
+    return labels[index][column];
+}
 
 // The terms are often several lines: a payment schedule, a list of remarks.
 constexpr std::array<std::string SellerProfile::*, 5> multi_line_terms = {
     &SellerProfile::tax_note, &SellerProfile::payment, &SellerProfile::delivery,
     &SellerProfile::warranty, &SellerProfile::remarks};
 
-// The buyer form's field that a problem of the totals names ("税率" is "税率(%)"); none for a
-// figure of its own (合计, 含税合计).
-std::optional<std::size_t> buyer_field_of(std::string_view named) {
-    const std::vector<FormField> fields = buyer_form({});
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].label == named ||
-            (fields[i].label.starts_with(named) && fields[i].label[named.size()] == '(')) {
+// The buyer form's field that a problem of the totals names: a cell by its label, "税率" by
+// "税率(%)", too many lines by the 名称 of the first line too many; none for a figure of its own
+// (合计, 含税合计).
+std::optional<std::size_t> buyer_field_of(std::string_view named,
+                                          const std::vector<ItemLine>& lines) {
+    if (named == "明细") {
+        std::size_t filled = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!engine::quote::is_empty_line(lines[i]) &&
+                ++filled > engine::quote::max_item_lines) {
+                return buyer_fields.size() + i * line_cells.size();
+            }
+        }
+    }
+    for (std::size_t i = 0; i < buyer_fields.size(); ++i) {
+        const std::string_view label = buyer_fields[i].first;
+        if (label == named || (label.starts_with(named) && label[named.size()] == '(')) {
             return i;
+        }
+    }
+    for (std::size_t i = 0; i < lines.size() * line_cells.size(); ++i) {
+        if (cell_label(i / line_cells.size(), i % line_cells.size()) == named) {
+            return buyer_fields.size() + i;
         }
     }
     return std::nullopt;
@@ -73,10 +108,14 @@ std::vector<FormField> buyer_form(const BuyerEntries& entries) {
     for (const auto& [label, member] : buyer_fields) {
         fields.push_back({label, entries.*member});
     }
-    for (std::size_t i = 0; i < form_lines; ++i) {
+    // Every line offered keeps its place, more than the form's rows too: the check then says so.
+    const std::size_t lines = std::max(engine::quote::max_item_lines, entries.lines.size());
+    for (std::size_t i = 0; i < lines; ++i) {
         const ItemLine line = i < entries.lines.size() ? entries.lines[i] : ItemLine{};
-        fields.push_back({extra_labels[2 * i], line.name});
-        fields.push_back({extra_labels[2 * i + 1], line.unit_price});
+        for (std::size_t column = 0; column < line_cells.size(); ++column) {
+            const auto& [cell, member] = line_cells[column];
+            fields.push_back({.label = cell_label(i, column), .text = line.*member, .cell = cell});
+        }
     }
     return fields;
 }
@@ -87,9 +126,16 @@ BuyerEntries buyer_from_form(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < buyer_fields.size(); ++i) {
         entries.*buyer_fields[i].second = text(i);
     }
-    for (std::size_t i = 0; i < form_lines; ++i) {
-        const std::size_t name = buyer_fields.size() + 2 * i;
-        entries.lines.push_back(engine::quote::lump_sum(text(name), text(name + 1)));
+    for (std::size_t first = buyer_fields.size(); first < texts.size();
+         first += line_cells.size()) {
+        ItemLine& line = entries.lines.emplace_back();
+        for (std::size_t column = 0; column < line_cells.size(); ++column) {
+            line.*line_cells[column].second = text(first + column);
+        }
+    }
+    // The lines up to the last that holds anything: the rows left blank are no lines.
+    while (!entries.lines.empty() && engine::quote::is_empty_line(entries.lines.back())) {
+        entries.lines.pop_back();
     }
     return entries;
 }
@@ -97,9 +143,11 @@ BuyerEntries buyer_from_form(const std::vector<std::string>& texts) {
 std::vector<FormProblem> buyer_problems(engine::quote::Fen screen, engine::quote::Fen cost,
                                         const std::vector<std::string>& texts) {
     std::vector<FormProblem> problems;
+    const BuyerEntries entries = buyer_from_form(texts);
     for (engine::quote::TotalsProblem& problem :
-         engine::quote::totals_problems(screen, cost, buyer_from_form(texts))) {
-        problems.push_back({buyer_field_of(problem.field), std::move(problem.message)});
+         engine::quote::totals_problems(screen, cost, entries)) {
+        problems.push_back(
+            {buyer_field_of(problem.field, entries.lines), std::move(problem.message)});
     }
     // In the form's order, so the list reads down the form; a figure of its own comes last.
     std::ranges::stable_sort(problems, {}, [](const FormProblem& problem) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the two forms of the quote sheets ask, and where the seller's profile is kept: the
 // 报价单设置 form (the seller, the bank, the terms) and the form before each 报价单 (the buyer,
-// the tax rate and three extra lines).
+// the tax rate and the item lines).
 
 #include <string>
 #include <vector>
@@ -22,8 +22,10 @@ inline constexpr std::string_view buyer_form_title = "报价单：客户与附�
 std::vector<FormField> profile_form(const engine::quote::SellerProfile& profile);
 engine::quote::SellerProfile profile_from_form(const std::vector<std::string>& texts);
 
-// 客户, 项目, 联系人, 电话, 税率(%), then 名称 and 金额 of each extra line.
+// 客户, 项目, 联系人, 电话, 税率(%), then a grid of item lines, a row each (名称, 规格, 数量,
+// 单位, 单价; labelled "明细1名称" ...): 12 rows, or as many as the entries have lines.
 std::vector<FormField> buyer_form(const engine::quote::BuyerEntries& entries);
+// The entries of a form's texts; its lines up to the last row that holds anything.
 engine::quote::BuyerEntries buyer_from_form(const std::vector<std::string>& texts);
 // Every problem of the buyer's form for a quote of 总价 `screen` and 成本 `cost`, each naming
 // its field in the form where it has one, in the order of the form's fields.

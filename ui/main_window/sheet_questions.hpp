@@ -4,9 +4,12 @@
 // in the empty seller's profile first.
 
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/quote/buyer_entries.hpp"
+#include "engine/quote/job.hpp"
 #include "engine/quote/money.hpp"
 #include "settings/store.hpp"
 #include "ui/toolkit/toolkit.hpp"
@@ -29,6 +32,16 @@ inline constexpr std::string_view skip_profile = "直接生成";
 std::optional<engine::quote::BuyerEntries> ask_buyer(Toolkit& toolkit, engine::quote::Fen screen,
                                                      engine::quote::Fen cost,
                                                      engine::quote::BuyerEntries offered);
+
+// The form before the sheet of the screens added to the quote being built: the screens, each
+// named and kept or removed, then the buyer's form, asked as ask_buyer asks it with the 总价 and
+// 成本 of the screens kept. None when the form was cancelled.
+struct JobAnswer {
+    std::vector<engine::quote::Screen> screens;
+    engine::quote::BuyerEntries entries;
+};
+std::optional<JobAnswer> ask_job(Toolkit& toolkit, std::span<const engine::quote::Screen> screens,
+                                 engine::quote::BuyerEntries offered);
 
 // The 报价单设置 form on the profile kept; OK keeps what it holds (a message when it cannot).
 void edit_profile(Toolkit& toolkit, settings::Store& store);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pixtallo::ui {
 
@@ -25,12 +26,15 @@ struct SheetSaving::Job {
     engine::quote::Totals totals;
     engine::quote::BuyerEntries buyer;
     engine::quote::SellerProfile seller;
+    std::vector<engine::quote::Screen> screens;  // of a job; none for one screen
     KeptSheet kept;
     launch::SheetFormat format;
     std::string output;
     std::unique_ptr<launch::SheetExport> run = {};
 
-    SheetOrder order() const { return {kind, quote, totals, buyer, seller, kept.number}; }
+    SheetOrder order() const {
+        return {kind, quote, totals, buyer, seller, kept.number, screens};
+    }
 };
 
 SheetSaving::SheetSaving(Toolkit& toolkit, QuoteHistory& history, launch::BrowserServices& browsers)
@@ -45,8 +49,15 @@ SheetSaving::~SheetSaving() {
 
 void SheetSaving::start(const SheetOrder& order, const KeptSheet& kept,
                         launch::SheetFormat format) {
-    job_ = std::make_unique<Job>(Job{order.kind, order.quote, order.totals, order.buyer,
-                                     order.seller, kept, format, beside(kept.path, format)});
+    job_ = std::make_unique<Job>(Job{order.kind,
+                                     order.quote,
+                                     order.totals,
+                                     order.buyer,
+                                     order.seller,
+                                     {order.screens.begin(), order.screens.end()},
+                                     kept,
+                                     format,
+                                     beside(kept.path, format)});
     job_->run = std::make_unique<launch::SheetExport>(
         browsers_, launch::SheetExportRequest{kept.path, job_->output, format, {}});
     // No browser, or none that started: nothing to wait for.
@@ -74,20 +85,17 @@ void SheetSaving::finish() {
     const std::string warning = history_.log_sheet(
         job->order(), job->kept, done ? beside(job->kept.name, job->format) : job->kept.name);
     const std::string title(documents::sheet_title(job->kind));
-    std::string message;
-    if (done) {
-        message = title + std::string(launch::format_noun(job->format)) + "已保存在 " +
-                  job->output + "。";
-        if (!browsers_.show_in_folder(job->output)) {
-            message += "\n无法打开它所在的文件夹。";
-        }
-    } else {
-        message = job->run->failure() + "\n" + title + "网页已保存在 " + job->kept.path + "。";
+    const std::string log_problem = warning.empty() ? std::string() : "\n" + warning;
+    if (!done) {
+        return toolkit_.show_warning(job->run->failure() + "\n" + title + "网页已保存在 " +
+                                     job->kept.path + "。" + log_problem);
     }
-    if (!warning.empty()) {
-        message += "\n" + warning;
+    std::string message = title + std::string(launch::format_noun(job->format)) + "已保存在 " +
+                          job->output + "。";
+    if (!browsers_.show_in_folder(job->output)) {
+        message += "\n无法打开它所在的文件夹。";
     }
-    toolkit_.show_warning(message);
+    toolkit_.show_message(message + log_problem);
 }
 
 }  // namespace pixtallo::ui

@@ -6,20 +6,24 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/qt/qt_looks.hpp"
+#include "ui/toolkit/form_grid.hpp"
 
 namespace pixtallo::ui::qt {
 namespace {
 
 constexpr int field_min_width = 320;
 constexpr int multi_line_rows = 4;
+constexpr int cell_gap = 2;  // between a grid's cells, so its rows read as a table
 
 // Ctrl+Enter in a multi-line box presses OK; Enter alone starts a new line there.
 class CtrlEnterPressesOk final : public QObject {
@@ -70,6 +74,14 @@ struct FieldBox {
     }
 };
 
+// A cell's box: as wide as its column's characters, its frame, the text's margins (2 pixels a
+// side in a QLineEdit) and the caret after the last character.
+void fit_cell(QLineEdit* line, const FormCell& cell) {
+    const QString sample(cell.width, QChar(0x6C49));  // 汉, a Chinese character's advance
+    const int frame = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line);
+    line->setFixedWidth(line->fontMetrics().horizontalAdvance(sample) + 2 * (frame + 2) + 2);
+}
+
 FieldBox make_box(const FormField& field, QWidget* parent) {
     if (!field.choices.empty()) {
         auto* choice = new QComboBox(parent);  // not editable: the text is one of the choices
@@ -81,7 +93,11 @@ FieldBox make_box(const FormField& field, QWidget* parent) {
     }
     if (field.lines == FieldLines::Single) {
         auto* line = new QLineEdit(from_utf8(field.text), parent);
-        line->setMinimumWidth(field_min_width);
+        if (field.cell) {
+            fit_cell(line, *field.cell);
+        } else {
+            line->setMinimumWidth(field_min_width);
+        }
         return {line, nullptr, nullptr};
     }
     auto* lines = new QPlainTextEdit(from_utf8(field.text), parent);
@@ -114,13 +130,45 @@ std::optional<std::vector<std::string>> run_form_dialog(QWidget* parent, std::st
     column->addWidget(buttons);
     auto* ctrl_enter = new CtrlEnterPressesOk(buttons->button(QDialogButtonBox::Ok), &dialog);
 
+    // The labelled fields before the grid, the grid (the headings, then each row's number and
+    // cells), and the labelled fields after it.
+    const std::optional<FormGrid> grid = form_grid(fields);
+    QGridLayout* cells = nullptr;
+    if (grid) {
+        cells = new QGridLayout;
+        cells->setHorizontalSpacing(cell_gap);
+        cells->setVerticalSpacing(cell_gap);
+        for (std::size_t c = 0; c < grid->columns.size(); ++c) {
+            cells->addWidget(new QLabel(from_utf8(grid->columns[c].heading), &dialog), 0,
+                             static_cast<int>(c) + 1, Qt::AlignCenter);
+        }
+        for (std::size_t row = 0; row < grid->rows; ++row) {
+            cells->addWidget(new QLabel(QString::number(row + 1), &dialog),
+                             static_cast<int>(row) + 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        column->insertLayout(1, cells);
+    }
+    auto* after = new QFormLayout;
+    column->insertLayout(grid ? 2 : 1, after);
+
     std::vector<FieldBox> boxes;
-    for (const FormField& field : fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FormField& field = fields[i];
         const FieldBox box = make_box(field, &dialog);
         if (box.lines != nullptr) {
             box.lines->installEventFilter(ctrl_enter);
         }
-        form->addRow(from_utf8(field.label), box.widget());
+        box.widget()->setAccessibleName(from_utf8(field.label));
+        if (grid && grid->holds(i)) {
+            const std::size_t cell = i - grid->first;
+            cells->addWidget(box.widget(), static_cast<int>(cell / grid->columns.size()) + 1,
+                             static_cast<int>(cell % grid->columns.size()) + 1);
+        } else {
+            (grid && i > grid->first ? after : form)->addRow(from_utf8(field.label), box.widget());
+        }
+        if (!boxes.empty()) {
+            QWidget::setTabOrder(boxes.back().widget(), box.widget());  // down the fields
+        }
         boxes.push_back(box);
     }
     std::vector<std::string> texts;

@@ -52,6 +52,10 @@ void QtBackend::show_warning(std::string_view message) {
     QMessageBox::warning(dialog_owner(), message_title_, from_utf8(message));
 }
 
+void QtBackend::show_message(std::string_view message) {
+    QMessageBox::information(dialog_owner(), message_title_, from_utf8(message));
+}
+
 void QtBackend::beep() {
     QApplication::beep();
 }

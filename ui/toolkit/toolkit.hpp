@@ -103,6 +103,7 @@ class Toolkit {
     }
     bool set_clipboard_text(std::string_view text) { return backend_.set_clipboard_text(text); }
     void show_warning(std::string_view message) { backend_.show_warning(message); }
+    void show_message(std::string_view message) { backend_.show_message(message); }
     void beep() { backend_.beep(); }
     // A form that takes whatever is typed, or one whose OK `check` must pass first.
     std::optional<std::vector<std::string>> ask_form(std::string_view title,

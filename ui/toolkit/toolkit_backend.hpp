@@ -47,13 +47,22 @@ struct TextFit {
 // How a form's field takes its text: one line, or several ("\n" between them, never "\r").
 enum class FieldLines : std::uint8_t { Single, Multi };
 
+// A field that is a cell of the form's grid: its column's heading, and the column's width in
+// Chinese characters of the form's font. See form_grid for how cells make a grid.
+struct FormCell {
+    std::string_view heading;
+    int width = 0;
+};
+
 // One labelled field of a form, with the text it opens with. A field with choices is picked from
-// them, never typed: its text is one of them (the first when it opens with another).
+// them, never typed: its text is one of them (the first when it opens with another). A cell of a
+// grid shows no label of its own; its label stays its name for assistive tools and problems.
 struct FormField {
     std::string_view label;
     std::string text;
     FieldLines lines = FieldLines::Single;
     std::vector<std::string_view> choices = {};
+    std::optional<FormCell> cell = {};
 };
 
 // A fault in a form's texts: what is wrong, in words for the user, and the field to mend (the
@@ -207,6 +216,8 @@ class ToolkitBackend {
     // A modal warning box over the window with the layout's message title and an OK button;
     // returns when the user has closed it.
     virtual void show_warning(std::string_view message) = 0;
+    // The same box with the information icon, for what went well.
+    virtual void show_message(std::string_view message) = 0;
     // The desktop's default sound for a refused action.
     virtual void beep() = 0;
     // A modal form over the window: the title, the fields with their labels and first texts, OK

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/wide.hpp"
+#include "ui/toolkit/form_grid.hpp"
 #include "ui/win32/dialog_template.hpp"
 #include "ui/win32/edit_keys.hpp"
 
@@ -13,7 +14,9 @@ namespace {
 constexpr short edit_width = 190;
 constexpr short row_height = 12;
 constexpr short row_gap = 3;
-constexpr short label_gap = 4;  // between a label and its box
+constexpr short label_gap = 4;     // between a label and its box
+constexpr short cell_gap = 1;      // between a grid's cells, so its rows read as a table
+constexpr short cell_margins = 8;  // an edit box's border and margins, both sides
 constexpr short button_width = 50;
 constexpr int multi_line_rows = 4;
 constexpr int choice_list_rows = 6;  // the drop-down part of a choice field
@@ -22,6 +25,7 @@ constexpr COLORREF problem_colour = RGB(0xC0, 0, 0);
 struct FormState {
     std::span<const FormField> fields;
     const FormCheck* check;
+    std::optional<FormGrid> grid;
     std::vector<std::string> texts;
 };
 
@@ -76,29 +80,87 @@ void place(HWND dialog, int id, int x, int y, int width, int height) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The grid's columns' lefts and widths in pixels from its left edge, after the rows' numbers.
+struct GridColumns {
+    int number_width;
+    std::vector<int> lefts;
+    std::vector<int> widths;
+    int width;  // the whole grid's
+};
+
+GridColumns grid_columns(HWND dialog, const FormGrid& grid) {
+    const SIZE gaps = dialog_pixels(dialog, cell_gap, label_gap);
+    const int margins = dialog_pixels(dialog, cell_margins, 0).cx;
+    GridColumns columns{text_size(dialog, std::to_wstring(grid.rows)).cx, {}, {}, 0};
+    int left = columns.number_width + gaps.cy;
+    for (const FormCell& cell : grid.columns) {
+        // As wide as its characters (汉, a Chinese character) and the edit box's own margins.
+        const int width =
+            text_size(dialog, std::wstring(static_cast<std::size_t>(cell.width), L'\u6C49')).cx +
+            margins;
+        columns.lefts.push_back(left);
+        columns.widths.push_back(width);
+        left += width + gaps.cx;
+    }
+    columns.width = left - gaps.cx;
+    return columns;
+}
+
 // Lays the form out in pixels: the labels as wide as the widest one, each box beside its label,
-// the problems (when shown) above the buttons, and the dialog around them all.
+// the grid where its first cell stands (its headings, then a row of cells after each row's
+// number), the problems (when shown) above the buttons, and the dialog around them all.
 void lay_out(HWND dialog, const FormState& state) {
     const SIZE margin = dialog_pixels(dialog, dialog_margin, dialog_margin);
     const SIZE row = dialog_pixels(dialog, edit_width, row_height);
     const SIZE gaps = dialog_pixels(dialog, label_gap, row_gap);
+    const SIZE cell_gaps = dialog_pixels(dialog, cell_gap, cell_gap);
     const SIZE button = dialog_pixels(dialog, button_width, dialog_button_height);
     const int line = text_size(dialog, L"国").cy;
+    const auto in_grid = [&](std::size_t i) { return state.grid && state.grid->holds(i); };
     int label_width = 0;
     for (std::size_t i = 0; i < state.fields.size(); ++i) {
-        label_width =
-            std::max<int>(label_width, text_size(dialog, item_text(dialog, form_label_id(i))).cx);
+        if (!in_grid(i)) {
+            label_width = std::max<int>(label_width,
+                                        text_size(dialog, item_text(dialog, form_label_id(i))).cx);
+        }
     }
     const int box_left = margin.cx + label_width + gaps.cx;
-    const int width = box_left + row.cx + margin.cx;
+    const std::optional<GridColumns> columns =
+        state.grid ? std::optional(grid_columns(dialog, *state.grid)) : std::nullopt;
+    const int width =
+        std::max(box_left + row.cx, margin.cx + (columns ? columns->width : 0)) + margin.cx;
     int top = margin.cy;
     for (std::size_t i = 0; i < state.fields.size(); ++i) {
+        if (in_grid(i)) {
+            const std::size_t cell = i - state.grid->first;
+            const std::size_t across = state.grid->columns.size();
+            const std::size_t column = cell % across;
+            if (cell == 0) {  // the headings, centred over their columns
+                for (std::size_t c = 0; c < across; ++c) {
+                    place(dialog, form_heading_id(c), margin.cx + columns->lefts[c], top,
+                          columns->widths[c], line);
+                }
+                top += line + cell_gaps.cy;
+            }
+            if (column == 0) {
+                place(dialog, form_row_number_id(cell / across), margin.cx, top,
+                      columns->number_width, row.cy);
+            }
+            place(dialog, form_label_id(i), margin.cx + columns->lefts[column], top, 0, 0);
+            place(dialog, form_field_id(i), margin.cx + columns->lefts[column], top,
+                  columns->widths[column], row.cy);
+            if (column + 1 == across) {
+                top += row.cy + (cell + 1 == across * state.grid->rows ? gaps.cy : cell_gaps.cy);
+            }
+            continue;
+        }
         const bool multi = state.fields[i].lines == FieldLines::Multi;
         const int height = multi ? row.cy + (multi_line_rows - 1) * line : row.cy;
         place(dialog, form_label_id(i), margin.cx, top, label_width, row.cy);
         // A combo box's height is that of its list dropped down.
         const bool choice = !state.fields[i].choices.empty();
-        place(dialog, form_field_id(i), box_left, top, row.cx,
+        // As wide as the grid when that is wider, so the form's right edge is one line.
+        place(dialog, form_field_id(i), box_left, top, width - margin.cx - box_left,
               choice ? height + choice_list_rows * line : height);
         top += height + gaps.cy;
     }
@@ -230,8 +292,12 @@ INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
 std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_view title,
                                                         std::span<const FormField> fields,
                                                         const FormCheck& check) {
-    // Every control starts at nothing and is placed by lay_out once the font is known.
-    DialogTemplate form(text::to_wide(title), static_cast<int>(fields.size()) * 2 + 3, 0, 0);
+    // Every control starts at nothing and is placed by lay_out once the font is known. The
+    // fields come first, each label before its box, so Tab goes down them as they are given.
+    const std::optional<FormGrid> grid = form_grid(fields);
+    const std::size_t grid_labels = grid ? grid->columns.size() + grid->rows : 0;
+    DialogTemplate form(text::to_wide(title), static_cast<int>(fields.size() * 2 + grid_labels) + 3,
+                        0, 0);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         form.add_item(SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, 0, 0, 0, form_label_id(i),
                       static_class, text::to_wide(fields[i].label));
@@ -246,9 +312,19 @@ std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_
         form.add_item(WS_BORDER | WS_TABSTOP | lines, 0, 0, 0, 0, form_field_id(i), edit_class,
                       L"");
     }
+    if (grid) {
+        for (std::size_t c = 0; c < grid->columns.size(); ++c) {
+            form.add_item(SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, form_heading_id(c), static_class,
+                          text::to_wide(grid->columns[c].heading));
+        }
+        for (std::size_t row = 0; row < grid->rows; ++row) {
+            form.add_item(SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE, 0, 0, 0, 0,
+                          form_row_number_id(row), static_class, std::to_wstring(row + 1));
+        }
+    }
     form.add_item(SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, form_problems_id, static_class, L"");
     form.add_buttons(0, 0, 0, {IDOK, L"确定"}, {IDCANCEL, L"取消"});
-    FormState state{fields, &check, {}};
+    FormState state{fields, &check, grid, {}};
     const INT_PTR result =
         DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.get(), owner, form_procedure,
                                 reinterpret_cast<LPARAM>(&state));

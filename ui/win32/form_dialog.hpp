@@ -1,8 +1,9 @@
 #pragma once
 // A modal form as a real dialog of the dialog manager, built in memory: a label and an edit box
-// for each field (several lines high for a multi-line field; a drop-down list for a choice), a
-// red list of problems, OK (the default) and Cancel. The dialog manager gives Tab, Enter and
-// Escape; the labels take the width their text needs in the dialog's font.
+// for each field (several lines high for a multi-line field; a drop-down list for a choice), the
+// grid's cells under their headings, a red list of problems, OK (the default) and Cancel. The
+// dialog manager gives Tab, Enter and Escape; the labels take the width their text needs in the
+// dialog's font.
 
 #include <windows.h>
 
@@ -23,6 +24,14 @@ inline constexpr int form_field_id(std::size_t index) {
 // The control ID of the label of the field at `index`.
 inline constexpr int form_label_id(std::size_t index) {
     return 300 + static_cast<int>(index);
+}
+// The control IDs of the grid's column headings and of its rows' numbers. A cell's label is
+// there, before its box, to name it for assistive tools, but takes no room.
+inline constexpr int form_heading_id(std::size_t column) {
+    return 500 + static_cast<int>(column);
+}
+inline constexpr int form_row_number_id(std::size_t row) {
+    return 600 + static_cast<int>(row);
 }
 // The control ID of the static control that lists the problems of a refused OK; hidden until then.
 inline constexpr int form_problems_id = 99;

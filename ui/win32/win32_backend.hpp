@@ -60,6 +60,7 @@ class Win32Backend final : public ToolkitBackend {
     std::optional<std::size_t> popup_menu(Point screen, std::span<const MenuItem> items) override;
     bool set_clipboard_text(std::string_view text) override;
     void show_warning(std::string_view message) override;
+    void show_message(std::string_view message) override;
     void beep() override;
     std::optional<std::vector<std::string>> ask_form(std::string_view title,
                                                      std::span<const FormField> fields,

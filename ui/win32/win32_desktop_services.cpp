@@ -75,6 +75,11 @@ void Win32Backend::show_warning(std::string_view message) {
                 MB_ICONWARNING | MB_OK);
 }
 
+void Win32Backend::show_message(std::string_view message) {
+    MessageBoxW(dialog_owner(), text::to_wide(message).c_str(), message_title_.c_str(),
+                MB_ICONINFORMATION | MB_OK);
+}
+
 void Win32Backend::beep() {
     MessageBeep(MB_OK);
 }

@@ -65,7 +65,10 @@ struct Start {
                 QFAIL("no buyer's form");
             }
             const QList<QLineEdit*> fields = form->findChildren<QLineEdit*>();
-            QCOMPARE(fields.size(), 11);
+            if (fields.size() != 65) {  // the buyer's five, then 12 lines of five cells
+                form->close();
+                QFAIL("not the buyer's form of 65 fields");
+            }
             offered = fields[0]->text();
             answer(*form, fields);
         });

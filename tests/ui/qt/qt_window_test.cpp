@@ -54,6 +54,16 @@ void commit_text(QWidget* box, const QString& text) {
     QApplication::sendEvent(box, &commit);
 }
 
+// A form's box by its accessible name: the field's label, or for a cell "明细2数量".
+QLineEdit* named_box(QWidget* form, std::string_view name) {
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        if (box->accessibleName() == from_utf8(name)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
 // Where the caret is drawn, after the box has scrolled to show it.
 int caret_x(QLineEdit* box) {
     box->grab();  // lays the text out in the box as a paint does
@@ -584,8 +594,9 @@ class QtWindowTest : public QObject {
         QCOMPARE(shown,
                  (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
                               "生成成本明细…", "保存为 PDF…\tCtrl+Shift+P", "保存为图片…", "---",
-                              "其他产品报价…\tCtrl+K", "我的产品…", "---",
-                              "打开报价单文件夹", "打开报价记录", "报价单设置…", "---",
+                              "加入报价单\tCtrl+Enter", "清空报价单… (disabled)", "---",
+                              "其他产品报价…\tCtrl+K", "我的产品…", "---", "打开报价单文件夹",
+                              "打开报价记录", "报价单设置…", "---",
                               "记住当前单价", "清除记住的单价 (disabled)"}));
         QVERIFY(toolkit_->window()->isVisible());
     }
@@ -734,11 +745,11 @@ class QtWindowTest : public QObject {
             auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(form != nullptr);
             const QList<QLineEdit*> fields = form->findChildren<QLineEdit*>();
-            QCOMPARE(fields.size(), 11);
+            QCOMPARE(fields.size(), 65);
             fields[4]->setText(QStringLiteral("十三"));
-            fields[5]->clear();
-            fields[6]->setText(QStringLiteral("800"));
-            QTest::keyClick(fields[6], Qt::Key_Return);
+            named_box(form, "明细1名称")->clear();
+            named_box(form, "明细1单价")->setText(QStringLiteral("800"));
+            QTest::keyClick(named_box(form, "明细1单价"), Qt::Key_Return);
             open_after_ok = form->isVisible();
             for (const QLabel* label : form->findChildren<QLabel*>()) {
                 if (label->isVisible()) {
@@ -755,7 +766,9 @@ class QtWindowTest : public QObject {
         QVERIFY(shown.contains(QStringLiteral(
             "税率“十三”不是 0 到 100 之间的数字（最多四位小数），如 13 或 1.5。\n"
             "明细1名称为空：请填写名称，或清空这一行。")));
-        QVERIFY(shown.contains(QStringLiteral("明细1名称")));
+        for (const char* heading : {"名称", "规格", "数量", "单位", "单价", "1", "12"}) {
+            QVERIFY2(shown.contains(QString::fromUtf8(heading)), heading);
+        }
         QVERIFY(labels_whole);
         QCOMPARE(focused, 4);  // 税率(%)
         toolkit_->window()->activateWindow();
@@ -773,7 +786,7 @@ class QtWindowTest : public QObject {
             QVERIFY(form != nullptr);
             QCOMPARE(form->windowTitle(), QStringLiteral("报价单：客户与附加项目"));
             const QList<QLineEdit*> fields = form->findChildren<QLineEdit*>();
-            QCOMPARE(fields.size(), 11);
+            QCOMPARE(fields.size(), 65);
             for (const QLabel* label : form->findChildren<QLabel*>()) {
                 labels << label->text();
             }
@@ -853,6 +866,28 @@ class QtWindowTest : public QObject {
                  qPrintable(pdf));
     }
 
+    // Ctrl+Enter in an edit box adds the screen quoted to the quote being built, and says so in
+    // an information box, which Enter closes.
+    void ctrl_enter_adds_the_screen_to_the_quote_being_built() {
+        type_worked_example();
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        QString told;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&told, &icon] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            told = box->text();
+            icon = box->icon();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(edit(engine::Field::Width), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY2(told.startsWith(QStringLiteral("已加入报价单：主屏（P10 4090边框")), qPrintable(told));
+        QCOMPARE(icon, QMessageBox::Information);
+        QCOMPARE(edit(engine::Field::Width)->text(), QStringLiteral("5.2"));
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
     // A doubtful field stops the hand-over with a question: 返回修改 (Enter and Escape) copies
     // nothing and puts the focus on the field, 仍然生成 copies the quote as read.
     void a_misread_field_is_asked_about_before_the_quote_leaves() {
@@ -886,6 +921,70 @@ class QtWindowTest : public QObject {
         QTest::keyClick(widget("按钮1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("叁万壹仟肆佰肆拾玖元陆角整")));
         card->setText(QStringLiteral("1500"));
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
+    // The item lines are a grid of boxes named by their cells: typing goes into a cell, Tab goes
+    // along the row and on to the next, Enter accepts, and the lines reach the sheet. The form
+    // fits a 1024 x 768 screen.
+    void the_item_lines_are_filled_like_a_spreadsheet() {
+        const settings::Setting letterhead{"profile/company", "星辉光电"};  // no question first
+        QVERIFY(store_->save(std::span(&letterhead, 1)));
+        type_worked_example();
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        QFile::remove(stub("xdg-open.log"));
+        const QStringList lines[] = {
+            {"接收卡", "A8s", "26", "张", "85"},
+            {"视频处理器", "VX600 4K", "1", "台", "12500"},
+            {"屏体钢结构", "镀锌方管 40×40", "11.232", "平方米", "120.5"}};
+        QStringList visited;  // the cells' names in the order Tab reached them
+        QStringList missing;  // cells with no box of their name
+        QSize size;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(form != nullptr);
+            for (int line = 1; line <= 12; ++line) {
+                for (const char* column : {"名称", "规格", "数量", "单位", "单价"}) {
+                    const std::string name = "明细" + std::to_string(line) + column;
+                    if (QLineEdit* box = named_box(form, name)) {
+                        box->clear();
+                    } else {
+                        missing << from_utf8(name);
+                    }
+                }
+            }
+            if (!missing.isEmpty()) {
+                form->reject();  // fail below, not hang here
+                return;
+            }
+            named_box(form, "税率(%)")->setText(QStringLiteral("13"));
+            named_box(form, "明细1名称")->setFocus();
+            for (const QStringList& line : lines) {
+                for (const QString& text : line) {
+                    visited << form->focusWidget()->accessibleName();
+                    commit_text(form->focusWidget(), text);
+                    QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+                }
+            }
+            visited << form->focusWidget()->accessibleName();
+            size = form->frameGeometry().size();
+            QVERIFY(form->grab().save(QStringLiteral(PIXTALLO_LINES_SCREENSHOT)));
+            QTest::keyClick(form->focusWidget(), Qt::Key_Return);  // Enter accepts
+        });
+        QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+        QCOMPARE(visited.mid(0, 7),
+                 (QStringList{"明细1名称", "明细1规格", "明细1数量", "明细1单位", "明细1单价",
+                              "明细2名称", "明细2规格"}));
+        QCOMPARE(visited.back(), QStringLiteral("明细4名称"));
+        QVERIFY2(size.width() <= 1024 && size.height() <= 768,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QTRY_VERIFY(!read_file(stub("xdg-open.log")).isEmpty());
+        const QString sheet = read_file(read_file(stub("xdg-open.log")).trimmed());
+        for (const char* shown : {"接收卡", "镀锌方管 40×40", "2,210.00", "12,500.00", "1,353.46"}) {
+            QVERIFY2(sheet.contains(QString::fromUtf8(shown)), shown);
+        }
         toolkit_->window()->activateWindow();
         QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }

@@ -47,6 +47,40 @@
 namespace pixtallo::ui::win32 {
 namespace {
 
+// A picture of the window, frame and all, as the screen shows it, written as a 32-bit BMP; none
+// on a display driver with no screen (Wine's null driver).
+void save_picture(HWND window, const wchar_t* path) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* pixels = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const bool drawn =
+        BitBlt(dc, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY) != FALSE;
+    GdiFlush();
+    const auto size = static_cast<DWORD>(width * height * 4);
+    constexpr auto heads = static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+    const BITMAPFILEHEADER head{0x4D42, heads + size, 0, 0, heads};
+    if (FILE* file = drawn ? _wfopen(path, L"wb") : nullptr) {
+        std::fwrite(&head, sizeof head, 1, file);
+        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
+        std::fwrite(pixels, size, 1, file);
+        std::fclose(file);
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+}
+
 using pixtallo::tests::win32::file_bytes;
 using pixtallo::tests::win32::temporary_path;
 
@@ -258,6 +292,10 @@ class ModalUser {
 
     void note_cut_labels(HWND form) {
         for (std::size_t i = 0; HWND label = GetDlgItem(form, form_label_id(i)); ++i) {
+            RECT area{};
+            if (GetClientRect(label, &area) && area.right == 0 && area.bottom == 0) {
+                continue;  // a grid cell's name, for assistive tools only
+            }
             wchar_t text[256] = {};
             const int length = GetWindowTextW(label, text, 256);
             HDC dc = GetDC(label);
@@ -871,6 +909,7 @@ TEST_F(Win32Window, LetterKeysArriveWithTheirModifiers) {
         {'P', {}, "P"},
         {'P', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+P"},
         {'K', {VK_CONTROL}, "Ctrl+K"},
+        {VK_RETURN, {VK_CONTROL}, "Ctrl+Enter"},
         {'C', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+C"},
         {'C', {VK_CONTROL}, "Ctrl+C"},
         {'Q', {VK_CONTROL}, "Ctrl+Other"},
@@ -1039,6 +1078,9 @@ TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering
                               "(off) 保存为 PDF…\tCtrl+Shift+P",
                               "(off) 保存为图片…",
                               "-",
+                              "(off) 加入报价单\tCtrl+Enter",
+                              "(off) 清空报价单…",
+                              "-",
                               "其他产品报价…\tCtrl+K",
                               "我的产品…",
                               "-",
@@ -1123,7 +1165,7 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
 
     ASSERT_TRUE(save_setting(store, "profile/company", "星辉光电"));  // no question about it
     ModalUser user;  // the buyer's form is filled in; a warning would be noted and closed
-    user.form_typing = {{0, L"甲公司"}, {4, L"13"}, {5, L"安装调试费"}, {6, L"3000"}};
+    user.form_typing = {{0, L"甲公司"}, {4, L"13"}, {5, L"安装调试费"}, {9, L"3000"}};
     SetFocus(hwnd("长"));
     {
         const HeldKeys ctrl{VK_CONTROL};
@@ -1163,14 +1205,14 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
 }
 
 // OK on faulty entries keeps the form open with every problem listed and the focus on the first
-// field named; the labels are as wide as their text ("明细1名称" whole).
+// field named; the labels are as wide as their text ("税率(%)" whole).
 TEST_F(Win32QuoteWindow, ARefusedFormListsEveryProblemAndStaysOpen) {
     set_worked_example();
     SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
     backend.pump();
     ASSERT_TRUE(save_setting(store, "profile/company", "星辉光电"));
     ModalUser user("生成客户报价单…");
-    user.form_typing = {{4, L"十三"}, {5, L""}, {6, L"800"}};
+    user.form_typing = {{4, L"十三"}, {5, L""}, {9, L"800"}};  // 明细1名称, 明细1单价
     right_click_label();
     ASSERT_EQ(user.form_problems.size(), 1u);
     EXPECT_EQ(user.form_problems[0],
@@ -1179,6 +1221,89 @@ TEST_F(Win32QuoteWindow, ARefusedFormListsEveryProblemAndStaysOpen) {
     EXPECT_EQ(user.focused_fields[0], std::optional<std::size_t>(4));
     EXPECT_TRUE(user.cut_labels.empty()) << user.cut_labels[0];
     EXPECT_TRUE(documents.opened.empty());
+}
+
+// The item lines are a grid under five headings, each cell an edit box named by the label just
+// before it (as assistive tools read a name); typing goes into a cell, Tab goes along the row
+// and on to the next, and Enter accepts: the lines reach the sheet. The form fits a 1024 x 768
+// screen; on a screen, its picture is left in the build folder.
+TEST_F(Win32QuoteWindow, TheItemLinesAreAGridFilledLikeASpreadsheet) {
+    set_worked_example();
+    SendMessageW(hwnd("按钮1"), BM_CLICK, 0, 0);
+    backend.pump();
+    ASSERT_TRUE(save_setting(store, "profile/company", "星辉光电"));
+    ModalUser user("生成客户报价单…");
+    const std::vector<std::vector<std::wstring>> lines = {
+        {L"接收卡", L"A8s", L"26", L"张", L"85"},
+        {L"视频处理器", L"VX600 4K", L"1", L"台", L"12500"},
+        {L"屏体钢结构", L"镀锌方管 40×40", L"11.232", L"平方米", L"120.5"}};
+    std::vector<std::string> headings;
+    std::vector<std::string> misnamed;  // cells whose name is not "明细N..." just before them
+    std::vector<std::string> visited;   // the cells' names in the order Tab reached them
+    SIZE size{};
+    const auto window_text = [](HWND control) {
+        wchar_t buffer[256] = {};
+        GetWindowTextW(control, buffer, 256);
+        return text::from_wide(buffer);
+    };
+    const auto name_of = [&](HWND form, HWND box) {
+        return window_text(GetDlgItem(
+            form, form_label_id(static_cast<std::size_t>(GetDlgCtrlID(box) - form_field_id(0)))));
+    };
+    user.in_form = [&](HWND form) {
+        for (std::size_t column = 0; HWND heading = GetDlgItem(form, form_heading_id(column));
+             ++column) {
+            headings.push_back(window_text(heading));
+        }
+        const char* columns[] = {"名称", "规格", "数量", "单位", "单价"};
+        for (std::size_t i = 5; i < 65; ++i) {
+            const std::string name =
+                "明细" + std::to_string((i - 5) / 5 + 1) + columns[(i - 5) % 5];
+            HWND box = GetDlgItem(form, form_field_id(i));
+            if (box == nullptr || GetWindow(box, GW_HWNDPREV) != GetDlgItem(form, form_label_id(i)) ||
+                name_of(form, box) != name) {
+                misnamed.push_back(name);
+            }
+            SetWindowTextW(box, L"");
+        }
+        SetDlgItemTextW(form, form_field_id(4), L"13");
+        SendMessageW(form, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(form, form_field_id(5))), TRUE);
+        // The dialog manager's own keys, as its message loop hands them over.
+        const auto key = [&](WPARAM virtual_key) {
+            MSG message{GetFocus(), WM_KEYDOWN, virtual_key, 0, 0, {}};
+            IsDialogMessageW(form, &message);
+        };
+        for (const auto& line : lines) {
+            for (const std::wstring& text : line) {
+                visited.push_back(name_of(form, GetFocus()));
+                for (const wchar_t c : text) {
+                    SendMessageW(GetFocus(), WM_CHAR, c, 0);
+                }
+                key(VK_TAB);
+            }
+        }
+        visited.push_back(name_of(form, GetFocus()));
+        RECT frame{};
+        GetWindowRect(form, &frame);
+        size = {frame.right - frame.left, frame.bottom - frame.top};
+        save_picture(form, PIXTALLO_LINES_PICTURE);
+        key(VK_RETURN);  // Enter accepts
+        return true;
+    };
+    right_click_label();
+    EXPECT_EQ(headings, (std::vector<std::string>{"名称", "规格", "数量", "单位", "单价"}));
+    EXPECT_TRUE(misnamed.empty()) << misnamed.size() << " misnamed, the first " << misnamed[0];
+    ASSERT_EQ(visited.size(), 16u);
+    EXPECT_EQ(std::vector<std::string>(visited.begin(), visited.begin() + 7),
+              (std::vector<std::string>{"明细1名称", "明细1规格", "明细1数量", "明细1单位",
+                                        "明细1单价", "明细2名称", "明细2规格"}));
+    EXPECT_EQ(visited.back(), "明细4名称");
+    EXPECT_TRUE(size.cx <= 1024 && size.cy <= 768) << size.cx << " x " << size.cy;
+    ASSERT_EQ(documents.opened.size(), 1u);
+    const std::string bytes = file_bytes(text::to_wide(documents.opened[0]));
+    for (const char* shown : {"接收卡", "镀锌方管 40×40", "2,210.00", "12,500.00", "1,353.46"}) {
+        EXPECT_NE(bytes.find(shown), std::string::npos) << shown;
+    }
 }
 
 // In the profile's form Ctrl+A selects a field's whole text, so typing replaces the last entry;
