@@ -29,17 +29,7 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     // Notes the kind, the screen width, the amount payable and the number asked for; gives each
     // new sheet the next number, N1, N2, ..., and none when it fails.
     KeptSheet keep_and_open_sheet(const SheetOrder& order) override {
-        fake_.note("handler keep_and_open_sheet " +
-                   std::string(documents::sheet_title(order.kind)) + " " +
-                   order.quote.screen_width + " " + std::to_string(order.totals.payable) +
-                   (order.number.empty() ? "" : " " + order.number));
-        orders.push_back({order.buyer, order.seller});
-        std::vector<std::string> named;
-        for (const engine::quote::Screen& screen : order.screens) {
-            named.push_back(screen.name + " " + screen.model.name + " " +
-                            std::to_string(screen.quote.total));
-        }
-        screens.push_back(std::move(named));
+        note_order("keep_and_open_sheet", order);
         if (!sheet_failure.empty()) {
             return {{}, sheet_failure, {}};
         }
@@ -49,10 +39,7 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     }
     // Like keep_and_open_sheet, the sheet kept in /home/user/Documents/Pixtallo.
     KeptSheet keep_sheet(const SheetOrder& order) override {
-        fake_.note("handler keep_sheet " + std::string(documents::sheet_title(order.kind)) + " " +
-                   order.quote.screen_width + " " + std::to_string(order.totals.payable) +
-                   (order.number.empty() ? "" : " " + order.number));
-        orders.push_back({order.buyer, order.seller});
+        note_order("keep_sheet", order);
         if (!sheet_failure.empty()) {
             return {{}, sheet_failure, {}};
         }
@@ -66,7 +53,9 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     std::string log_sheet(const SheetOrder& order, const KeptSheet& kept,
                           std::string_view file) override {
         fake_.note("handler log_sheet " + std::string(documents::sheet_title(order.kind)) + " " +
-                   kept.number + " " + std::string(file));
+                   kept.number + " " + std::string(file) +
+                   (order.screens.empty() ? ""
+                                          : " (" + std::to_string(order.screens.size()) + " 块屏)"));
         return log_warning;
     }
     std::string open_quote_folder() override {
@@ -90,6 +79,22 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     int numbers = 0;
 
   private:
+    // Notes the call with the order's kind, screen width, amount payable and number asked for,
+    // and keeps its entries, profile and screens.
+    void note_order(std::string_view call, const SheetOrder& order) {
+        fake_.note("handler " + std::string(call) + " " +
+                   std::string(documents::sheet_title(order.kind)) + " " +
+                   order.quote.screen_width + " " + std::to_string(order.totals.payable) +
+                   (order.number.empty() ? "" : " " + order.number));
+        orders.push_back({order.buyer, order.seller});
+        std::vector<std::string> named;
+        for (const engine::quote::Screen& screen : order.screens) {
+            named.push_back(screen.name + " " + screen.model.name + " " +
+                            std::to_string(screen.quote.total));
+        }
+        screens.push_back(std::move(named));
+    }
+
     fake::FakeBackend& fake_;
 };
 
