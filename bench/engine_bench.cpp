@@ -15,12 +15,14 @@
 #include <variant>
 #include <vector>
 
+#include "documents/project_job.hpp"
+#include "documents/project_json.hpp"
 #include "documents/sheet_heading.hpp"
 #include "documents/sheets.hpp"
 #include "engine/convert.hpp"
 #include "engine/presets.hpp"
-#include "engine/quotation.hpp"
 #include "engine/product.hpp"
+#include "engine/quotation.hpp"
 #include "engine/quote/job.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/totals.hpp"
@@ -187,34 +189,72 @@ void quote_and_sheets(benchmark::State& state) {
 BENCHMARK(quote_and_sheets)->Name("make_quote + both sheets")->Unit(benchmark::kMicrosecond);
 
 // The largest job a salesperson sends: ten screens of presets and starter products over varied
-// sizes and twelve item lines, quoted and made into its 报价单. Under 5 ms is the aim.
-void job_sheet(benchmark::State& state) {
+// sizes and twelve item lines.
+struct LargestJob {
     std::vector<quote::Screen> screens;
+    quote::BuyerEntries buyer;
+};
+
+LargestJob largest_job() {
+    LargestJob job;
     const auto& grid = presets_in_grid_order();
-    for (std::size_t i = 0; screens.size() < 10; ++i) {
+    for (std::size_t i = 0; job.screens.size() < 10; ++i) {
         const quote::QuotedModel model =
             i % 2 == 0 ? quote::preset_model(*grid[i % grid.size()])
                        : *quote::product_model(starter_catalogue()[i % starter_catalogue().size()]);
         const quote::ScreenInputs inputs = {std::to_string(2 + i % 5) + ".5", "2.1", "1500", "95",
                                             "75", "30", "500", "2800"};
-        screens.push_back(std::get<quote::Screen>(
+        job.screens.push_back(std::get<quote::Screen>(
             quote::quote_screen("屏" + std::to_string(i + 1), model, inputs)));
     }
-    quote::BuyerEntries buyer = full_entries();
-    buyer.lines.clear();
+    job.buyer = full_entries();
+    job.buyer.lines.clear();
     for (int i = 0; i < 12; ++i) {
-        buyer.lines.push_back({"接收卡" + std::to_string(i), "A8s", "26.5", "张", "85.75"});
+        job.buyer.lines.push_back({"接收卡" + std::to_string(i), "A8s", "26.5", "张", "85.75"});
     }
-    const pixtallo::documents::SheetHeading heading{"20261212-154938", "2026年12月12日"};
+    return job;
+}
+
+const pixtallo::documents::SheetHeading job_heading{"20261212-154938", "2026年12月12日"};
+
+// The largest job quoted and made into its 报价单. Under 5 ms is the aim.
+void job_sheet(benchmark::State& state) {
+    const LargestJob job = largest_job();
     const quote::SellerProfile seller = full_profile();
     for (auto _ : state) {
-        const quote::Totals totals = std::get<quote::Totals>(quote::make_totals(screens, buyer));
+        const quote::Totals totals =
+            std::get<quote::Totals>(quote::make_totals(job.screens, job.buyer));
         const std::string customer = pixtallo::documents::customer_sheet_html(
-            {screens.front().quote, totals, buyer, seller, heading, screens});
+            {job.screens.front().quote, totals, job.buyer, seller, job_heading, job.screens});
         benchmark::DoNotOptimize(customer.data());
     }
 }
 BENCHMARK(job_sheet)->Name("10 screens + 12 lines: 报价单")->Unit(benchmark::kMicrosecond);
+
+// The same job from its project file: read, every screen quoted again, and the 报价单 made, as
+// pixtallo-quote --quote-file does. Under 5 ms is the aim.
+void project_file_sheet(benchmark::State& state) {
+    namespace documents = pixtallo::documents;
+    const LargestJob job = largest_job();
+    const quote::SellerProfile seller = full_profile();
+    const quote::Totals totals =
+        std::get<quote::Totals>(quote::make_totals(job.screens, job.buyer));
+    const std::string file = documents::project_json(documents::sheet_project(
+        {job.screens.front().quote, totals, job.buyer, seller, job_heading, job.screens}));
+    for (auto _ : state) {
+        const documents::Project project =
+            std::get<documents::Project>(documents::read_project_json(file));
+        const documents::ProjectJob quoted =
+            std::get<documents::ProjectJob>(documents::quote_project(project));
+        const std::string customer =
+            documents::customer_sheet_html({quoted.screens.front().quote, quoted.totals,
+                                            project.buyer, seller, job_heading, quoted.screens});
+        benchmark::DoNotOptimize(customer.data());
+    }
+}
+BENCHMARK(project_file_sheet)
+    ->Name("10 screens + 12 lines: project file to 报价单")
+    ->Unit(benchmark::kMicrosecond);
 
 #if defined(__unix__)
 // Ctrl+P up to the opener: the quote, the customer sheet, and the file kept in the history folder

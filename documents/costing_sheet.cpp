@@ -167,7 +167,7 @@ std::string costing_sheet_html(const SheetContent& content) {
     margin_table(html, content.totals.subtotal - content.totals.margin, content.totals);
     html.raw("<p class=\"note\">由于各厂家板材用料各有差异，以上计算结果仅供参考。</p>\n");
     html.raw("<p class=\"footer\">内部资料，请勿外传。本页仅供公司内部核算，不得交给客户。</p>\n");
-    close_document(html);
+    close_document(html, content);
     return html.take();
 }
 

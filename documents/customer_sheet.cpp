@@ -294,7 +294,7 @@ std::string customer_sheet_html(const SheetContent& content) {
     bank_details(html, content.seller);
     signatures(html, content.seller);
     html.raw("</div>\n");
-    close_document(html);
+    close_document(html, content);
     return html.take();
 }
 

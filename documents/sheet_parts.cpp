@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "documents/outer_size.hpp"
+#include "documents/quote_block.hpp"
 #include "engine/quote/blank.hpp"
 
 namespace pixtallo::documents::sheet_parts {
@@ -23,8 +24,8 @@ void open_document(HtmlWriter& html, SheetKind kind, const engine::quote::Quote&
         .raw("</style>\n</head>\n<body>\n<main class=\"sheet\">\n");
 }
 
-void close_document(HtmlWriter& html) {
-    html.raw("</main>\n</body>\n</html>\n");
+void close_document(HtmlWriter& html, const SheetContent& content) {
+    html.raw("</main>\n").raw(quote_block(sheet_project(content))).raw("</body>\n</html>\n");
 }
 
 void sheet_header(HtmlWriter& html, SheetKind kind, const SheetHeading& heading) {

@@ -21,7 +21,8 @@ std::span<const std::uint8_t> sheet_css() noexcept;
 // the preset's caption; then the style.
 void open_document(HtmlWriter& html, SheetKind kind, const engine::quote::Quote& quote,
                    const SheetHeading& heading);
-void close_document(HtmlWriter& html);
+// The end of the document, with the quote the sheet prints as its quote_block.
+void close_document(HtmlWriter& html, const SheetContent& content);
 
 // The title, 内部资料 on the costing sheet, and the number and date.
 void sheet_header(HtmlWriter& html, SheetKind kind, const SheetHeading& heading);

@@ -1,8 +1,8 @@
 #pragma once
-// The two sheets made from a quote, each one self-contained HTML file: CSS inline, no script,
+// The two sheets made from a quote, each one self-contained HTML file: CSS inline, no script run,
 // nothing fetched, one A4 page when printed, or numbered pages when the seller's terms are very
 // long. Every text taken from the fields is escaped for HTML; a line break in a profile text prints
-// as one.
+// as one. Each carries its quote as a project (quote_block), to be read back.
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,8 @@
 // Both sheets with arbitrary texts in every field of the seller's profile and the buyer's form:
 // the element structure is always that of the same sheet with plain texts in the same fields, so
-// no text ever breaks out of its place. The input's lines are the texts, in the form's order; a
-// '\v' in a line is a line break in its text, as a multi-line box gives it.
+// no text ever breaks out of its place, and the quote block carries the texts as typed (valid
+// UTF-8 ones; others with their bad bytes replaced). The input's lines are the texts, in the
+// form's order; a '\v' in a line is a line break in its text, as a multi-line box gives it.
 
 #include <algorithm>
 #include <cstdint>
@@ -10,17 +11,21 @@
 #include <variant>
 #include <vector>
 
+#include "documents/quote_block.hpp"
 #include "documents/sheets.hpp"
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "tests/documents/without_quote_block.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
 using namespace pixtallo::engine;
 using namespace pixtallo::engine::quote;
 using namespace pixtallo::documents;
+using pixtallo::documents::test::without_quote_block;
 
 const Quote& worked_example() {
     static const Quote quote = [] {
@@ -120,7 +125,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string sheet = sheet_html(kind, {quote, totals, buyer, seller, heading});
         const std::string reference =
             sheet_html(kind, {quote, totals, plain_buyer, plain_seller, heading});
-        PIXTALLO_FUZZ_CHECK(structure(sheet) == structure(reference));
+        PIXTALLO_FUZZ_CHECK(structure(without_quote_block(sheet)) ==
+                            structure(without_quote_block(reference)));
+        // The quote block holds the texts as typed, whatever they hold.
+        const auto carried = project_in_file(sheet);
+        PIXTALLO_FUZZ_CHECK(std::holds_alternative<Project>(carried));
+        PIXTALLO_FUZZ_CHECK(!pixtallo::text::is_valid_utf8(input) ||
+                            std::get<Project>(carried) ==
+                                sheet_project({quote, totals, buyer, seller, heading}));
     }
     return 0;
 }

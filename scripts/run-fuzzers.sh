@@ -10,7 +10,8 @@ CXX=clang++ cmake -S . -B build-fuzz -DPIXTALLO_FUZZ=ON -DPIXTALLO_SANITIZE=ON \
     -DPIXTALLO_BUILD_QT=OFF -DPIXTALLO_BUILD_TESTS=OFF -DPIXTALLO_BUILD_BENCH=OFF
 cmake --build build-fuzz -j"$(nproc)"
 failed=0
-for target in text_to_number number_to_text quote_csv hypertext sheets settings_file money; do
+for target in text_to_number number_to_text quote_csv hypertext sheets settings_file money product \
+        project; do
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
     echo "fuzzing $target for $seconds s"

@@ -55,6 +55,10 @@ std::variant<Quote, NoQuote> make_quote(const QuotedModel& model, const Fields& 
     quote.margin = figures.margin;
     append_margin_rate(quote.margin_rate, figures.margin, figures.total);
     quote.total_in_capitals = capital_numerals(figures.total);
+    for (std::size_t i = 0; i < input_fields.size(); ++i) {
+        quote.inputs[i] = fields.read(input_fields[i]);
+    }
+    quote.product = model.product;
 
     const std::string frame_price = number_as_read(texts.text(Field::FramePrice));
     quote.costing = {{

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
+#include "engine/product.hpp"
 #include "engine/quote/module_pixels.hpp"
 #include "engine/quote/money.hpp"
 #include "engine/quote/quote_figures.hpp"
@@ -70,6 +72,11 @@ struct Quote {
     std::string total_in_capitals;       // capital_numerals(total)
 
     std::array<CostingLine, costing_line_count> costing;  // amounts add up to cost
+
+    // What makes the quote again: the eight input texts as typed, in the order of input_fields,
+    // and the product quoted (none for a preset).
+    std::array<std::string, input_fields.size()> inputs;
+    std::optional<Product> product;
 };
 
 // The quote of `model` from the fields as they are after its procedure has run: quote_figures

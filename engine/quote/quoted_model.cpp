@@ -47,6 +47,7 @@ std::optional<QuotedModel> product_model(const Product& product) {
     model.unit_height_mm = trimmed(product.height_mm);
     model.watts_per_unit = trimmed(product.watts);
     model.units_per_supply = trimmed(product.units_per_supply);
+    model.product = product;
     return model;
 }
 

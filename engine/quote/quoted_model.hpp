@@ -26,6 +26,7 @@ struct QuotedModel {
     // Units one supply feeds, a plain decimal ("8", "0.5").
     std::string units_per_supply;
     const PresetEntry* preset = nullptr;  // the preset quoted; nullptr for a product
+    std::optional<Product> product;       // the product quoted, as typed; none for a preset
 };
 
 // A preset as a model: its caption, 25 W per module, eight modules per supply.

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "documents/project_job.hpp"
+#include "documents/quote_block.hpp"
 #include "documents/quote_log_row.hpp"
 #include "launch/fake/fake_process_services.hpp"
 #include "tests/engine/worked_example.hpp"
@@ -148,6 +152,62 @@ TEST_F(KeptSheets, ASheetKeptAloneIsLoggedLaterUnderTheFileGiven) {
     services.unwritable_files[log_path] = "Permission denied";
     EXPECT_EQ(history.log_sheet(order, kept, kept.name),
               "报价记录未更新：无法写入 " + log_path + "：Permission denied");
+}
+
+// A kept sheet read back as pixtallo-quote --quote-file reads it: the same buyer, lines and
+// figures, for both sheets.
+TEST_F(KeptSheets, AKeptSheetQuotesAgainToTheSameFigures) {
+    buyer.tax_rate = "13";
+    buyer.lines = {{"接收卡", "A8s", "26", "张", "85"}, {"优惠", "", "1", "项", "-500"}};
+    totals = std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
+    for (const documents::SheetKind kind :
+         {documents::SheetKind::Customer, documents::SheetKind::Costing}) {
+        keep(kind);
+        const std::string sheet = folder + "/" + std::string(documents::sheet_file_prefix(kind)) +
+                                  "-20261212-154938-甲公司.html";
+        const auto project = documents::project_in_file(services.files.at(sheet));
+        ASSERT_TRUE(std::holds_alternative<documents::Project>(project));
+        EXPECT_EQ(std::get<documents::Project>(project).buyer, buyer);
+        const auto job = documents::quote_project(std::get<documents::Project>(project));
+        ASSERT_TRUE(std::holds_alternative<documents::ProjectJob>(job));
+        const quote::Totals& again = std::get<documents::ProjectJob>(job).totals;
+        EXPECT_EQ(again.subtotal, totals.subtotal);
+        EXPECT_EQ(again.tax, totals.tax);
+        EXPECT_EQ(again.payable, 3747035);
+        EXPECT_EQ(again.margin, totals.margin);
+        EXPECT_EQ(again.payable_in_capitals, "叁万柒仟肆佰柒拾元叁角伍分");
+    }
+}
+
+// A job of two screens, one of them the user's own product, kept and read back: the screens with
+// their names, 型号 and inputs, the product whole, and the same totals.
+TEST_F(KeptSheets, AKeptJobQuotesAgainScreenByScreen) {
+    const engine::Product product = engine::test::side_screen_product();
+    std::vector<quote::Screen> screens;
+    for (const auto& [name, model, inputs] :
+         {std::tuple{"主屏", quote::preset_model(*engine::find_preset("按钮1")),
+                     quote::ScreenInputs{"5.2", "2.1", "1500", "95", "75", "30", "500", "2800"}},
+          std::tuple{"侧屏", *quote::product_model(product),
+                     quote::ScreenInputs{"2", "1", "800", "160", "75", "30", "0", "5200"}}}) {
+        screens.push_back(std::get<quote::Screen>(quote::quote_screen(name, model, inputs)));
+    }
+    buyer.tax_rate = "13";
+    buyer.lines = {{"接收卡", "", "26", "张", "85"}, {"优惠", "", "1", "项", "-500"}};
+    totals = std::get<quote::Totals>(quote::make_totals(screens, buyer));
+    history.keep_and_open_sheet({documents::SheetKind::Customer, screens.front().quote, totals,
+                                 buyer, seller, {}, screens});
+    const auto project = documents::project_in_file(
+        services.files.at(folder + "/报价单-20261212-154938-甲公司.html"));
+    ASSERT_TRUE(std::holds_alternative<documents::Project>(project));
+    const documents::Project& read = std::get<documents::Project>(project);
+    ASSERT_EQ(read.screens.size(), 2u);
+    EXPECT_EQ(read.screens[0], (documents::ProjectScreen{"主屏", "P10-4090", screens[0].inputs}));
+    EXPECT_EQ(read.screens[1], (documents::ProjectScreen{"侧屏", "P2.5 室内全彩", screens[1].inputs}));
+    EXPECT_EQ(read.products, std::vector{product});
+    const auto job = documents::quote_project(read);
+    ASSERT_TRUE(std::holds_alternative<documents::ProjectJob>(job));
+    EXPECT_EQ(std::get<documents::ProjectJob>(job).totals.payable, 4898731);
+    EXPECT_EQ(std::get<documents::ProjectJob>(job).totals.margin, totals.margin);
 }
 
 TEST_F(KeptSheets, TheMenusItemOpensTheLog) {

@@ -55,6 +55,9 @@ TEST(Options, ModeFollowsPresetAndBatch) {
         {{"--version", "--bogus"}, Mode::Version, "", ""},
         {{"--batch", "--version"}, Mode::Version, "", ""},
         {{"--width", "--version"}, Mode::Compare, "", ""},
+        {{"--quote-file", "job.json"}, Mode::QuoteFile, "", ""},
+        {{"--format", "html", "--quote-file=报价单.html", "--sheet", "costing"}, Mode::QuoteFile,
+         "", ""},
     };
     for (const Case& c : cases) {
         const Options options = parse(c.args);
@@ -116,6 +119,22 @@ TEST(Options, UsageErrorsNameTheProblem) {
          "the buyer and extra lines go with --format html or json"},
         {{"--format", "json", "--profile", "p.ini"}, "--profile goes with --format html"},
         {{"--format", "html", "--profile", "a", "--profile", "b"}, "option --profile given twice"},
+        {{"--quote-file", "a.json", "--quote-file", "b.json"}, "option --quote-file given twice"},
+        {{"--quote-file", "a.json", "--preset", "P10-4090"},
+         "--quote-file takes the screens and their fields from its file"},
+        {{"--quote-file", "a.json", "--width", "5"},
+         "--quote-file takes the screens and their fields from its file"},
+        {{"--quote-file", "a.json", "--batch"},
+         "--quote-file takes the screens and their fields from its file"},
+        {{"--quote-file", "a.json", "b.json"},
+         "--quote-file takes the screens and their fields from its file"},
+        {{"--quote-file", "a.json", "--format", "json", "--customer", "甲"},
+         "--quote-file takes the buyer and the lines from its file"},
+        {{"--quote-file", "a.json", "--products", "p.csv"},
+         "--quote-file takes its products from its file"},
+        {{"--quote-file", "a.json", "--format", "csv"}, "--quote-file writes text, json or html"},
+        {{"--quote-file", "a.json", "--profile", "p.ini"}, "--profile goes with --format html"},
+        {{"--quote-file", "a.json", "--sheet", "costing"}, "--sheet goes with --format html"},
     };
     for (const auto& [args, message] : cases) {
         try {

@@ -8,6 +8,7 @@
 #include "documents/sheets.hpp"
 #include "engine/product.hpp"
 #include "engine/quote/job.hpp"
+#include "tests/documents/without_quote_block.hpp"
 
 namespace pixtallo::documents {
 namespace {
@@ -78,17 +79,23 @@ TEST(JobSheet, TheCostingSheetSumsTheScreensCostsLineByLine) {
     EXPECT_EQ(html.find(screen_description(screens[0].quote)), std::string::npos);
 }
 
+// The same sheet but for the quote it carries, which keeps the screen's name.
 TEST(JobSheet, AJobOfOneScreenPrintsAsOneQuote) {
     std::vector<Screen> screens = two_screens();
     screens.pop_back();
     const BuyerEntries buyer;
     const Totals totals = std::get<Totals>(make_totals(screens, buyer));
     const SheetHeading heading{"20261213-101500", "2026年12月13日"};
-    EXPECT_EQ(customer_sheet(screens, buyer),
-              customer_sheet_html({screens.front().quote, totals, buyer, {}, heading}));
-    EXPECT_NE(customer_sheet(screens, buyer).find("<h2>显示屏规格</h2>"), std::string::npos);
-    EXPECT_EQ(costing_sheet_html({screens.front().quote, totals, buyer, {}, heading, screens}),
-              costing_sheet_html({screens.front().quote, totals, buyer, {}, heading}));
+    const std::string job_sheet = customer_sheet(screens, buyer);
+    EXPECT_EQ(test::without_quote_block(job_sheet),
+              test::without_quote_block(
+                  customer_sheet_html({screens.front().quote, totals, buyer, {}, heading})));
+    EXPECT_NE(job_sheet.find("<h2>显示屏规格</h2>"), std::string::npos);
+    EXPECT_NE(quote_block_json(job_sheet)->find("\"名称\": \"主屏\""), std::string::npos);
+    EXPECT_EQ(test::without_quote_block(
+                  costing_sheet_html({screens.front().quote, totals, buyer, {}, heading, screens})),
+              test::without_quote_block(
+                  costing_sheet_html({screens.front().quote, totals, buyer, {}, heading})));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "documents/html_text.hpp"
 #include "engine/presets.hpp"
+#include "tests/documents/without_quote_block.hpp"
 
 namespace pixtallo::documents {
 namespace {
@@ -304,7 +305,8 @@ TEST(Sheets, FieldTextsShowAsTypedAndNeverBecomeMarkup) {
     const BuyerEntries buyer = hostile_buyer();
     const SellerProfile seller = hostile_seller();
     for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
-        const std::string html = sheet(kind, quote, hostile_heading, buyer, seller);
+        const std::string html =
+            test::without_quote_block(sheet(kind, quote, hostile_heading, buyer, seller));
         for (const std::string& name : element_names(html)) {
             EXPECT_TRUE(sheet_elements.contains(name)) << "<" << name << "> in\n" << html;
         }
@@ -344,10 +346,14 @@ TEST(Sheets, AreSelfContainedPrintableDocuments) {
         EXPECT_NE(
             html.find(R"(font-family: SimSun, "AR PL UMing CN", "Noto Serif CJK SC", serif;)"),
             std::string::npos);
-        // Nothing runs and nothing is fetched: no script, no address, no outside resource.
+        // Nothing runs and nothing is fetched: no script but the quote's data, no address, no
+        // outside resource.
+        EXPECT_NE(html.find("<script type=\"application/json\" id=\"pixtallo-quote\">"),
+                  std::string::npos);
+        const std::string markup = test::without_quote_block(html);
         for (const char* outside : {"<script", "http", "//", "url(", "@import",
                                     "src=", "href=", "<link", "<img", "<iframe", "<object"}) {
-            EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+            EXPECT_EQ(markup.find(outside), std::string::npos) << outside;
         }
     }
 }

@@ -179,12 +179,16 @@ def random_buyer(rng):
     return buyer
 
 
-def expected_totals(total, cost, buyer):
-    """The buyer's members and totals of a quote object, or the problem that stops a sheet."""
+def expected_totals(total, cost, buyer, screen):
+    """The buyer's members and totals of a quote object, or the problem that stops a sheet;
+    `screen` is the one member of its "屏"."""
     extras = []
+    lines = []
     for line in buyer.get("--extra", []):
         name, _, amount = line.rpartition("=")
         extras.append({"名称": name, "金额分": str(to_fen(amount))})
+        lines.append({"名称": name, "规格": "", "数量": "1", "单位": "",
+                      "单价分": str(to_fen(amount)), "金额分": str(to_fen(amount))})
     subtotal = total + sum(int(extra["金额分"]) for extra in extras)
     rate = buyer.get("--tax-rate", "")
     tax = 0
@@ -201,6 +205,8 @@ def expected_totals(total, cost, buyer):
         "毛利率": margin_rate(subtotal - cost, subtotal),
         "客户": buyer.get("--customer", ""), "项目": "", "联系人": "", "电话": "",
         "附加": extras,
+        "屏": [screen],
+        "明细": lines,
         "合计分": str(subtotal),
         "税率": rate,
         "税额分": str(tax),
@@ -227,7 +233,9 @@ def expected_quote(entry, inputs, buyer):
         return None, "金额超出范围"
     pixels = MODULE_PIXELS[entry["preset"]["caption"].split(" ")[0]]
     modules = across * down
-    totals, problem = expected_totals(total, cost, buyer)
+    screen = {"名称": "", "型号": entry["preset"]["key"], **results,
+              "总价分": str(total), "成本分": str(cost)}
+    totals, problem = expected_totals(total, cost, buyer, screen)
     if problem:
         return None, problem
     return {

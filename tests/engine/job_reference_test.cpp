@@ -1,93 +1,17 @@
 // Random jobs against an independent reference: 1 to 4 screens of presets and own products, 0 to
-// 12 lines and a tax rate or none. The reference reads each decimal text into a scaled integer
-// of its own and rounds with plain integer arithmetic, sharing nothing with the engine's reader.
+// 12 lines and a tax rate or none.
 
-#include <cstdint>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "engine/presets.hpp"
-#include "engine/product.hpp"
 #include "engine/quote/job.hpp"
+#include "tests/engine/job_reference.hpp"
 
 namespace pixtallo::engine::quote {
 namespace {
 
-using Int = __int128;
-
-// A decimal the generator wrote ("-12.375") as value x 10^-scale.
-struct Scaled {
-    Int value;
-    int scale;
-};
-
-Scaled scaled(const std::string& text) {
-    Scaled s{0, 0};
-    bool fraction = false;
-    for (const char c : text) {
-        if (c == '.') {
-            fraction = true;
-        } else if (c != '-') {
-            s.value = s.value * 10 + (c - '0');
-            s.scale += fraction ? 1 : 0;
-        }
-    }
-    if (text.starts_with('-')) {
-        s.value = -s.value;
-    }
-    return s;
-}
-
-Int power_of_ten(int n) {
-    Int p = 1;
-    while (n-- > 0) {
-        p *= 10;
-    }
-    return p;
-}
-
-// value / 10^digits, half away from zero.
-Int rounded(Int value, int digits) {
-    const Int unit = power_of_ten(digits);
-    const Int magnitude = value < 0 ? -value : value;
-    const Int quotient = (magnitude + unit / 2) / unit;
-    return value < 0 ? -quotient : quotient;
-}
-
-class Generator {
-  public:
-    explicit Generator(std::uint32_t seed) : random_(seed) {}
-
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-    // Up to `whole` digits before the point and `decimals` after it.
-    std::string number(int whole, int decimals, bool negative_too) {
-        std::string text = negative_too && below(5) == 0 ? "-" : "";
-        text += std::to_string(1 + below(static_cast<int>(power_of_ten(whole)) - 1));
-        const int places = below(decimals + 1);
-        if (places > 0) {
-            text += '.';
-            for (int i = 0; i < places; ++i) {
-                text += static_cast<char>('0' + below(10));
-            }
-        }
-        return text;
-    }
-
-    QuotedModel model() {
-        if (below(2) == 0) {
-            const auto& presets = presets_in_grid_order();
-            return preset_model(*presets[static_cast<std::size_t>(below(static_cast<int>(presets.size())))]);
-        }
-        const auto& catalogue = starter_catalogue();
-        return *product_model(catalogue[static_cast<std::size_t>(below(static_cast<int>(catalogue.size())))]);
-    }
-
-  private:
-    std::mt19937 random_;
-};
+using namespace test;
 
 TEST(JobReference, RandomJobsGiveTheReferencesTotals) {
     Generator g(20261213);
@@ -115,16 +39,10 @@ TEST(JobReference, RandomJobsGiveTheReferencesTotals) {
         for (int i = 0; i < line_count; ++i) {
             ItemLine line{"项目" + std::to_string(i), "", g.below(3) == 0 ? "" : g.number(4, 3, false),
                           "项", g.number(5, 4, true)};
-            const Scaled quantity = scaled(line.quantity.empty() ? "1" : line.quantity);
-            const Scaled price = scaled(line.unit_price);
-            subtotal += rounded(quantity.value * price.value * 100, quantity.scale + price.scale);
+            subtotal += reference_amount(line);
             entries.lines.push_back(std::move(line));
         }
-        Int tax = 0;
-        if (!entries.tax_rate.empty()) {
-            const Scaled rate = scaled(entries.tax_rate);
-            tax = rounded(subtotal * rate.value, 2 + rate.scale);
-        }
+        const Int tax = reference_tax(subtotal, entries.tax_rate);
         const auto made = make_totals(screens, entries);
         SCOPED_TRACE(round);
         if (subtotal + tax < 0) {

@@ -10,6 +10,7 @@
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/model_catalogue.hpp"
 #include "app/quote/products_file.hpp"
+#include "app/quote/project_file.hpp"
 #include "app/quote/reports/html_report.hpp"
 #include "app/quote/reports/reports.hpp"
 #include "app/quote/version.hpp"
@@ -65,25 +66,62 @@ ExitStatus run_batch_on(const Options& options, std::span<const engine::Product>
     }
 }
 
+// The --profile file's profile, or the empty one; none, with the reason reported, when it cannot
+// be read.
+std::optional<engine::quote::SellerProfile> seller_profile(const Options& options,
+                                                           Diagnostics& diagnostics) {
+    try {
+        return load_seller_profile(options.profile_file);
+    } catch (const ProfileError& error) {
+        diagnostics.report(error.what());
+        return std::nullopt;
+    }
+}
+
 // Failure, with the reason reported, when the fields give no quote.
 ExitStatus append_sheet(std::string& out, const PresetQuote& quote, const Options& options,
                         Diagnostics& diagnostics) {
-    engine::quote::SellerProfile seller;
-    try {
-        seller = load_seller_profile(options.profile_file);
-    } catch (const ProfileError& error) {
-        diagnostics.report(error.what());
+    const std::optional<engine::quote::SellerProfile> seller = seller_profile(options, diagnostics);
+    if (!seller) {
         return ExitStatus::Failure;
     }
     const auto none =
         reports::append_html_sheet(out, quote,
-                                   {options.sheet, options.buyer, seller,
+                                   {options.sheet, options.buyer, *seller,
                                     reports::sheet_heading_at(launch::local_time_now())});
     if (none) {
         diagnostics.report("no quote for " + std::string(model_key(quote.model)) + ": " +
                            none->reason);
         return ExitStatus::Failure;
     }
+    return ExitStatus::Ok;
+}
+
+// Failure, with the reason reported, when the file gives no quote or the profile cannot be read.
+ExitStatus append_quote_file(std::string& out, const Options& options, Diagnostics& diagnostics) {
+    const std::optional<QuoteFile> file = read_quote_file(options.quote_file, diagnostics);
+    if (!file) {
+        return ExitStatus::Failure;
+    }
+    const documents::ProjectJob& job = file->job;
+    switch (options.format) {
+        case Format::Text:
+            reports::append_text_project(out, job);
+            return ExitStatus::Ok;
+        case Format::Json:
+            reports::append_json_project(out, job, file->project.buyer);
+            return ExitStatus::Ok;
+        case Format::Html:
+        case Format::Csv:  // parse_options gives no csv for a quote file
+            break;
+    }
+    const std::optional<engine::quote::SellerProfile> seller = seller_profile(options, diagnostics);
+    if (!seller) {
+        return ExitStatus::Failure;
+    }
+    out += documents::sheet_html(
+        options.sheet, {job.screens.front().quote, job.totals, file->project.buyer, *seller,
+                        reports::sheet_heading_at(launch::local_time_now()), job.screens});
     return ExitStatus::Ok;
 }
 
@@ -150,6 +188,9 @@ ExitStatus run_cli(std::span<const std::string_view> args, Diagnostics& diagnost
                 break;
             case Mode::Batch:
                 status = run_batch_on(options, products, out, diagnostics);
+                break;
+            case Mode::QuoteFile:
+                status = append_quote_file(out.text(), options, diagnostics);
                 break;
             case Mode::Quote:
             case Mode::Compare:

@@ -18,6 +18,8 @@ constexpr std::string_view usage = R"(Usage:
   pixtallo-quote [--preset KEY] [FIELD OPTIONS] --format json [BUYER OPTIONS]
   pixtallo-quote [FIELD OPTIONS] [--format text|csv|json]
   pixtallo-quote --batch [FILE] [--format csv|json] [--classic] [--bom] [--quiet]
+  pixtallo-quote --quote-file FILE [--format text|json|html] [--sheet SHEET]
+                 [--profile FILE]
   pixtallo-quote --help
   pixtallo-quote --version
 
@@ -53,6 +55,9 @@ Options:
                     a CSV (UTF-8 or GBK) with the columns 名称, 类型 (单元板
                     or 箱体), 宽, 高 (mm), 像素宽, 像素高, 边框余量 (mm),
                     每电源带 and optionally 功率 (W) and 单价, one per row
+  --quote-file FILE quote a whole job: FILE is a project (.json, see below) or
+                    a 报价单 or 成本明细 the window or --format html kept
+                    (.html), whose quote it reads back
   -h, --help        show this help and exit
   --version         show the version and exit
   --                the next argument is FILE, even if it starts with "-"
@@ -108,11 +113,32 @@ json's "quote" holds the quote figures, then "客户", "项目", "联系人", "�
 "附加" (a list of {"名称", "金额分"}), "合计分", "税率", "税额分", "含税合计分"
 and "应付大写"; with no extra lines and no tax, 合计分 and 含税合计分 equal
 总价分 and 应付大写 equals 总价大写.
-html is one self-contained A4 page (no script, nothing fetched), numbered and
+html is a self-contained A4 page (nothing run, nothing fetched), numbered and
 dated from the local time now (20261212-154938, 2026年12月12日), with the
 buyer's entries filled in (still editable in the browser before printing).
 When the fields give no quote (e.g. not one whole module fits), or the buyer's
 entries stop it, html writes nothing and the reason goes to standard error.
+json's "quote" also has "屏" (each screen's 名称, 型号, eleven results, 总价分
+and 成本分) and "明细" (each line's 名称, 规格, 数量, 单位, 单价分, 金额分).
+
+A project (--quote-file) is one JSON object; every value is a string as typed
+but 版本, and a key left out is an empty field:
+  {"格式": "pixtallo-quote", "版本": 1, "客户": "", "项目": "", "联系人": "",
+   "电话": "", "税率": "13",
+   "产品": [{"名称": "P2.5 室内全彩", "类型": "单元板", "宽": "320",
+            "高": "160", "像素宽": "128", "像素高": "64", "边框余量": "40",
+            "每电源带": "8", "功率": "30", "单价": ""}],
+   "屏": [{"名称": "主屏", "型号": "P10-4090", "长": "5.2", "高": "2.1",
+          "控制卡": "1500", "板单价": "95", "电源单价": "75", "边框单价": "30",
+          "其它费用": "500", "报价": "2800"}],
+   "明细": [{"名称": "接收卡", "规格": "", "数量": "26", "单位": "张",
+            "单价": "85"}]}
+型号 is a preset (as --preset takes it) or a 名称 in the file's 产品. Every kept
+sheet carries its project in <script type="application/json"
+id="pixtallo-quote">. An unknown key, a 型号 naming nothing, another 格式, a
+版本 above 1, invalid JSON or UTF-8 is named with its place (屏2, 明细1,
+产品1) on standard error, nothing is written and the exit status is 1. Its
+json "quote" starts with the job's 总价分, 成本分, 毛利 and 毛利率.
 
 Presets, in the window's order:
 )";

@@ -93,6 +93,29 @@ void once(bool& seen, std::string_view option) {
     seen = true;
 }
 
+// The project file holds the model, the inputs and the buyer; only the output is chosen.
+void check_quote_file_options(const Options& options, bool quote_given, bool buyer_given,
+                              bool sheet_given) {
+    if (quote_given) {
+        throw UsageError("--quote-file takes the screens and their fields from its file");
+    }
+    if (buyer_given) {
+        throw UsageError("--quote-file takes the buyer and the lines from its file");
+    }
+    if (options.products_file) {
+        throw UsageError("--quote-file takes its products from its file");
+    }
+    if (options.format == Format::Csv || options.bom || options.classic) {
+        throw UsageError("--quote-file writes text, json or html");
+    }
+    if (options.profile_file && options.format != Format::Html) {
+        throw UsageError("--profile goes with --format html");
+    }
+    if (sheet_given && options.format != Format::Html) {
+        throw UsageError("--sheet goes with --format html");
+    }
+}
+
 }  // namespace
 
 Options parse_options(std::span<const std::string_view> args) {
@@ -186,6 +209,12 @@ Options parse_options(std::span<const std::string_view> args) {
                 throw UsageError("option --products given twice");
             }
             options.products_file = std::string(value());
+        } else if (name == "quote-file") {
+            if (options.mode == Mode::QuoteFile) {
+                throw UsageError("option --quote-file given twice");
+            }
+            options.mode = Mode::QuoteFile;
+            options.quote_file = std::string(value());
         } else if (name == "profile") {
             if (options.profile_file) {
                 throw UsageError("option --profile given twice");
@@ -199,6 +228,15 @@ Options parse_options(std::span<const std::string_view> args) {
         }
     }
 
+    if (options.mode == Mode::QuoteFile) {
+        check_quote_file_options(
+            options,
+            preset_seen || batch_seen || operand ||
+                std::ranges::find(input_seen, true) != input_seen.end(),
+            !options.buyer.lines.empty() || std::ranges::find(buyer_seen, true) != buyer_seen.end(),
+            sheet_seen);
+        return options;
+    }
     const bool buyer_given =
         !options.buyer.lines.empty() || std::ranges::find(buyer_seen, true) != buyer_seen.end();
     if (!engine::quote::is_blank(options.buyer.tax_rate) && !engine::quote::read_tax_rate(options.buyer.tax_rate)) {

@@ -20,7 +20,7 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class Mode { Help, Version, Quote, Compare, Batch };
+enum class Mode { Help, Version, Quote, Compare, Batch, QuoteFile };
 enum class Format { Text, Csv, Json, Html };
 
 struct Options {
@@ -41,6 +41,7 @@ struct Options {
     engine::quote::BuyerEntries buyer;
     std::optional<std::string> profile_file;   // --profile, for html
     std::optional<std::string> products_file;  // --products, with --preset or --batch
+    std::string quote_file;  // for Mode::QuoteFile: a project (.json) or a kept sheet (.html)
 };
 
 // `args` without the program's name. Throws UsageError.

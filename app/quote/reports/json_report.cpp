@@ -2,71 +2,27 @@
 #include <utility>
 #include <variant>
 
-#include "app/quote/reports/json_string.hpp"
+#include "app/quote/reports/json_job.hpp"
+#include "app/quote/reports/json_object.hpp"
 #include "app/quote/reports/quote_figures.hpp"
 #include "app/quote/reports/reports.hpp"
 #include "engine/quote/money.hpp"
 #include "engine/quote/quote_figures.hpp"
 #include "engine/quote/totals.hpp"
+#include "text/json_string.hpp"
 
 namespace pixtallo::app::quote::reports {
 namespace {
-
-// Writes one object's members: pretty, each on its own line at `indent` spaces, or compact, on
-// one line, for JSON Lines.
-class ObjectWriter {
-  public:
-    ObjectWriter(std::string& out, std::size_t indent, bool pretty)
-        : out_(out), indent_(indent), pretty_(pretty) {
-        out_ += '{';
-    }
-
-    // Starts a member: the separator, the name and the colon; the caller writes the value.
-    std::string& key(std::string_view name) {
-        if (pretty_) {
-            out_ += first_ ? "\n" : ",\n";
-            out_.append(indent_, ' ');
-        } else if (!first_) {
-            out_ += ", ";
-        }
-        first_ = false;
-        append_json_string(out_, name);
-        out_ += ": ";
-        return out_;
-    }
-
-    void text(std::string_view name, std::string_view value) {
-        append_json_string(key(name), value);
-    }
-
-    // A nested object's indent.
-    std::size_t inner() const { return indent_ + 2; }
-    bool pretty() const { return pretty_; }
-
-    void close() {
-        if (pretty_) {
-            out_ += '\n';
-            out_.append(indent_ - 2, ' ');
-        }
-        out_ += '}';
-    }
-
-  private:
-    std::string& out_;
-    std::size_t indent_;
-    bool pretty_;
-    bool first_ = true;
-};
 
 // A product has no button; its 名称 is its key and its caption.
 void append_preset(std::string& out, const engine::quote::QuotedModel& model) {
     const engine::PresetEntry* preset = model.preset;
     out += "{\"key\": ";
-    append_json_string(out, model_key(model));
+    text::append_json_string(out, model_key(model));
     out += ", \"button\": ";
-    append_json_string(out, preset != nullptr ? preset->button : "");
+    text::append_json_string(out, preset != nullptr ? preset->button : "");
     out += ", \"caption\": ";
-    append_json_string(out, preset != nullptr ? preset->caption : model.name);
+    text::append_json_string(out, preset != nullptr ? preset->caption : model.name);
     out += '}';
 }
 
@@ -79,34 +35,6 @@ void append_fields(ObjectWriter& parent, std::string_view name, const engine::Fi
         object.text(engine::field_name(field), fields.text(field));
     }
     object.close();
-}
-
-void append_integer_text(ObjectWriter& object, std::string_view name, engine::quote::Fen value) {
-    object.text(name, std::to_string(value));
-}
-
-// The buyer as given, the extra lines, and the totals with them: what a 报价单 adds to the quote.
-void append_totals(ObjectWriter& object, const engine::quote::BuyerEntries& buyer,
-                   const engine::quote::Totals& totals) {
-    object.text("客户", buyer.customer);
-    object.text("项目", buyer.project);
-    object.text("联系人", buyer.contact);
-    object.text("电话", buyer.phone);
-    std::string& list = object.key("附加");
-    list += '[';
-    for (std::size_t i = 0; i < totals.lines.size(); ++i) {
-        list += i == 0 ? "" : ", ";
-        ObjectWriter extra(list, 0, false);
-        extra.text("名称", totals.lines[i].name);
-        append_integer_text(extra, "金额分", totals.lines[i].amount);
-        extra.close();
-    }
-    list += ']';
-    append_integer_text(object, "合计分", totals.subtotal);
-    object.text("税率", totals.tax_rate ? std::string_view(totals.tax_rate->text) : "");
-    append_integer_text(object, "税额分", totals.tax);
-    append_integer_text(object, "含税合计分", totals.payable);
-    object.text("应付大写", totals.payable_in_capitals);
 }
 
 // "quote" with the customer-quote figures as texts, then the buyer and the totals; or, with no
@@ -143,7 +71,8 @@ void append_quote(ObjectWriter& parent, const engine::quote::QuotedModel& model,
         }
         object.text(quote_figure_names[i].name, text);
     }
-    append_totals(object, buyer, totals);
+    const ScreenFigures screen{"", model, fields, figures.total, figures.cost};
+    append_job_totals(object, buyer, totals, {&screen, 1});
     object.close();
 }
 
@@ -205,7 +134,7 @@ void append_json_line(std::string& out, std::size_t line, JsonColumns columns,
     list += '[';
     for (std::size_t i = 0; i < warnings.size(); ++i) {
         list += i == 0 ? "" : ", ";
-        append_json_string(list, warnings[i]);
+        text::append_json_string(list, warnings[i]);
     }
     list += ']';
     object.close();

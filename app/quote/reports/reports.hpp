@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/quote/preset_quote.hpp"
+#include "documents/project_job.hpp"
 #include "engine/quote/buyer_entries.hpp"
 
 namespace pixtallo::app::quote::reports {
@@ -30,6 +31,15 @@ void append_json_quote(std::string& out, const PresetQuote& quote,
 // each entry's "quote" (or null and "quote_problem") as for one quote.
 void append_json_comparison(std::string& out, std::span<const PresetQuote> quotes,
                             const engine::quote::BuyerEntries& buyer);
+
+// JSON of a quoted project: {"quote": {"总价分" (the screens'), "成本分" (the screens' costs
+// summed), "毛利" and "毛利率" on 合计, then the buyer, "附加", "屏", "明细" and the totals as for
+// one quote}}.
+void append_json_project(std::string& out, const documents::ProjectJob& job,
+                         const engine::quote::BuyerEntries& buyer);
+// Text of a quoted project: each screen headed "屏N 名称" as one quote's text, then the item
+// lines and the totals.
+void append_text_project(std::string& out, const documents::ProjectJob& job);
 
 // A batch row's passed-through columns: each header name with the row's text.
 using JsonColumns = std::span<const std::pair<std::string_view, std::string_view>>;

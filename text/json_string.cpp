@@ -1,11 +1,20 @@
-#include "app/quote/reports/json_string.hpp"
+#include "text/json_string.hpp"
 
-namespace pixtallo::app::quote::reports {
+#include "text/utf8.hpp"
+
+namespace pixtallo::text {
 
 void append_json_string(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const DecodedChar decoded = decode_utf8_at(text, i);
+            out += decoded.valid ? text.substr(i, decoded.length) : "\uFFFD";
+            i += decoded.length - 1;
+            continue;
+        }
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -41,4 +50,4 @@ void append_json_string(std::string& out, std::string_view text) {
     out += '"';
 }
 
-}  // namespace pixtallo::app::quote::reports
+}  // namespace pixtallo::text

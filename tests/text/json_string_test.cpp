@@ -1,11 +1,11 @@
-#include "app/quote/reports/json_string.hpp"
+#include "text/json_string.hpp"
 
 #include <gtest/gtest.h>
 
-namespace pixtallo::app::quote::reports {
+namespace pixtallo::text {
 namespace {
 
-TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
+TEST(JsonString, EscapesQuotesBackslashesControlCharactersAndInvalidBytes) {
     using namespace std::string_literals;
     const std::pair<std::string, std::string> cases[] = {
         {"", R"("")"},
@@ -16,6 +16,8 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
         {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
         {"\x01\x1f\x7f", "\"\\u0001\\u001f\x7f\""},
         {"a\0b"s, R"("a\u0000b")"},
+        {"\xE6\x9D", "\"\uFFFD\uFFFD\""},
+        {"a\xFF中\xC0\xAF", "\"a\uFFFD中\uFFFD\uFFFD\""},
     };
     for (const auto& [text, literal] : cases) {
         std::string out;
@@ -25,4 +27,4 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
 }
 
 }  // namespace
-}  // namespace pixtallo::app::quote::reports
+}  // namespace pixtallo::text
