@@ -10,10 +10,8 @@ namespace pixtallo::app::window {
 
 // A sheet with a number of its own is numbered from the clock, copy 2 and later adding "-2",
 // ...; one that pairs with an earlier sheet keeps that number, and only its file name gets the
-// copy's mark, so kept files never replace one another. A kept sheet is logged before it is
-// opened; a log that cannot be written keeps neither the sheet nor its opening back.
-ui::KeptSheet DesktopQuoteHistory::keep_and_open_sheet(const ui::SheetOrder& order) {
-    namespace quote = engine::quote;
+// copy's mark, so kept files never replace one another.
+ui::KeptSheet DesktopQuoteHistory::keep_sheet(const ui::SheetOrder& order) {
     const engine::CalendarTime time = processes_.local_time();
     std::string number;
     std::string name;
@@ -36,15 +34,29 @@ ui::KeptSheet DesktopQuoteHistory::keep_and_open_sheet(const ui::SheetOrder& ord
     if (!kept.problem.empty()) {
         return {{}, kept.problem, {}};
     }
-    std::string warning = launch::append_to_quote_log(
-        processes_, documents::quote_log_row(
-                        {number, time, order.kind, order.quote, order.totals, order.buyer, name,
-                         order.screens}));
-    if (!processes_.shell_open(kept.path)) {
-        warning = std::string(documents::sheet_title(order.kind)) + "已保存在 " + kept.path +
-                  "，但无法打开它。" + (warning.empty() ? "" : "\n" + warning);
+    return {number, {}, {}, kept.path, name, time};
+}
+
+std::string DesktopQuoteHistory::log_sheet(const ui::SheetOrder& order, const ui::KeptSheet& kept,
+                                           std::string_view file) {
+    return launch::append_to_quote_log(
+        processes_, documents::quote_log_row({kept.number, kept.time, order.kind, order.quote,
+                                              order.totals, order.buyer, file, order.screens}));
+}
+
+// A kept sheet is logged before it is opened; a log that cannot be written keeps neither the
+// sheet nor its opening back.
+ui::KeptSheet DesktopQuoteHistory::keep_and_open_sheet(const ui::SheetOrder& order) {
+    ui::KeptSheet kept = keep_sheet(order);
+    if (!kept.failure.empty()) {
+        return kept;
     }
-    return {number, {}, std::move(warning)};
+    kept.warning = log_sheet(order, kept, kept.name);
+    if (!processes_.shell_open(kept.path)) {
+        kept.warning = std::string(documents::sheet_title(order.kind)) + "已保存在 " + kept.path +
+                       "，但无法打开它。" + (kept.warning.empty() ? "" : "\n" + kept.warning);
+    }
+    return kept;
 }
 
 std::string DesktopQuoteHistory::open_quote_folder() {

@@ -12,6 +12,9 @@ class DesktopQuoteHistory final : public ui::QuoteHistory {
     explicit DesktopQuoteHistory(launch::ProcessServices& processes) : processes_(processes) {}
 
     ui::KeptSheet keep_and_open_sheet(const ui::SheetOrder& order) override;
+    ui::KeptSheet keep_sheet(const ui::SheetOrder& order) override;
+    std::string log_sheet(const ui::SheetOrder& order, const ui::KeptSheet& kept,
+                          std::string_view file) override;
     std::string open_quote_folder() override;
     std::string open_quote_log() override;
 

@@ -4,6 +4,7 @@
 #include "app/window/desktop_launchers.hpp"
 #include "app/window/desktop_quote_history.hpp"
 #include "app/window/display_check.hpp"
+#include "launch/xdg/xdg_browser_services.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
 #include "settings/os/os_settings_file.hpp"
 #include "settings/store.hpp"
@@ -27,9 +28,10 @@ int main(int argc, char** argv) {
                                                         std::cerr);
     pixtallo::app::window::DesktopLaunchers launchers(processes);
     pixtallo::app::window::DesktopQuoteHistory history(processes);
+    pixtallo::launch::xdg::XdgBrowserServices browsers(pixtallo::launch::xdg::user_search_path());
     const auto settings_file = pixtallo::settings::user_settings_file();
     pixtallo::settings::Store store(*settings_file);
-    pixtallo::ui::MainWindow window(toolkit, store, launchers, history);
+    pixtallo::ui::MainWindow window(toolkit, store, launchers, history, browsers);
     window.open();
     return window.run();
 }

@@ -4,6 +4,7 @@
 
 #include "app/window/desktop_launchers.hpp"
 #include "app/window/desktop_quote_history.hpp"
+#include "launch/win32/win32_browser_services.hpp"
 #include "launch/win32/win32_process_services.hpp"
 #include "settings/os/os_settings_file.hpp"
 #include "settings/store.hpp"
@@ -21,9 +22,10 @@ int main() {
         pixtallo::launch::win32::Win32ProcessServices processes;
         pixtallo::app::window::DesktopLaunchers launchers(processes);
         pixtallo::app::window::DesktopQuoteHistory history(processes);
+        pixtallo::launch::win32::Win32BrowserServices browsers;
         const auto settings_file = pixtallo::settings::user_settings_file();
         pixtallo::settings::Store store(*settings_file);
-        pixtallo::ui::MainWindow window(toolkit, store, launchers, history);
+        pixtallo::ui::MainWindow window(toolkit, store, launchers, history, browsers);
         window.open();
         status = window.run();
     }

@@ -125,6 +125,35 @@ TEST_F(KeptSheets, ASheetNotKeptIsNotLogged) {
     EXPECT_FALSE(services.files.contains(log_path));
 }
 
+// A sheet saved as a PDF is kept first, unlogged and unopened; its row, once logged, names the
+// file it is given with the sheet's own number and time.
+TEST_F(KeptSheets, ASheetKeptAloneIsLoggedLaterUnderTheFileGiven) {
+    const ui::SheetOrder order{documents::SheetKind::Customer, sheet_quote, totals, buyer, seller,
+                               {}};
+    const ui::KeptSheet kept = history.keep_sheet(order);
+    const std::string sheet = folder + "/报价单-20261212-154938-甲公司.html";
+    EXPECT_EQ(kept.failure + kept.warning, "");
+    EXPECT_EQ(kept.path, sheet);
+    EXPECT_EQ(kept.name, "报价单-20261212-154938-甲公司.html");
+    EXPECT_TRUE(services.files.contains(sheet));
+    EXPECT_FALSE(services.files.contains(log_path));
+    for (const std::string& call : services.calls) {
+        EXPECT_FALSE(call.starts_with("shell_open")) << call;
+    }
+
+    services.time.second = 59;  // printing took a while: the row keeps the sheet's time
+    EXPECT_EQ(history.log_sheet(order, kept, "报价单-20261212-154938-甲公司.pdf"), "");
+    const std::string& log = services.files.at(log_path);
+    EXPECT_TRUE(log.substr(documents::quote_log_start().size())
+                    .starts_with("20261212-154938,2026-12-12 15:49:38,报价单,甲公司,"))
+        << log;
+    EXPECT_TRUE(log.ends_with(",报价单-20261212-154938-甲公司.pdf\r\n")) << log;
+
+    services.unwritable_files[log_path] = "Permission denied";
+    EXPECT_EQ(history.log_sheet(order, kept, kept.name),
+              "报价记录未更新：无法写入 " + log_path + "：Permission denied");
+}
+
 // A kept sheet read back as pixtallo-quote --quote-file reads it: the same buyer, lines and
 // figures, for both sheets.
 TEST_F(KeptSheets, AKeptSheetQuotesAgainToTheSameFigures) {

@@ -7,6 +7,7 @@
 
 #include "app/window/desktop_launchers.hpp"
 #include "app/window/desktop_quote_history.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "launch/fake/fake_process_services.hpp"
 #include "settings/fake/fake_settings_file.hpp"
 #include "tests/test_names.hpp"
@@ -52,7 +53,8 @@ class FailedOpens : public testing::TestWithParam<FailedOpen> {
     DesktopQuoteHistory history{services};
     settings::FakeSettingsFile settings_file;
     settings::Store store{settings_file};
-    ui::MainWindow window{toolkit, store, launchers, history};
+    launch::fake::FakeBrowserServices browsers;
+    ui::MainWindow window{toolkit, store, launchers, history, browsers};
 };
 
 TEST_P(FailedOpens, AreShownWithWhatWasNotOpened) {

@@ -2,11 +2,13 @@
 // removed and cleared, and the one sheet that quotes them all.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
 
 #include "engine/fields.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "recording_handlers.hpp"
 #include "settings/fake/fake_settings_file.hpp"
 #include "ui/fake/fake_backend.hpp"
@@ -61,7 +63,8 @@ class JobInTheWindow : public testing::Test {
     Toolkit toolkit{fake};
     settings::FakeSettingsFile settings_file;
     settings::Store store{settings_file};
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
 };
 
 TEST_F(JobInTheWindow, ScreensAddedAreQuotedOnOneSheetUnderTheNamesGiven) {
@@ -178,6 +181,26 @@ TEST_F(JobInTheWindow, NothingToAddBeforeAPresetIsClicked) {
     EXPECT_TRUE(add());
     EXPECT_EQ(fake.beeps(), 1);
     EXPECT_TRUE(fake.messages().empty());
+}
+
+// 保存为 PDF… with screens added prints the sheet of those screens, and its log row, written once
+// the PDF is made, names them all.
+TEST_F(JobInTheWindow, ScreensAddedAreSavedAsOnePdf) {
+    quote("5.2", "2.1");
+    ASSERT_TRUE(add());
+    quote("2", "1");
+    ASSERT_TRUE(add());
+    answer_forms([](std::vector<std::string>&) {});
+    ASSERT_TRUE(fake.press_key(Key::P, true, true));
+    ASSERT_EQ(handlers.screens.size(), 1u);
+    EXPECT_EQ(handlers.screens[0].size(), 2u);
+    fake.advance(200);
+    EXPECT_EQ(fake.log().back(), "message");
+    const auto logged = std::find_if(fake.log().begin(), fake.log().end(), [](const auto& line) {
+        return line.starts_with("handler log_sheet");
+    });
+    ASSERT_NE(logged, fake.log().end());
+    EXPECT_EQ(*logged, "handler log_sheet 报价单 N1 报价单-N1.pdf (2 块屏)");
 }
 
 }  // namespace

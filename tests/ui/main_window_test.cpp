@@ -7,6 +7,7 @@
 
 #include "engine/fields.hpp"
 #include "engine/presets.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "recording_handlers.hpp"
 #include "settings/fake/fake_settings_file.hpp"
 #include "tests/test_names.hpp"
@@ -40,7 +41,8 @@ class OpenWindow : public testing::Test {
     Toolkit toolkit{fake};
     settings::FakeSettingsFile settings_file;
     settings::Store store{settings_file};
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
 };
 
 TEST_F(OpenWindow, BuildsInReverseLayoutOrderThenCompletesCreationBeforeShowing) {

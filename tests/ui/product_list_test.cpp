@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/fields.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "recording_handlers.hpp"
 #include "settings/fake/fake_settings_file.hpp"
 #include "tests/test_names.hpp"
@@ -81,7 +82,8 @@ class ProductsInTheWindow : public testing::Test {
     Toolkit toolkit{fake};
     settings::FakeSettingsFile settings_file;
     settings::Store store{settings_file};
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
 };
 
 TEST_F(ProductsInTheWindow, ANewProductIsListedSelectedAndKept) {
@@ -272,7 +274,7 @@ TEST_F(ProductsInTheWindow, AProductWithoutAPriceLeavesTheTypedOne) {
     fake.menu_choice = "其他产品报价…";
     fake.right_press(window_id);
     EXPECT_EQ(text(Field::ModulePrice), "95");
-    EXPECT_EQ(fake.last_menu().size(), 16u);
+    EXPECT_EQ(fake.last_menu().size(), 18u);
 }
 
 TEST_F(ProductsInTheWindow, ClosingTheListQuotesNothing) {

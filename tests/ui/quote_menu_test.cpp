@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/fields.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "recording_handlers.hpp"
 #include "settings/fake/fake_settings_file.hpp"
 #include "tests/test_names.hpp"
@@ -41,6 +42,8 @@ const std::vector<std::string> menu_before_any_preset = {
     "复制报价文字 (disabled)",
     "生成客户报价单… (disabled)",
     "生成成本明细… (disabled)",
+    "保存为 PDF… (disabled)",
+    "保存为图片… (disabled)",
     "---",
     "加入报价单 (disabled)",
     "清空报价单… (disabled)",
@@ -92,7 +95,8 @@ class QuoteMenu : public testing::Test {
     Toolkit toolkit{fake};
     settings::FakeSettingsFile settings_file;
     settings::Store store{settings_file};
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
 };
 
 TEST_F(QuoteMenu, OpensOnTheBackgroundLabelsGroupBoxesPresetButtonsAndTheBanner) {
@@ -149,10 +153,11 @@ TEST_F(QuoteMenu, QuoteItemsCanBeChosenOnceAPresetHasBeenClicked) {
     fake.click(control_id("按钮1"));
     fake.right_press(window_id);
     EXPECT_EQ(fake.last_menu(),
-              (std::vector<std::string>{"复制报价文字", "生成客户报价单…", "生成成本明细…", "---",
-                                        "加入报价单", "清空报价单… (disabled)", "---",
-                                        "其他产品报价…", "我的产品…", "---", "打开报价单文件夹",
-                                        "打开报价记录", "报价单设置…", "---", "记住当前单价",
+              (std::vector<std::string>{"复制报价文字", "生成客户报价单…", "生成成本明细…",
+                                        "保存为 PDF…", "保存为图片…", "---", "加入报价单",
+                                        "清空报价单… (disabled)", "---", "其他产品报价…",
+                                        "我的产品…", "---", "打开报价单文件夹", "打开报价记录",
+                                        "报价单设置…", "---", "记住当前单价",
                                         "清除记住的单价 (disabled)"}));
 }
 
@@ -214,7 +219,7 @@ TEST_F(QuoteMenu, OtherLetterKeysReachTheControls) {
     fake.click(control_id("按钮1"));
     const KeyPress passed[] = {
         {Key::P, false, false}, {Key::C, false, false}, {Key::C, false, true},  // Ctrl+C copies
-        {Key::P, true, true},   {Key::C, true, false},
+        {Key::P, true, false},  {Key::C, true, false},
     };
     for (const KeyPress& key : passed) {
         EXPECT_FALSE(fake.press_key(key.key, key.shift, key.ctrl));
@@ -384,7 +389,8 @@ TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
         fake::FakeBackend fake;
         RecordingHandlers handlers{fake};
         Toolkit toolkit{fake};
-        MainWindow window{toolkit, store, handlers, handlers};
+        launch::fake::FakeBrowserServices browsers;
+        MainWindow window{toolkit, store, handlers, handlers, browsers};
         window.open();
         for (const auto& [field, text] : typed) {
             EXPECT_EQ(fake.text(field_box(field)), "");
@@ -397,7 +403,8 @@ TEST(RememberedPrices, StartEmptyThenComeBackAtTheNextStartUntilForgotten) {
     fake::FakeBackend fake;
     RecordingHandlers handlers{fake};
     Toolkit toolkit{fake};
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
     window.open();
     for (const auto& [field, text] : typed) {
         EXPECT_EQ(fake.text(field_box(field)), text) << engine::field_name(field);

@@ -29,23 +29,34 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     // Notes the kind, the screen width, the amount payable and the number asked for; gives each
     // new sheet the next number, N1, N2, ..., and none when it fails.
     KeptSheet keep_and_open_sheet(const SheetOrder& order) override {
-        fake_.note("handler keep_and_open_sheet " +
-                   std::string(documents::sheet_title(order.kind)) + " " +
-                   order.quote.screen_width + " " + std::to_string(order.totals.payable) +
-                   (order.number.empty() ? "" : " " + order.number));
-        orders.push_back({order.buyer, order.seller});
-        std::vector<std::string> named;
-        for (const engine::quote::Screen& screen : order.screens) {
-            named.push_back(screen.name + " " + screen.model.name + " " +
-                            std::to_string(screen.quote.total));
-        }
-        screens.push_back(std::move(named));
+        note_order("keep_and_open_sheet", order);
         if (!sheet_failure.empty()) {
             return {{}, sheet_failure, {}};
         }
         return {order.number.empty() ? "N" + std::to_string(++numbers) : order.number,
                 {},
                 sheet_warning};
+    }
+    // Like keep_and_open_sheet, the sheet kept in /home/user/Documents/Pixtallo.
+    KeptSheet keep_sheet(const SheetOrder& order) override {
+        note_order("keep_sheet", order);
+        if (!sheet_failure.empty()) {
+            return {{}, sheet_failure, {}};
+        }
+        const std::string number =
+            order.number.empty() ? "N" + std::to_string(++numbers) : order.number;
+        const std::string name = std::string(documents::sheet_title(order.kind)) + "-" + number +
+                                 (order.buyer.customer.empty() ? "" : "-" + order.buyer.customer) +
+                                 ".html";
+        return {number, {}, {}, sheet_folder + name, name};
+    }
+    std::string log_sheet(const SheetOrder& order, const KeptSheet& kept,
+                          std::string_view file) override {
+        fake_.note("handler log_sheet " + std::string(documents::sheet_title(order.kind)) + " " +
+                   kept.number + " " + std::string(file) +
+                   (order.screens.empty() ? ""
+                                          : " (" + std::to_string(order.screens.size()) + " 块屏)"));
+        return log_warning;
     }
     std::string open_quote_folder() override {
         fake_.note("handler open_quote_folder");
@@ -59,6 +70,8 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     std::string sheet_failure;
     std::string sheet_warning;
     std::string log_problem;
+    std::string log_warning;  // what log_sheet says
+    std::string sheet_folder = "/home/user/Documents/Pixtallo/";
     // The entries and profile each sheet was ordered with.
     std::vector<std::pair<engine::quote::BuyerEntries, engine::quote::SellerProfile>> orders;
     // Each order's screens, "名称 型号 总价(fen)"; empty for the current screen alone.
@@ -66,6 +79,22 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     int numbers = 0;
 
   private:
+    // Notes the call with the order's kind, screen width, amount payable and number asked for,
+    // and keeps its entries, profile and screens.
+    void note_order(std::string_view call, const SheetOrder& order) {
+        fake_.note("handler " + std::string(call) + " " +
+                   std::string(documents::sheet_title(order.kind)) + " " +
+                   order.quote.screen_width + " " + std::to_string(order.totals.payable) +
+                   (order.number.empty() ? "" : " " + order.number));
+        orders.push_back({order.buyer, order.seller});
+        std::vector<std::string> named;
+        for (const engine::quote::Screen& screen : order.screens) {
+            named.push_back(screen.name + " " + screen.model.name + " " +
+                            std::to_string(screen.quote.total));
+        }
+        screens.push_back(std::move(named));
+    }
+
     fake::FakeBackend& fake_;
 };
 

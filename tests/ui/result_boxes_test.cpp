@@ -9,6 +9,7 @@
 #include "tests/test_names.hpp"
 
 #include "engine/fields.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "recording_handlers.hpp"
 #include "settings/fake/fake_settings_file.hpp"
 #include "ui/fake/fake_backend.hpp"
@@ -97,7 +98,8 @@ class ResultBoxesInTheWindow : public testing::Test {
     Toolkit toolkit{fake};
     settings::FakeSettingsFile settings_file;
     settings::Store store{settings_file};
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
 };
 
 TEST_F(ResultBoxesInTheWindow, ALongCostIsShownSmallerWithItsWholeTextInTheTooltip) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/fields.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "recording_handlers.hpp"
 #include "settings/fake/fake_settings_file.hpp"
 #include "tests/test_names.hpp"
@@ -55,7 +56,7 @@ class SheetForms : public testing::Test {
         fake = std::make_unique<fake::FakeBackend>();
         handlers = std::make_unique<RecordingHandlers>(*fake);
         toolkit = std::make_unique<Toolkit>(*fake);
-        window = std::make_unique<MainWindow>(*toolkit, store, *handlers, *handlers);
+        window = std::make_unique<MainWindow>(*toolkit, store, *handlers, *handlers, browsers);
         window->open();
     }
     void quote_worked_example() {
@@ -91,6 +92,7 @@ class SheetForms : public testing::Test {
     settings::Store store{settings_file};
     std::unique_ptr<fake::FakeBackend> fake;
     std::unique_ptr<RecordingHandlers> handlers;
+    launch::fake::FakeBrowserServices browsers;
     std::unique_ptr<Toolkit> toolkit;
     std::unique_ptr<MainWindow> window;
 };

@@ -1,6 +1,7 @@
 #include "ui/fake/fake_backend.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/hypertext/hypertext.hpp"
 #include "ui/layout/main_window_layout.hpp"
@@ -77,6 +78,7 @@ void FakeBackend::close_window() {
     window_visible_ = false;
     closed_ = true;
     timers_.clear();  // the timers stop with the window
+    ticker_.reset();
     record("close", window_id);
 }
 
@@ -135,6 +137,21 @@ void FakeBackend::start_timer(ControlId id, int period_ms) {
 void FakeBackend::stop_timer(ControlId id) {
     timers_.erase(id);
     record("stop", id);
+}
+
+void FakeBackend::start_ticker(int period_ms, Tick tick) {
+    ticker_ = Ticker{{period_ms, now_ + period_ms}, now_, std::move(tick)};
+    log_.push_back("start ticker " + std::to_string(period_ms));
+}
+
+void FakeBackend::stop_ticker() {
+    ticker_.reset();
+    log_.emplace_back("stop ticker");
+}
+
+void FakeBackend::set_busy_cursor(bool busy) {
+    busy_cursor_ = busy;
+    log_.emplace_back(busy ? "busy cursor" : "usual cursor");
 }
 
 // A child's place is relative to its parent's top-left, up to the client area.
@@ -346,11 +363,20 @@ void FakeBackend::resize_client(Size size) {
 void FakeBackend::advance(std::int64_t ms) {
     const std::int64_t end = now_ + ms;
     for (;;) {
-        // The earliest tick due by the end; a handler may start, stop or restart timers.
+        // The earliest tick due by the end; a handler may start, stop or restart timers and the
+        // ticker.
         auto next = std::min_element(
             timers_.begin(), timers_.end(),
             [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
-        if (next == timers_.end() || next->second.due > end) {
+        const std::int64_t timer_due = next == timers_.end() ? end + 1 : next->second.due;
+        if (ticker_ && ticker_->timer.due <= std::min(timer_due, end)) {
+            now_ = ticker_->timer.due;
+            ticker_->timer.due += ticker_->timer.period;
+            const Tick tick = ticker_->tick;  // the ticker may be stopped while it ticks
+            tick(std::chrono::milliseconds(now_ - ticker_->started));
+            continue;
+        }
+        if (timer_due > end) {
             break;
         }
         now_ = next->second.due;

@@ -49,6 +49,9 @@ class FakeBackend final : public ToolkitBackend {
     void set_tooltip(ControlId id, std::string_view text) override;
     void start_timer(ControlId id, int period_ms) override;
     void stop_timer(ControlId id) override;
+    void start_ticker(int period_ms, Tick tick) override;
+    void stop_ticker() override;
+    void set_busy_cursor(bool busy) override;
     Point pointer_position() const override { return pointer_; }
     Size client_size() const override { return client_size_; }
     Rect window_rect() const override { return window_rect_; }
@@ -119,7 +122,8 @@ class FakeBackend final : public ToolkitBackend {
     void move_window(Point screen) { window_rect_.left = screen.x, window_rect_.top = screen.y; }
     // The client area took another size (the window's outer size follows).
     void resize_client(Size size);
-    // Lets `ms` milliseconds pass, delivering every tick that falls due, in time order.
+    // Lets `ms` milliseconds pass, delivering every tick that falls due (the timers' and the
+    // ticker's), in time order.
     void advance(std::int64_t ms);
 
     // --- Looking at it
@@ -186,6 +190,8 @@ class FakeBackend final : public ToolkitBackend {
     const std::string& tooltip(ControlId id) const { return controls_.at(id).tooltip; }
     ControlId parent(ControlId id) const { return controls_.at(id).parent; }
     bool timer_running(ControlId id) const { return timers_.contains(id); }
+    bool ticker_running() const { return ticker_.has_value(); }
+    bool busy_cursor() const { return busy_cursor_; }
     // The children of `parent`, topmost first.
     std::vector<ControlId> stacking(ControlId parent) const;
 
@@ -205,12 +211,19 @@ class FakeBackend final : public ToolkitBackend {
         int period;
         std::int64_t due;
     };
+    struct Ticker {
+        Timer timer;
+        std::int64_t started;
+        Tick tick;
+    };
 
     void record(std::string_view what, ControlId id);
 
     EventSink* sink_ = nullptr;
     std::map<ControlId, Control> controls_;
     std::map<ControlId, Timer> timers_;
+    std::optional<Ticker> ticker_;
+    bool busy_cursor_ = false;
     std::vector<std::string> log_;
     std::vector<std::string> last_menu_;
     Point last_menu_point_{0, 0};

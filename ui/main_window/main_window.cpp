@@ -14,13 +14,13 @@
 namespace pixtallo::ui {
 
 MainWindow::MainWindow(Toolkit& toolkit, settings::Store& store, Launchers& launchers,
-                       QuoteHistory& history)
+                       QuoteHistory& history, launch::BrowserServices& browsers)
     : toolkit_(toolkit),
       store_(store),
       launchers_(launchers),
       fields_(toolkit_),
       results_(toolkit_),
-      quote_actions_(toolkit_, store_, history, fields_, results_) {
+      quote_actions_(toolkit_, store_, history, browsers, fields_, results_) {
     toolkit_.set_event_sink(*this);
 }
 

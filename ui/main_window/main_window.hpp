@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "launch/browser_services.hpp"
 #include "settings/store.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/launchers.hpp"
@@ -17,9 +18,9 @@ namespace pixtallo::ui {
 class MainWindow final : private EventSink {
   public:
     // The launchers and the quote history share `toolkit` with it; `store` keeps the profile
-    // and the remembered prices.
+    // and the remembered prices; `browsers` print sheets to PDFs and pictures.
     MainWindow(Toolkit& toolkit, settings::Store& store, Launchers& launchers,
-               QuoteHistory& history);
+               QuoteHistory& history, launch::BrowserServices& browsers);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 

@@ -16,7 +16,7 @@
 namespace pixtallo::ui {
 
 QuoteMenuState QuoteActions::menu_state() const {
-    return {model_.has_value(), prices_remembered(store_), job_.size()};
+    return {model_.has_value(), prices_remembered(store_), job_.size(), saving_.busy()};
 }
 
 void QuoteActions::open_menu(Point screen) {
@@ -67,6 +67,10 @@ void QuoteActions::carry_out(QuoteCommand command) {
             return make_sheet(documents::SheetKind::Customer);
         case QuoteCommand::CostingSheet:
             return make_sheet(documents::SheetKind::Costing);
+        case QuoteCommand::SavePdf:
+            return save_sheet(launch::SheetFormat::Pdf);
+        case QuoteCommand::SavePicture:
+            return save_sheet(launch::SheetFormat::Png);
         case QuoteCommand::SheetSettings:
             return edit_profile(toolkit_, store_);
         case QuoteCommand::OpenFolder:
@@ -149,15 +153,40 @@ void QuoteActions::copy_text() {
     }
 }
 
-// Either sheet asks for the buyer first, offering the last sheet's entries, so a sheet never
-// goes out with another job's buyer unseen. Escape writes nothing. With screens added to the
-// quote being built, the sheet is theirs; otherwise the current screen's.
 void QuoteActions::make_sheet(documents::SheetKind kind) {
+    const auto parts = sheet_parts();
+    if (!parts) {
+        return;
+    }
+    const KeptSheet kept = history_.keep_and_open_sheet(sheet_order(kind, *parts));
+    numbered(parts->identity, kept);
+    warn_about(kept.failure);
+    warn_about(kept.warning);
+}
+
+void QuoteActions::save_sheet(launch::SheetFormat format) {
+    const auto parts = sheet_parts();
+    if (!parts) {
+        return;
+    }
+    const SheetOrder order = sheet_order(documents::SheetKind::Customer, *parts);
+    const KeptSheet kept = history_.keep_sheet(order);
+    numbered(parts->identity, kept);
+    if (!kept.failure.empty()) {
+        return warn_about(kept.failure);
+    }
+    saving_.start(order, kept, format);
+}
+
+// Every sheet asks for the buyer first, offering the last sheet's entries, so a sheet never goes
+// out with another job's buyer unseen. Escape writes nothing. With screens added to the quote
+// being built, the sheet is theirs; otherwise the current screen's.
+std::optional<QuoteActions::SheetParts> QuoteActions::sheet_parts() {
     std::optional<engine::quote::Quote> current;
     if (job_.empty()) {
         current = fresh_quote();
         if (!current) {
-            return;
+            return std::nullopt;
         }
     }
     if (!profile_offered_) {
@@ -167,13 +196,13 @@ void QuoteActions::make_sheet(documents::SheetKind kind) {
     if (current) {
         auto entries = ask_buyer(toolkit_, current->total, current->cost, entries_);
         if (!entries) {
-            return;
+            return std::nullopt;
         }
         entries_ = std::move(*entries);
     } else {
         auto answer = ask_job(toolkit_, job_, entries_);
         if (!answer) {
-            return;
+            return std::nullopt;
         }
         entries_ = std::move(answer->entries);
         screens = std::move(answer->screens);
@@ -181,11 +210,11 @@ void QuoteActions::make_sheet(documents::SheetKind kind) {
     }
     // Not being able to keep the form for the next session is no reason to withhold the sheet.
     static_cast<void>(remember_buyer(store_, entries_));
-    const auto totals = current ? engine::quote::make_totals(*current, entries_)
-                                : engine::quote::make_totals(screens, entries_);
+    auto totals = current ? engine::quote::make_totals(*current, entries_)
+                          : engine::quote::make_totals(screens, entries_);
     if (const auto* problem = std::get_if<engine::quote::TotalsProblem>(&totals)) {
         toolkit_.show_warning("无法生成报价单：" + problem->message);
-        return;
+        return std::nullopt;
     }
     QuoteIdentity identity{{}, entries_};
     if (current) {
@@ -200,17 +229,26 @@ void QuoteActions::make_sheet(documents::SheetKind kind) {
         identity.screens.insert(identity.screens.end(), screen.inputs.begin(),
                                 screen.inputs.end());
     }
-    const engine::quote::SellerProfile profile = read_profile(store_);
-    const KeptSheet kept = history_.keep_and_open_sheet(
-        {kind, current ? *current : screens.front().quote,
-         std::get<engine::quote::Totals>(totals), entries_, profile,
-         identity == numbered_ ? number_ : std::string(), screens});
+    return SheetParts{std::move(current), std::move(screens),
+                      std::get<engine::quote::Totals>(std::move(totals)), read_profile(store_),
+                      std::move(identity)};
+}
+
+SheetOrder QuoteActions::sheet_order(documents::SheetKind kind, const SheetParts& parts) const {
+    return {kind,
+            parts.current ? *parts.current : parts.screens.front().quote,
+            parts.totals,
+            entries_,
+            parts.seller,
+            parts.identity == numbered_ ? number_ : std::string(),
+            parts.screens};
+}
+
+void QuoteActions::numbered(QuoteIdentity identity, const KeptSheet& kept) {
     if (!kept.number.empty()) {
         numbered_ = std::move(identity);
         number_ = kept.number;
     }
-    warn_about(kept.failure);
-    warn_about(kept.warning);
 }
 
 std::optional<engine::quote::Quote> QuoteActions::fresh_quote() {

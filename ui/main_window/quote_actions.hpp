@@ -11,12 +11,15 @@
 #include "engine/quote/buyer_entries.hpp"
 #include "engine/quote/job.hpp"
 #include "engine/quote/quoted_model.hpp"
+#include "launch/browser_services.hpp"
+#include "launch/sheet_export.hpp"
 #include "settings/store.hpp"
 #include "ui/main_window/edit_box_fields.hpp"
 #include "ui/main_window/quote_history.hpp"
 #include "ui/main_window/quote_menu.hpp"
 #include "ui/main_window/remembered_buyer.hpp"
 #include "ui/main_window/result_boxes.hpp"
+#include "ui/main_window/sheet_saving.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
@@ -24,13 +27,14 @@ namespace pixtallo::ui {
 class QuoteActions {
   public:
     QuoteActions(Toolkit& toolkit, settings::Store& store, QuoteHistory& history,
-                 EditBoxFields& fields, ResultBoxes& results)
+                 launch::BrowserServices& browsers, EditBoxFields& fields, ResultBoxes& results)
         : toolkit_(toolkit),
           store_(store),
           history_(history),
           fields_(fields),
           results_(results),
-          entries_(remembered_buyer(store)) {}
+          entries_(remembered_buyer(store)),
+          saving_(toolkit, history, browsers) {}
 
     // A preset button's procedure has run; the quote commands use that preset from now on.
     void preset_clicked(const engine::PresetEntry& preset) {
@@ -54,6 +58,16 @@ class QuoteActions {
         friend bool operator==(const QuoteIdentity&, const QuoteIdentity&) = default;
     };
 
+    // What a sheet is made of once the buyer has been asked for: the current screen's fresh
+    // quote, or else the screens added to the quote being built.
+    struct SheetParts {
+        std::optional<engine::quote::Quote> current;
+        std::vector<engine::quote::Screen> screens;
+        engine::quote::Totals totals;
+        engine::quote::SellerProfile seller;
+        QuoteIdentity identity;
+    };
+
     QuoteMenuState menu_state() const;
 
     void carry_out(QuoteCommand command);
@@ -64,6 +78,17 @@ class QuoteActions {
     // its 单价 (when set) first written into 板单价.
     void quote_other_product();
     void make_sheet(documents::SheetKind kind);
+    // Keeps the customer sheet without opening it, then prints it to a PDF or a picture.
+    void save_sheet(launch::SheetFormat format);
+    // Asks for the buyer (the profile first, once) for the fresh quote of the current screen,
+    // or for the screens added; none when there is no quote, the user cancelled, or the totals
+    // cannot be made (the user told why).
+    std::optional<SheetParts> sheet_parts();
+    // The order of a sheet of `kind` made of `parts`, with the number of an earlier sheet of the
+    // same quote, so that they pair up.
+    SheetOrder sheet_order(documents::SheetKind kind, const SheetParts& parts) const;
+    // Remembers which quote a kept sheet's number belongs to.
+    void numbered(QuoteIdentity identity, const KeptSheet& kept);
     // The current screen, re-run and past the hand-over checks, added to the quote being built.
     void add_to_job();
     // Empties the quote being built, once the user has said so.
@@ -87,6 +112,7 @@ class QuoteActions {
     bool profile_offered_ = false;
     QuoteIdentity numbered_;  // the quote the last sheet's number belongs to
     std::string number_;
+    SheetSaving saving_;
 };
 
 }  // namespace pixtallo::ui

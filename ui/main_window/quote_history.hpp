@@ -4,8 +4,10 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "documents/sheets.hpp"
+#include "engine/calendar_time.hpp"
 #include "engine/quote/job.hpp"
 #include "engine/quote/quote.hpp"
 #include "engine/quote/totals.hpp"
@@ -26,11 +28,15 @@ struct SheetOrder {
 
 // What became of it. A sheet not kept has a failure and no number; a kept one has its number,
 // and a warning when something after keeping it went wrong. Each message is what the user must
-// be told, where and why.
+// be told, where and why. A kept sheet also says where it is and when it was kept, as its number
+// has it.
 struct KeptSheet {
     std::string number;
     std::string failure;
     std::string warning;
+    std::string path = {};
+    std::string name = {};  // the file's name in the quote history's folder
+    engine::CalendarTime time = {};
 };
 
 class QuoteHistory {
@@ -39,6 +45,13 @@ class QuoteHistory {
     // then opens it. A log that cannot be written, or a sheet that cannot be opened, is a
     // warning: the sheet is kept all the same.
     virtual KeptSheet keep_and_open_sheet(const SheetOrder& order) = 0;
+    // Writes the sheet as keep_and_open_sheet does, but neither logs nor opens it: its row waits
+    // for log_sheet, once the file it names is known.
+    virtual KeptSheet keep_sheet(const SheetOrder& order) = 0;
+    // Adds the row of a sheet that keep_sheet kept to the quote log, its 文件 naming `file` (a
+    // file in the quote history's folder). A warning when the log cannot be written, else empty.
+    virtual std::string log_sheet(const SheetOrder& order, const KeptSheet& kept,
+                                  std::string_view file) = 0;
     // Opens the quote history's folder, making it first when needed; what the user must be told
     // when it failed, empty when it worked.
     virtual std::string open_quote_folder() = 0;

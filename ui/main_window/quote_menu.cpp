@@ -18,6 +18,9 @@ bool quote_command_enabled(QuoteCommand command, const QuoteMenuState& state) {
         case QuoteCommand::CustomerSheet:
         case QuoteCommand::CostingSheet:
             return state.preset_clicked || state.job_screens > 0;
+        case QuoteCommand::SavePdf:
+        case QuoteCommand::SavePicture:
+            return (state.preset_clicked || state.job_screens > 0) && !state.saving;
         case QuoteCommand::ClearJob:
             return state.job_screens > 0;
         case QuoteCommand::ForgetPrices:
@@ -40,8 +43,8 @@ std::optional<QuoteCommand> shortcut_command(const KeyPress& key) {
     if (key.key == Key::C && key.shift) {
         return QuoteCommand::CopyText;
     }
-    if (key.key == Key::P && !key.shift) {
-        return QuoteCommand::CustomerSheet;
+    if (key.key == Key::P) {
+        return key.shift ? QuoteCommand::SavePdf : QuoteCommand::CustomerSheet;
     }
     if (key.key == Key::K && !key.shift) {
         return QuoteCommand::OtherProduct;

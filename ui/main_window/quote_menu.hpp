@@ -15,6 +15,8 @@ enum class QuoteCommand : std::uint8_t {
     CopyText,
     CustomerSheet,
     CostingSheet,
+    SavePdf,
+    SavePicture,
     OpenFolder,
     OpenLog,
     SheetSettings,
@@ -34,10 +36,12 @@ struct QuoteMenuEntry {
 };
 
 // In the order the menu shows them.
-inline constexpr std::array<QuoteMenuEntry, 12> quote_menu_entries = {{
+inline constexpr std::array<QuoteMenuEntry, 14> quote_menu_entries = {{
     {QuoteCommand::CopyText, "复制报价文字", "Ctrl+Shift+C", false},
     {QuoteCommand::CustomerSheet, "生成客户报价单…", "Ctrl+P", false},
     {QuoteCommand::CostingSheet, "生成成本明细…", "", false},
+    {QuoteCommand::SavePdf, "保存为 PDF…", "Ctrl+Shift+P", false},
+    {QuoteCommand::SavePicture, "保存为图片…", "", false},
     {QuoteCommand::AddToJob, "加入报价单", "Ctrl+Enter", true},
     {QuoteCommand::ClearJob, "清空报价单…", "", false},
     {QuoteCommand::OtherProduct, "其他产品报价…", "Ctrl+K", true},
@@ -65,15 +69,18 @@ struct QuoteMenuState {
     bool preset_clicked = false;  // or a product quoted
     bool prices_remembered = false;
     std::size_t job_screens = 0;  // screens added to the quote being built
+    bool saving = false;          // a sheet is being saved as a PDF or a picture
 };
 
 // The commands that quote the current screen need a preset clicked (or a product quoted) first;
-// the sheets may instead quote the screens added; clearing needs screens added; forgetting needs
+// the sheets may instead quote the screens added, and the two that save the customer sheet as a
+// PDF or a picture wait while one is being saved; clearing needs screens added; forgetting needs
 // prices remembered.
 bool quote_command_enabled(QuoteCommand command, const QuoteMenuState& state);
 
-// Ctrl+Shift+C copies the quote text, Ctrl+P makes the customer sheet, Ctrl+K quotes another
-// product, Ctrl+Enter adds the screen to the quote being built; none for any other key.
+// Ctrl+Shift+C copies the quote text, Ctrl+P makes the customer sheet, Ctrl+Shift+P saves it as
+// a PDF, Ctrl+K quotes another product, Ctrl+Enter adds the screen to the quote being built; none
+// for any other key.
 std::optional<QuoteCommand> shortcut_command(const KeyPress& key);
 
 }  // namespace pixtallo::ui

@@ -103,6 +103,7 @@ QtBackend::~QtBackend() {
     for (const auto& [id, timer] : timers_) {
         delete timer;
     }
+    set_busy_cursor(false);
 }
 
 QWidget* QtBackend::window() const {

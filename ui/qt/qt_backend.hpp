@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit services on Qt 6 Widgets. Translation only: the window's rules live above it.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -45,6 +46,9 @@ class QtBackend final : public QObject, public ToolkitBackend {
     void set_tooltip(ControlId id, std::string_view text) override;
     void start_timer(ControlId id, int period_ms) override;
     void stop_timer(ControlId id) override;
+    void start_ticker(int period_ms, Tick tick) override;
+    void stop_ticker() override;
+    void set_busy_cursor(bool busy) override;
     Point pointer_position() const override;
     Size client_size() const override;
     Rect window_rect() const override;
@@ -90,6 +94,10 @@ class QtBackend final : public QObject, public ToolkitBackend {
     std::unique_ptr<TopLevelWindow> window_;
     std::map<ControlId, QWidget*> widgets_;  // owned by the window
     std::map<ControlId, QTimer*> timers_;    // owned by this
+    std::unique_ptr<QTimer> ticker_;         // made when first started
+    QElapsedTimer ticker_clock_;
+    Tick tick_;
+    bool busy_cursor_ = false;  // the wait cursor is on the application's override stack
     QPoint press_position_;     // of the left press being handled, in screen co-ordinates
     Qt::MouseButtons buttons_;  // held, as the latest mouse event had them
     enum class Drag : std::uint8_t { None, Armed, Moving };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace pixtallo::ui {
 
@@ -81,6 +82,12 @@ void Toolkit::set_timer_interval(ControlId id, std::int64_t interval_ms) {
     if (interval > 0) {
         backend_.start_timer(id, interval);
     }
+}
+
+void Toolkit::start_ticker(std::int64_t period_ms, Tick tick) {
+    backend_.start_ticker(
+        static_cast<int>(std::clamp<std::int64_t>(period_ms, 1, std::numeric_limits<int>::max())),
+        std::move(tick));
 }
 
 std::optional<std::vector<std::string>> Toolkit::ask_form(std::string_view title,

@@ -85,6 +85,11 @@ class Toolkit {
     int timer_interval(ControlId id) const;
     void set_timer_interval(ControlId id, std::int64_t interval_ms);
 
+    // The ticker: see ToolkitBackend. A period below 1 ms is 1 ms.
+    void start_ticker(std::int64_t period_ms, Tick tick);
+    void stop_ticker() { backend_.stop_ticker(); }
+    void set_busy_cursor(bool busy) { backend_.set_busy_cursor(busy); }
+
     Point pointer_position() const { return backend_.pointer_position(); }
     Size client_size() const { return backend_.client_size(); }
     Rect window_rect() const { return backend_.window_rect(); }

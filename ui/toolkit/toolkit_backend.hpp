@@ -3,6 +3,7 @@
 // Adapters only translate: every rule the window relies on lives in Toolkit and MainWindow above
 // them, so all adapters behave alike.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -92,6 +93,9 @@ struct ListRows {
 // now on, or none to close the list.
 using ListAction =
     std::function<std::optional<ListRows>(std::size_t button, std::optional<std::size_t> row)>;
+
+// What a ticker calls each period, with the time since it was started.
+using Tick = std::function<void(std::chrono::milliseconds since_start)>;
 
 // Modifier keys held at a mouse press, summed.
 inline constexpr int modifier_ctrl = 1;
@@ -186,6 +190,13 @@ class ToolkitBackend {
     // Ticks every period, the first one a full period from now, until stopped.
     virtual void start_timer(ControlId id, int period_ms) = 0;
     virtual void stop_timer(ControlId id) = 0;
+    // One ticker, apart from the layout's timers: calls `tick` every period, the first a full
+    // period from now, until stopped or started again. Ticks keep coming while a menu, box or
+    // form is open.
+    virtual void start_ticker(int period_ms, Tick tick) = 0;
+    virtual void stop_ticker() = 0;
+    // The wait cursor over the window while busy; the controls' own cursors again after.
+    virtual void set_busy_cursor(bool busy) = 0;
 
     virtual Point pointer_position() const = 0;  // screen co-ordinates
     virtual Size client_size() const = 0;        // as GetClientRect reports it

@@ -15,6 +15,9 @@
 
 namespace pixtallo::ui::win32 {
 
+// The ticker's SetTimer id on the main window, above every control's id (the timers' ids).
+inline constexpr UINT_PTR ticker_timer = 0x10000;
+
 class Win32Backend final : public ToolkitBackend {
   public:
     explicit Win32Backend(HINSTANCE instance);
@@ -45,6 +48,9 @@ class Win32Backend final : public ToolkitBackend {
     void set_tooltip(ControlId id, std::string_view text) override;
     void start_timer(ControlId id, int period_ms) override;
     void stop_timer(ControlId id) override;
+    void start_ticker(int period_ms, Tick tick) override;
+    void stop_ticker() override;
+    void set_busy_cursor(bool busy) override;
     Point pointer_position() const override;
     Size client_size() const override;
     Rect window_rect() const override;
@@ -111,6 +117,8 @@ class Win32Backend final : public ToolkitBackend {
     // shown.
     bool request_context_menu(HWND source, LPARAM where);
     HBRUSH colour_control(HDC dc, HWND control, bool edit);
+    // The ticker's WM_TIMER.
+    void ticked();
     // Paints an elided edit box that has no focus: its text cut with "…" to fit. False when the
     // box paints itself as usual.
     bool paint_cut_text(HWND edit);
@@ -122,6 +130,9 @@ class Win32Backend final : public ToolkitBackend {
     std::map<ControlId, NativeControl> controls_;
     std::unordered_map<HWND, ControlId> ids_;
     std::map<ControlId, Rect> timer_places_;  // timers have no window, only a stored place
+    Tick tick_;
+    ULONGLONG ticker_started_ = 0;
+    bool busy_cursor_ = false;
     std::unordered_map<HWND, WNDPROC> class_procedures_;  // of the subclassed controls
     HBRUSH edit_background_ = nullptr;
     HWND last_focus_ = nullptr;  // where the focus goes back to when the window is activated

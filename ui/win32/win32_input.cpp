@@ -154,10 +154,19 @@ LRESULT Win32Backend::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
             }
             return 0;
         case WM_TIMER:
-            if (timer_places_.contains(static_cast<ControlId>(w))) {
+            if (w == ticker_timer) {
+                ticked();
+            } else if (timer_places_.contains(static_cast<ControlId>(w))) {
                 sink_->timer_ticked(static_cast<ControlId>(w));
             }
             return 0;
+        // The controls pass it up first, so the wait cursor covers them too.
+        case WM_SETCURSOR:
+            if (busy_cursor_ && LOWORD(l) == HTCLIENT) {
+                SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+                return TRUE;
+            }
+            return DefWindowProcW(window, message, w, l);
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             return reinterpret_cast<LRESULT>(
@@ -206,6 +215,7 @@ LRESULT Win32Backend::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
             for (const auto& [id, place] : timer_places_) {
                 KillTimer(window_, static_cast<UINT_PTR>(id));
             }
+            KillTimer(window_, ticker_timer);
             window_ = nullptr;
             PostQuitMessage(0);
             return 0;

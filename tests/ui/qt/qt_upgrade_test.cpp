@@ -16,6 +16,7 @@
 #include "app/window/desktop_launchers.hpp"
 #include "app/window/desktop_quote_history.hpp"
 #include "engine/fields.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
 #include "settings/os/os_settings_file.hpp"
 #include "settings/store.hpp"
@@ -38,7 +39,8 @@ struct Start {
     app::window::DesktopQuoteHistory history;
     std::unique_ptr<settings::SettingsFile> file = settings::user_settings_file();
     settings::Store store{*file};
-    MainWindow window{toolkit, store, launchers, history};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, launchers, history, browsers};
 
     QLineEdit* edit(engine::Field field) {
         return qobject_cast<QLineEdit*>(backend.widget(control_id(engine::field_name(field))));

@@ -28,6 +28,7 @@
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/seller_profile.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
 #include "settings/os/os_settings_file.hpp"
 #include "settings/setting_in_file.hpp"
@@ -117,6 +118,7 @@ class QtWindowTest : public QObject {
     QString stub(const char* name) const { return stubs_.filePath(QString::fromLatin1(name)); }
     std::unique_ptr<app::window::DesktopLaunchers> launchers_;
     std::unique_ptr<app::window::DesktopQuoteHistory> history_;
+    launch::fake::FakeBrowserServices browsers_;
     std::unique_ptr<settings::SettingsFile> settings_file_;
     std::unique_ptr<settings::Store> store_;
     std::unique_ptr<MainWindow> window_;
@@ -151,7 +153,8 @@ class QtWindowTest : public QObject {
         history_ = std::make_unique<app::window::DesktopQuoteHistory>(*processes_);
         settings_file_ = settings::user_settings_file();
         store_ = std::make_unique<settings::Store>(*settings_file_);
-        window_ = std::make_unique<MainWindow>(*services_, *store_, *launchers_, *history_);
+        window_ = std::make_unique<MainWindow>(*services_, *store_, *launchers_, *history_,
+                                               browsers_);
         window_->open();
         QVERIFY(QTest::qWaitForWindowExposed(toolkit_->window()));
     }
@@ -590,9 +593,10 @@ class QtWindowTest : public QObject {
         QApplication::sendEvent(label, &request);
         QCOMPARE(shown,
                  (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
-                              "生成成本明细…", "---", "加入报价单\tCtrl+Enter",
-                              "清空报价单… (disabled)", "---", "其他产品报价…\tCtrl+K", "我的产品…",
-                              "---", "打开报价单文件夹", "打开报价记录", "报价单设置…", "---",
+                              "生成成本明细…", "保存为 PDF…\tCtrl+Shift+P", "保存为图片…", "---",
+                              "加入报价单\tCtrl+Enter", "清空报价单… (disabled)", "---",
+                              "其他产品报价…\tCtrl+K", "我的产品…", "---", "打开报价单文件夹",
+                              "打开报价记录", "报价单设置…", "---",
                               "记住当前单价", "清除记住的单价 (disabled)"}));
         QVERIFY(toolkit_->window()->isVisible());
     }
@@ -807,6 +811,59 @@ class QtWindowTest : public QObject {
         QVERIFY(sheet.contains(QStringLiteral("31,449.60")));
         toolkit_->window()->activateWindow();
         QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
+    // The ticker's ticks come from the event loop with the time since its start, and it can be
+    // stopped from its own tick; the wait cursor is the application's while busy.
+    void the_ticker_ticks_and_the_wait_cursor_covers_the_application() {
+        std::vector<std::chrono::milliseconds> ticks;
+        services_->start_ticker(10, [&](std::chrono::milliseconds since_start) {
+            ticks.push_back(since_start);
+            if (ticks.size() == 3) {
+                services_->stop_ticker();
+            }
+        });
+        QTRY_COMPARE(ticks.size(), std::size_t{3});
+        QTest::qWait(50);
+        QCOMPARE(ticks.size(), std::size_t{3});
+        QVERIFY(ticks[0] < ticks[2]);
+        services_->set_busy_cursor(true);
+        services_->set_busy_cursor(true);  // once on the stack
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        services_->set_busy_cursor(false);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // Ctrl+Shift+P asks for the buyer, then the window waits on the browser with the wait
+    // cursor; the message says where the PDF is, and the log's row names it.
+    void ctrl_shift_p_saves_a_pdf_while_the_window_waits() {
+        type_worked_example();
+        QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+        browsers_.looks_until_exit = 3;
+        QString told;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&told] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                told = box->text();
+                box->accept();
+            } else if (auto* form = qobject_cast<QDialog*>(modal)) {
+                QTest::keyClick(form->findChildren<QLineEdit*>().front(), Qt::Key_Return);
+            }
+        });
+        user.start(20);
+        QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QTRY_VERIFY(!told.isEmpty());
+        const QString folder = home_.filePath(QStringLiteral("Documents/Pixtallo/"));
+        QVERIFY2(told.startsWith("报价单PDF已保存在 " + folder + "报价单-"), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral(".pdf。")), qPrintable(told));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        const QString pdf = told.mid(told.indexOf(folder) + folder.size()).chopped(1);
+        QVERIFY2(read_file(folder + QStringLiteral("报价记录.csv")).endsWith("," + pdf + "\r\n"),
+                 qPrintable(pdf));
     }
 
     // Ctrl+Enter in an edit box adds the screen quoted to the quote being built, and says so in

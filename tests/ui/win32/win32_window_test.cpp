@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "engine/presets.hpp"
 #include "engine/product.hpp"
 #include "documents/sheets.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "settings/no_settings_file.hpp"
 #include "settings/os/os_settings_file.hpp"
 #include "settings/store.hpp"
@@ -95,6 +97,10 @@ class CountingHandlers final : public Launchers, public QuoteHistory {
     void open_banner_web_page(const LeftPress&) override { ++web_page_opens; }
     void open_link(std::string_view address) override { opened_links.emplace_back(address); }
     KeptSheet keep_and_open_sheet(const SheetOrder&) override { return {}; }
+    KeptSheet keep_sheet(const SheetOrder&) override { return {}; }
+    std::string log_sheet(const SheetOrder&, const KeptSheet&, std::string_view) override {
+        return {};
+    }
     std::string open_quote_folder() override { return {}; }
     std::string open_quote_log() override { return {}; }
     int web_page_opens = 0;
@@ -442,7 +448,8 @@ class Win32Window : public testing::Test {
     Win32Backend backend{GetModuleHandleW(nullptr)};
     Toolkit toolkit{backend};
     CountingHandlers handlers;
-    MainWindow window{toolkit, store, handlers, handlers};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, handlers, handlers, browsers};
 };
 
 TEST_F(Win32Window, HasItsTitleOuterSizeToolFrameAndTaskbarButton) {
@@ -733,6 +740,39 @@ TEST_F(Win32Window, TimerTicksOnlyWhileItsIntervalIsAboveZero) {
     EXPECT_EQ(toolkit.geometry(strip).left, stopped_at);
 }
 
+// The ticker ticks from the message loop with the time since its start, and can be stopped from
+// its own tick. The wait cursor covers the controls too: they pass WM_SETCURSOR up first.
+TEST_F(Win32Window, TheTickerTicksUntilStoppedAndTheWaitCursorCoversTheControls) {
+    std::vector<std::chrono::milliseconds> ticks;
+    toolkit.start_ticker(10, [&](std::chrono::milliseconds since_start) {
+        ticks.push_back(since_start);
+        if (ticks.size() == 3) {
+            toolkit.stop_ticker();
+        }
+    });
+    const DWORD start = GetTickCount();
+    while (ticks.size() < 3 && GetTickCount() - start < 5000) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        backend.pump();
+    }
+    ASSERT_EQ(ticks.size(), 3u);
+    Sleep(100);
+    backend.pump();
+    EXPECT_EQ(ticks.size(), 3u);
+    EXPECT_LT(ticks[0], ticks[2]);
+
+    HWND width = hwnd("长");
+    const auto pointer_over_width = [&] {
+        SendMessageW(width, WM_SETCURSOR, reinterpret_cast<WPARAM>(width),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    toolkit.set_busy_cursor(true);
+    EXPECT_EQ(pointer_over_width(), LoadCursorW(nullptr, IDC_WAIT));
+    toolkit.set_busy_cursor(false);
+    EXPECT_EQ(pointer_over_width(), LoadCursorW(nullptr, IDC_IBEAM));
+}
+
 TEST_F(Win32Window, TabGoesRoundTheRing) {
     for (std::size_t i = 1; i <= tab_ring().size(); ++i) {
         key(VK_TAB);
@@ -867,6 +907,7 @@ TEST_F(Win32Window, LetterKeysArriveWithTheirModifiers) {
     const Case cases[] = {
         {'P', {VK_CONTROL}, "Ctrl+P"},
         {'P', {}, "P"},
+        {'P', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+P"},
         {'K', {VK_CONTROL}, "Ctrl+K"},
         {VK_RETURN, {VK_CONTROL}, "Ctrl+Enter"},
         {'C', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+C"},
@@ -1023,7 +1064,8 @@ class Win32QuoteWindow : public testing::Test {
     tests::ScratchDocuments documents;
     app::window::DesktopLaunchers launchers{documents};
     app::window::DesktopQuoteHistory history{documents};
-    MainWindow window{toolkit, store, launchers, history};
+    launch::fake::FakeBrowserServices browsers;
+    MainWindow window{toolkit, store, launchers, history, browsers};
 };
 
 TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering) {
@@ -1033,6 +1075,8 @@ TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering
                               "(off) 复制报价文字\tCtrl+Shift+C",
                               "(off) 生成客户报价单…\tCtrl+P",
                               "(off) 生成成本明细…",
+                              "(off) 保存为 PDF…\tCtrl+Shift+P",
+                              "(off) 保存为图片…",
                               "-",
                               "(off) 加入报价单\tCtrl+Enter",
                               "(off) 清空报价单…",
@@ -1348,7 +1392,7 @@ TEST_F(Win32QuoteWindow, RememberedPricesComeBackInTheNextWindow) {
     Toolkit next_toolkit(next_backend);
     const auto next_file = settings::settings_file_at(settings_file);
     settings::Store next_store(*next_file);
-    MainWindow next(next_toolkit, next_store, launchers, history);
+    MainWindow next(next_toolkit, next_store, launchers, history, browsers);
     next.open();
     next_backend.pump();
     const auto next_text = [&](std::string_view name) {
