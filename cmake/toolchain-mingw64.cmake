@@ -1,5 +1,4 @@
-# Cross-builds the Windows programs with Debian's mingw-w64 (g++-mingw-w64-x86-64, and
-# libz-mingw-w64-dev for zlib).
+# Cross-builds the Windows programs with Debian's mingw-w64 (g++-mingw-w64-x86-64).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -13,8 +12,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Each function and object in its own section, so the linker leaves out what nothing calls.
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
-# zlib (libz-mingw-w64-dev) linked in too, never its DLL.
-set(ZLIB_USE_STATIC_LIBS ON)
 # Small, stripped programs: optimised for size, which a desktop quote never waits on (GCC 12 at
 # -O3 also warns falsely about std::string copies).
 # Set in the cache: CMake appends its own -O3 to a _INIT value, and the last -O wins.

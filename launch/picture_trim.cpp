@@ -7,6 +7,8 @@
 #include <vector>
 #include <zlib.h>
 
+#include "launch/picture_rows.hpp"
+
 namespace pixtallo::launch {
 namespace {
 
@@ -153,33 +155,6 @@ bool unfilter(Picture& picture) {
     return true;
 }
 
-// The number of rows to keep; the height when nothing can be cut.
-std::uint32_t rows_to_keep(const Picture& picture) {
-    const std::size_t stride = picture.row_bytes() + 1;
-    const std::size_t pixel = picture.channels;
-    auto row = [&](std::size_t y) { return picture.filtered.data() + y * stride + 1; };
-    const unsigned char* background = row(picture.height - 1);
-    auto is_background = [&](const unsigned char* pixels) {
-        for (std::size_t x = 0; x < picture.row_bytes(); x += pixel) {
-            if (!std::equal(pixels + x, pixels + x + pixel, background)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    // A bottom row of several colours is content reaching the window's edge.
-    if (!is_background(background)) {
-        return picture.height;
-    }
-    std::size_t last = picture.height - 1;
-    while (last > 0 && is_background(row(last - 1))) {
-        --last;
-    }
-    // `last` is now the first row of the band; a picture of one colour keeps only the margin.
-    const std::size_t kept = std::max<std::size_t>(1, last + picture_bottom_margin_px);
-    return static_cast<std::uint32_t>(std::min<std::size_t>(kept, picture.height));
-}
-
 void put_chunk(std::string& out, std::string_view type, std::string_view data) {
     put_u32(out, static_cast<std::uint32_t>(data.size()));
     const std::size_t typed_from = out.size();
@@ -230,7 +205,9 @@ std::string trim_picture(std::string_view png) {
     if (!inflate_exactly(compressed, picture->filtered) || !unfilter(*picture)) {
         return std::string(png);
     }
-    const std::uint32_t height = rows_to_keep(*picture);
+    const std::uint32_t height =
+        picture_rows_to_keep(picture->filtered.data() + 1, picture->row_bytes() + 1,
+                             picture->row_bytes(), picture->channels, picture->height);
     if (height == picture->height) {
         return std::string(png);
     }

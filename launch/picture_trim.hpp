@@ -7,15 +7,11 @@
 
 namespace pixtallo::launch {
 
-// Rows kept below the last row that shows anything, so the sheet's edge does not touch the
-// picture's.
-inline constexpr int picture_bottom_margin_px = 32;
-
-// `png` with the rows below the content cut off: the background is the colour of the bottom row
-// (which must be of one colour), the content ends at the last row holding any other colour, and
-// `picture_bottom_margin_px` rows of background are kept below it. Only 8-bit RGB or RGBA
-// pictures that are not interlaced are cut; any other picture, one that cannot be decoded, or
-// one with nothing to cut is returned as it is. The result holds IHDR, one IDAT and IEND.
+// `png` with the rows below the content cut off, as picture_rows_to_keep says. Any picture that
+// cannot be decoded, or with nothing to cut, is returned as it is. With zlib (picture_trim.cpp):
+// only 8-bit RGB or RGBA pictures that are not interlaced are cut, and the result holds IHDR,
+// one IDAT and IEND. On Windows the system's own codecs (WIC) decode and write it, so the
+// window carries no codec of its own.
 std::string trim_picture(std::string_view png);
 
 }  // namespace pixtallo::launch

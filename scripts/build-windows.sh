@@ -2,7 +2,7 @@
 # Cross-builds build-windows/bin/pixtallo.exe and pixtallo-quote.exe (self-contained, static
 # runtime) and the Windows test programs, and packs the two programs with their README into
 # build-windows/pixtallo-<version>-windows-x64.zip. PIXTALLO_WINDOWS_BUILD_DIR names another
-# build directory. Needs Debian's g++-mingw-w64-x86-64, libz-mingw-w64-dev and zip.
+# build directory. Needs Debian's g++-mingw-w64-x86-64 and zip.
 set -eu
 cd "$(dirname "$0")/.."
 dir=${PIXTALLO_WINDOWS_BUILD_DIR:-build-windows}

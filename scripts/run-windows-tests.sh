@@ -7,7 +7,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib/apt.sh
-apt_install g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 fonts-arphic-uming cmake make zip unzip
+apt_install g++-mingw-w64-x86-64 wine wine64 fonts-arphic-uming cmake make zip unzip
 
 ./scripts/build-windows.sh
 ./scripts/check-windows-package.sh

@@ -1,4 +1,5 @@
 #include "launch/picture_trim.hpp"
+#include "launch/picture_rows.hpp"
 
 #include <cstdint>
 #include <cstdlib>
