@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/sheets.hpp"
 #include "launch/fake/fake_browser_services.hpp"
 #include "recording_handlers.hpp"
 #include "settings/fake/fake_settings_file.hpp"
@@ -101,7 +102,11 @@ TEST_P(EachSaving, KeepsTheSheetUnopenedThenLogsShowsAndNamesTheFile) {
     browsers.looks_until_exit = 2;
     saving.start(*this);
     EXPECT_EQ(handler_calls(), std::vector<std::string>{"handler keep_sheet 报价单 5.2 3144960"});
-    EXPECT_EQ(browsers.arguments.back(), "file://" + sheet);
+    // A picture shows the sheet as it prints, without its on-screen hints.
+    const bool picture = saving.file.ends_with(".png");
+    EXPECT_EQ(browsers.arguments.back(),
+              "file://" + sheet +
+                  std::string(picture ? documents::sheet_as_printed_fragment : ""));
     EXPECT_EQ(std::ranges::count_if(browsers.arguments,
                                     [&](const std::string& a) { return a.starts_with(saving.printed); }),
               1);
