@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "documents/sheets.hpp"
 #include "launch/file_url.hpp"
 #include "launch/sheet_export.hpp"
 #include "tests/test_names.hpp"
@@ -269,17 +270,21 @@ TEST_P(StandInPrints, WritesTheOutputAndRemovesItsTemporaryFolder) {
     const auto profile = value_of(arguments, "--user-data-dir=");
     const auto printed = value_of(arguments, GetParam().output_argument);
     ASSERT_TRUE(profile && printed);
-    // Every argument arrives whole, as the export made it.
+    // Every argument arrives whole, as the export made it; a picture is of the sheet as it
+    // prints.
+    const std::string address =
+        file_url_of_path(wanted.sheet) +
+        std::string(GetParam().format == SheetFormat::Png ? documents::sheet_as_printed_fragment
+                                                           : "");
     EXPECT_EQ(std::vector<std::string>(arguments.begin() + 1, arguments.end()),
-              browser_arguments(GetParam().format, *profile, *printed,
-                                file_url_of_path(wanted.sheet), false));
+              browser_arguments(GetParam().format, *profile, *printed, address, false));
     // Both in one fresh folder in the system's temporary folder, removed afterwards.
     const std::wstring temporary = parent_of(text::to_wide(*profile));
     EXPECT_EQ(parent_of(text::to_wide(*printed)), temporary);
     EXPECT_EQ(parent_of(temporary), parent_of(temporary_path(L"pxt")));
     EXPECT_FALSE(exists(temporary));
     // The sheet's address, its folder's name percent-encoded.
-    EXPECT_EQ(arguments.back(), file_url_of_path(wanted.sheet));
+    EXPECT_EQ(arguments.back(), address);
     EXPECT_NE(arguments.back().find("%E5%AE%A2%E6%88%B7%E8%B5%84%E6%96%99"), std::string::npos);
 }
 
