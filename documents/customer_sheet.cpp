@@ -120,8 +120,8 @@ void screen_row(HtmlWriter& html, int number, const Quote& quote, std::string_vi
 // amount, so that a lump sum reads as one.
 void line_row(HtmlWriter& html, int number, const PricedLine& line) {
     html.raw("<tr><td class=\"no\">").count(number).raw("</td><td>").text(line.name);
-    if (!is_blank(line.spec)) {
-        html.raw("（").text(line.spec).raw("）");
+    if (!is_blank(line.details)) {
+        html.raw("（").text(line.details).raw("）");
     }
     if (line.quantity != "1" || !is_blank(line.unit)) {
         html.raw("：").text(line.quantity);

@@ -52,7 +52,7 @@ inline constexpr std::array<TextKey<ProjectScreen>, 2> screen_keys = {{
 
 inline constexpr std::array<TextKey<eq::ItemLine>, 5> line_keys = {{
     {"名称", &eq::ItemLine::name},
-    {"规格", &eq::ItemLine::spec},
+    {"规格", &eq::ItemLine::details},
     {"数量", &eq::ItemLine::quantity},
     {"单位", &eq::ItemLine::unit},
     {"单价", &eq::ItemLine::unit_price},

@@ -37,7 +37,7 @@ ItemLine lump_sum(std::string name, std::string amount) {
 }
 
 bool is_empty_line(const ItemLine& line) noexcept {
-    return is_blank(line.name) && is_blank(line.spec) && is_blank(line.quantity) &&
+    return is_blank(line.name) && is_blank(line.details) && is_blank(line.quantity) &&
            is_blank(line.unit) && is_blank(line.unit_price);
 }
 
@@ -83,7 +83,7 @@ std::vector<PricedLine> price_lines(std::span<const ItemLine> lines,
             problems.push_back({item + "单价", item + "的金额达到一万亿元，超出范围：请检查数量和单价。"});
             continue;
         }
-        priced.push_back({line.name, line.spec, quantity, line.unit, *unit_price, *amount});
+        priced.push_back({line.name, line.details, quantity, line.unit, *unit_price, *amount});
     }
     if (filled > max_item_lines) {
         problems.push_back({"明细", "明细最多 " + std::to_string(max_item_lines) + " 行，现有 " +

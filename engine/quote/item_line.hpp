@@ -13,7 +13,7 @@ namespace pixtallo::engine::quote {
 
 struct ItemLine {
     std::string name;        // 名称, e.g. "接收卡"
-    std::string spec;        // 规格
+    std::string details;     // 规格
     std::string quantity;    // 数量, may have decimals ("11.232"); blank for 1
     std::string unit;        // 单位, e.g. "张"
     std::string unit_price;  // 单价 in yuan, may be negative ("-500" for 优惠)
@@ -33,7 +33,7 @@ bool is_empty_line(const ItemLine& line) noexcept;
 // A line as a sheet prints it.
 struct PricedLine {
     std::string name;
-    std::string spec;
+    std::string details;
     std::string quantity;  // as typed, blanks around dropped and full-width folded; "1" if blank
     std::string unit;
     Fen unit_price;        // 单价 rounded at the fen, as it prints

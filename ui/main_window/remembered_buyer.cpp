@@ -26,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5
 // name and "buyer/extraN_amount": read as its 单价, a line of 数量 1, until the next save.
 constexpr std::array<std::pair<std::string_view, std::string ItemLine::*>, 5> line_keys = {{
     {"_name", &ItemLine::name},
-    {"_spec", &ItemLine::spec},
+    {"_spec", &ItemLine::details},
     {"_quantity", &ItemLine::quantity},
     {"_unit", &ItemLine::unit},
     {"_price", &ItemLine::unit_price},

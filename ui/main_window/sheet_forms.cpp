@@ -27,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5
 // typed there: "视频处理器 VX600", "4K 输入 16 网口", "11.232", "平方米", "-12500.00".
 constexpr std::array<std::pair<FormCell, std::string ItemLine::*>, 5> line_cells = {{
     {{"名称", 11}, &ItemLine::name},
-    {{"规格", 11}, &ItemLine::spec},
+    {{"规格", 11}, &ItemLine::details},
     {{"数量", 5}, &ItemLine::quantity},
     {{"单位", 3}, &ItemLine::unit},
     {{"单价", 6}, &ItemLine::unit_price},

@@ -51,7 +51,7 @@ void append_item_lines(ObjectWriter& object, std::span<const engine::quote::Pric
     append_object_list(object, "明细", lines.size(), [&](ObjectWriter& entry, std::size_t i) {
         const engine::quote::PricedLine& line = lines[i];
         entry.text("名称", line.name);
-        entry.text("规格", line.spec);
+        entry.text("规格", line.details);
         entry.text("数量", line.quantity);
         entry.text("单位", line.unit);
         append_fen(entry, "单价分", line.unit_price);

@@ -20,7 +20,7 @@ void append_text_project(std::string& out, const documents::ProjectJob& job) {
             {Align::Left, Align::Left, Align::Right, Align::Left, Align::Right, Align::Right});
         lines.add_row({"名称", "规格", "数量", "单位", "单价", "金额"});
         for (const eq::PricedLine& line : totals.lines) {
-            lines.add_row({line.name, line.spec, line.quantity, line.unit,
+            lines.add_row({line.name, line.details, line.quantity, line.unit,
                            eq::fen_to_grouped_text(line.unit_price),
                            eq::fen_to_grouped_text(line.amount)});
         }
