@@ -214,12 +214,19 @@ std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view t
                                                               std::span<const FormField> fields,
                                                               const FormCheck& check) {
     log_.emplace_back("form");
-    ShownForm shown{std::string(title), {}, {}, {}, {}, {}};
+    ShownForm shown{std::string(title), {}, {}, {}, {}, {}, {}};
     std::vector<std::string> texts;
     for (const FormField& field : fields) {
         shown.fields.push_back(std::string(field.label) + "=" + field.text);
         if (field.lines == FieldLines::Multi) {
             shown.multi_line.emplace_back(field.label);
+        }
+        if (!field.suggestions.empty()) {
+            std::string listed = std::string(field.label) + "=";
+            for (const std::string& suggestion : field.suggestions) {
+                listed += (listed.back() == '=' ? "" : "/") + suggestion;
+            }
+            shown.suggestions.push_back(std::move(listed));
         }
         if (field.choices.empty()) {
             texts.push_back(field.text);
@@ -241,6 +248,21 @@ std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view t
         }
     }
     forms_.push_back(std::move(shown));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto pick = suggestion_picks.find(fields[i].label);
+        if (pick == suggestion_picks.end() ||
+            std::ranges::find(fields[i].suggestions, pick->second) == fields[i].suggestions.end()) {
+            continue;
+        }
+        texts[i] = pick->second;
+        if (fields[i].fills) {
+            for (FieldFill& fill : fields[i].fills(pick->second)) {
+                if (fill.field < texts.size()) {
+                    texts[fill.field] = std::move(fill.text);
+                }
+            }
+        }
+    }
     std::vector<std::string> shown_problems;
     while (fill_form) {
         auto left = fill_form(texts, shown_problems);
@@ -268,9 +290,10 @@ std::optional<std::vector<std::string>> FakeBackend::ask_form(std::string_view t
 
 void FakeBackend::show_list(std::string_view title, std::span<const std::string_view> columns,
                             const ListRows& rows, std::span<const ListButton> buttons,
-                            std::size_t default_button, const ListAction& act) {
+                            std::size_t default_button, const ListAction& act,
+                            const ListSearch& search) {
     log_.emplace_back("list");
-    ShownList shown{std::string(title), {}, {}, {}};
+    ShownList shown{std::string(title), {}, {}, {}, static_cast<bool>(search)};
     shown.columns.assign(columns.begin(), columns.end());
     for (const ListButton& button : buttons) {
         shown.buttons.emplace_back(button.text);
@@ -280,6 +303,9 @@ void FakeBackend::show_list(std::string_view title, std::span<const std::string_
         std::vector<std::string> view;
         for (std::size_t i = 0; i < now.rows.size(); ++i) {
             std::string line = now.selected == i ? "> " : "";
+            if (std::ranges::find(now.greyed, i) != now.greyed.end()) {
+                line += "(grey) ";
+            }
             for (std::size_t column = 0; column < now.rows[i].size(); ++column) {
                 line += (column == 0 ? "" : " | ") + now.rows[i][column];
             }
@@ -294,6 +320,10 @@ void FakeBackend::show_list(std::string_view title, std::span<const std::string_
             return;  // Escape
         }
         const ListPress press = list_presses[list_presses_done_++];
+        if (press.search && search) {
+            now = search(*press.search);
+            continue;
+        }
         const auto named = std::ranges::find_if(
             buttons, [&](const ListButton& button) { return button.text == press.button; });
         const std::size_t button = press.button == "double click"
@@ -301,6 +331,17 @@ void FakeBackend::show_list(std::string_view title, std::span<const std::string_
                                        : static_cast<std::size_t>(named - buttons.begin());
         now = act(button, press.row);
     }
+}
+
+std::optional<std::string> FakeBackend::ask_open_file(const FileChoice& choice) {
+    log_.emplace_back("file chooser");
+    std::string shown = std::string(choice.title) + " | " + choice.folder + " | " +
+                        std::string(choice.kind) + " (";
+    for (const std::string_view pattern : choice.patterns) {
+        shown += (shown.back() == '(' ? "" : " ") + std::string(pattern);
+    }
+    file_choosers_.push_back(shown + ")");
+    return file_choice;
 }
 
 bool FakeBackend::ask_to_proceed(std::string_view message, std::string_view stay,

@@ -72,7 +72,9 @@ class FakeBackend final : public ToolkitBackend {
                         std::string_view proceed) override;
     void show_list(std::string_view title, std::span<const std::string_view> columns,
                    const ListRows& rows, std::span<const ListButton> buttons,
-                   std::size_t default_button, const ListAction& act) override;
+                   std::size_t default_button, const ListAction& act,
+                   const ListSearch& search) override;
+    std::optional<std::string> ask_open_file(const FileChoice& choice) override;
     int run() override;
 
     // --- What the user and the desktop answer
@@ -93,14 +95,22 @@ class FakeBackend final : public ToolkitBackend {
         fill_form;
     // The user chooses the question's `proceed` button; otherwise the default, `stay`.
     bool proceed_on_questions = false;
+    // What the user picks from a suggestion field's drop-down when its form opens, by the
+    // field's label: the field takes the suggestion and the form the fills it brings, before
+    // fill_form sees the texts.
+    std::map<std::string, std::string, std::less<>> suggestion_picks;
     // What the user presses in the lists, in order, across lists: a button by its text (or
-    // "double click" for the default one) with the row selected. A list closes with Escape when
-    // none is left.
+    // "double click" for the default one) with the row selected, or, with `search` set, that text
+    // typed into the search box (the button and row are then unused). A list closes with Escape
+    // when none is left.
     struct ListPress {
         std::string button;
         std::optional<std::size_t> row;
+        std::optional<std::string> search = {};
     };
     std::vector<ListPress> list_presses;
+    // The file the user chooses in a file chooser; none cancels it.
+    std::optional<std::string> file_choice;
 
     // --- Driving it, as a user and as time would
     // Key input as the adapter delivers it; true when the window's rules took the key.
@@ -151,6 +161,7 @@ class FakeBackend final : public ToolkitBackend {
     };
     // The forms opened so far: each one's title, its fields as "label=first text" in Tab's
     // order, the labels of its multi-line fields, its choice fields as "label=choice/choice",
+    // its suggestion fields the same way,
     // its grid as the toolkit lays it out (the headings "名称(11) | 规格(11) | ..." with each
     // column's width, then each row's labels "1: 明细1名称 | 明细1规格 | ..."), and each OK its
     // check refused.
@@ -159,6 +170,7 @@ class FakeBackend final : public ToolkitBackend {
         std::vector<std::string> fields;
         std::vector<std::string> multi_line;
         std::vector<std::string> choices;
+        std::vector<std::string> suggestions;
         std::vector<std::string> grid;
         std::vector<Refusal> refusals;
     };
@@ -171,14 +183,18 @@ class FakeBackend final : public ToolkitBackend {
     };
     const std::vector<ShownQuestion>& questions() const { return questions_; }
     // The lists opened so far: each one's title, its columns and buttons, and its rows each time
-    // it showed them, a row's texts joined by " | ", the selected one marked "> ".
+    // it showed them, a row's texts joined by " | ", the selected one marked "> " and a greyed
+    // one "(grey) " after that; whether it had a search box.
     struct ShownList {
         std::string title;
         std::vector<std::string> columns;
         std::vector<std::string> buttons;
         std::vector<std::vector<std::string>> views;
+        bool search = false;
     };
     const std::vector<ShownList>& lists() const { return lists_; }
+    // The file choosers opened so far, as "title | folder | kind (patterns)".
+    const std::vector<std::string>& file_choosers() const { return file_choosers_; }
     bool window_visible() const { return window_visible_; }
     bool closed() const { return closed_; }
     int drags() const { return drags_; }
@@ -233,6 +249,7 @@ class FakeBackend final : public ToolkitBackend {
     std::vector<ShownForm> forms_;
     std::vector<ShownQuestion> questions_;
     std::vector<ShownList> lists_;
+    std::vector<std::string> file_choosers_;
     std::size_t list_presses_done_ = 0;
     int beeps_ = 0;
     std::uint64_t raises_ = 0;

@@ -74,7 +74,9 @@ bool MainWindow::key_pressed(const KeyPress& key) {
         case Key::F1:  // help is off
             return true;
         case Key::C:
+        case Key::H:
         case Key::K:
+        case Key::O:
         case Key::P:
             return quote_actions_.shortcut(key);
         case Key::Other:

@@ -47,7 +47,7 @@ std::optional<std::size_t> selected_row(const QTreeWidget* table) {
 void run_list_dialog(QWidget* parent, std::string_view title,
                      std::span<const std::string_view> columns, const ListRows& rows,
                      std::span<const ListButton> buttons, std::size_t default_button,
-                     const ListAction& act) {
+                     const ListAction& act, const ListSearch& /*search*/) {
     QDialog dialog(parent);
     dialog.setWindowTitle(from_utf8(title));
     auto* column_layout = new QVBoxLayout(&dialog);

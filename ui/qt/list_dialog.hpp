@@ -14,6 +14,6 @@ namespace pixtallo::ui::qt {
 void run_list_dialog(QWidget* parent, std::string_view title,
                      std::span<const std::string_view> columns, const ListRows& rows,
                      std::span<const ListButton> buttons, std::size_t default_button,
-                     const ListAction& act);
+                     const ListAction& act, const ListSearch& search);
 
 }  // namespace pixtallo::ui::qt

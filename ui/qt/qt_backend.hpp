@@ -67,7 +67,9 @@ class QtBackend final : public QObject, public ToolkitBackend {
                         std::string_view proceed) override;
     void show_list(std::string_view title, std::span<const std::string_view> columns,
                    const ListRows& rows, std::span<const ListButton> buttons,
-                   std::size_t default_button, const ListAction& act) override;
+                   std::size_t default_button, const ListAction& act,
+                   const ListSearch& search) override;
+    std::optional<std::string> ask_open_file(const FileChoice& choice) override;
     int run() override;
 
     // For tests and screenshots: the window and the widget of each control.

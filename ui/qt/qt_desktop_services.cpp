@@ -80,13 +80,18 @@ std::optional<std::vector<std::string>> QtBackend::ask_form(std::string_view tit
 
 void QtBackend::show_list(std::string_view title, std::span<const std::string_view> columns,
                           const ListRows& rows, std::span<const ListButton> buttons,
-                          std::size_t default_button, const ListAction& act) {
-    run_list_dialog(dialog_owner(), title, columns, rows, buttons, default_button, act);
+                          std::size_t default_button, const ListAction& act,
+                          const ListSearch& search) {
+    run_list_dialog(dialog_owner(), title, columns, rows, buttons, default_button, act, search);
 }
 
 QWidget* QtBackend::dialog_owner() const {
     QWidget* modal = QApplication::activeModalWidget();
     return modal != nullptr ? modal : window_.get();
+}
+
+std::optional<std::string> QtBackend::ask_open_file(const FileChoice& /*choice*/) {
+    return std::nullopt;
 }
 
 }  // namespace pixtallo::ui::qt

@@ -102,7 +102,8 @@ std::optional<std::vector<std::string>> Toolkit::ask_form(std::string_view title
 
 void Toolkit::show_list(std::string_view title, std::span<const std::string_view> columns,
                         const ListRows& rows, std::span<const ListButton> buttons,
-                        std::size_t default_button, const ListAction& act) {
+                        std::size_t default_button, const ListAction& act,
+                        const ListSearch& search) {
     ListRows now = rows;
     const ListAction checked = [&](std::size_t button,
                                    std::optional<std::size_t> row) -> std::optional<ListRows> {
@@ -120,7 +121,13 @@ void Toolkit::show_list(std::string_view title, std::span<const std::string_view
         }
         return shown;
     };
-    backend_.show_list(title, columns, rows, buttons, default_button, checked);
+    // The rows a search shows are the ones a later press's row indexes.
+    const ListSearch searched = [&](std::string_view text) {
+        now = search(text);
+        return now;
+    };
+    backend_.show_list(title, columns, rows, buttons, default_button, checked,
+                       search ? searched : ListSearch{});
 }
 
 }  // namespace pixtallo::ui

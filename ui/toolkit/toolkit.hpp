@@ -110,10 +110,14 @@ class Toolkit {
                                                      std::span<const FormField> fields,
                                                      const FormCheck& check = {});
     // A list whose buttons `act` hears only with a row that exists, and a button that acts on a
-    // row only when one is selected.
+    // row only when one is selected; with a search box when `search` is set.
     void show_list(std::string_view title, std::span<const std::string_view> columns,
                    const ListRows& rows, std::span<const ListButton> buttons,
-                   std::size_t default_button, const ListAction& act);
+                   std::size_t default_button, const ListAction& act,
+                   const ListSearch& search = {});
+    std::optional<std::string> ask_open_file(const FileChoice& choice) {
+        return backend_.ask_open_file(choice);
+    }
     bool ask_to_proceed(std::string_view message, std::string_view stay, std::string_view proceed) {
         return backend_.ask_to_proceed(message, stay, proceed);
     }

@@ -17,8 +17,9 @@
 
 namespace pixtallo::ui {
 
-// The letter keys are those of the window's shortcuts (Ctrl+P, Ctrl+Shift+C, Ctrl+K).
-enum class Key : std::uint8_t { Escape, Tab, Enter, F1, C, K, P, Other };
+// The letter keys are those of the window's shortcuts (Ctrl+P, Ctrl+Shift+C, Ctrl+K, Ctrl+H,
+// Ctrl+O).
+enum class Key : std::uint8_t { Escape, Tab, Enter, F1, C, H, K, O, P, Other };
 
 struct KeyPress {
     Key key;
@@ -54,15 +55,30 @@ struct FormCell {
     int width = 0;
 };
 
+// A text written into another field of the form (by its index) when a suggestion is chosen.
+struct FieldFill {
+    std::size_t field;
+    std::string text;
+    friend bool operator==(const FieldFill&, const FieldFill&) = default;
+};
+
+// What choosing a suggestion writes into the form's other fields.
+using SuggestionFills = std::function<std::vector<FieldFill>(std::string_view chosen)>;
+
 // One labelled field of a form, with the text it opens with. A field with choices is picked from
-// them, never typed: its text is one of them (the first when it opens with another). A cell of a
-// grid shows no label of its own; its label stays its name for assistive tools and problems.
+// them, never typed: its text is one of them (the first when it opens with another). A field with
+// suggestions is typed, with a drop-down of them in the order given that also completes what is
+// typed (by its start, ignoring case); when the user picks one from the drop-down or accepts a
+// completion, `fills` is asked what to write into the other fields. A cell of a grid shows no
+// label of its own; its label stays its name for assistive tools and problems.
 struct FormField {
     std::string_view label;
     std::string text;
     FieldLines lines = FieldLines::Single;
     std::vector<std::string_view> choices = {};
     std::optional<FormCell> cell = {};
+    std::vector<std::string> suggestions = {};
+    SuggestionFills fills = {};
 };
 
 // A fault in a form's texts: what is wrong, in words for the user, and the field to mend (the
@@ -82,11 +98,25 @@ struct ListButton {
     bool acts_on_row = false;
 };
 
-// What a list shows: its rows, one text per column each, and the row selected (none for none).
+// What a list shows: its rows, one text per column each, the row selected (none for none), and
+// the rows shown greyed, by index, in increasing order (they can still be selected).
 struct ListRows {
     std::vector<std::vector<std::string>> rows;
     std::optional<std::size_t> selected;
+    std::vector<std::size_t> greyed = {};
     friend bool operator==(const ListRows&, const ListRows&) = default;
+};
+
+// A list's search box: the rows to show for the box's text, asked each time the text changes.
+using ListSearch = std::function<ListRows(std::string_view text)>;
+
+// What a file chooser offers: the folder it opens in and the kind of file it lists, by name and
+// patterns ("报价单", {"*.html", "*.pdf"}); "所有文件" (every file) can always be chosen as well.
+struct FileChoice {
+    std::string_view title;
+    std::string folder;
+    std::string_view kind;
+    std::vector<std::string_view> patterns;
 };
 
 // What a list's button does, given its index and the row selected: the rows the list shows from
@@ -233,10 +263,17 @@ class ToolkitBackend {
     // selected at a time), and the buttons beneath it. A button calls `act` with the row selected;
     // while it runs (a form it opens, a question) the list stays open beneath, and then shows the
     // rows it returned, or closes. A double click on a row, or Enter, presses `default_button`;
-    // Escape and the close box close the list. Returns when the list has closed.
+    // Escape and the close box close the list. With `search` set, a search box stands above the
+    // table and has the focus when the list opens: each change of its text shows the rows
+    // `search` gives for it, Enter in it presses `default_button`, and Down moves into the
+    // table. Returns when the list has closed.
     virtual void show_list(std::string_view title, std::span<const std::string_view> columns,
                            const ListRows& rows, std::span<const ListButton> buttons,
-                           std::size_t default_button, const ListAction& act) = 0;
+                           std::size_t default_button, const ListAction& act,
+                           const ListSearch& search) = 0;
+    // The toolkit's own modal file chooser over the window, for opening a file: the path chosen
+    // (UTF-8), none when cancelled.
+    virtual std::optional<std::string> ask_open_file(const FileChoice& choice) = 0;
     // A modal question over the window with the layout's message title: `message` and two
     // buttons, `stay` and `proceed`. `stay` is the default: Enter, Escape and closing the box
     // take it. True only when the user chose `proceed`.

@@ -173,7 +173,8 @@ INT_PTR CALLBACK list_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
 
 void run_list_dialog(HWND owner, std::string_view title, std::span<const std::string_view> columns,
                      const ListRows& rows, std::span<const ListButton> buttons,
-                     std::size_t default_button, const ListAction& act) {
+                     std::size_t default_button, const ListAction& act,
+                     const ListSearch& /*search*/) {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&classes);
     const auto width = static_cast<short>(dialog_margin + list_width + dialog_margin);

@@ -21,6 +21,7 @@ inline constexpr int list_button_id(std::size_t index) {
 // Runs the list over `owner` until a button's action closes it, or Escape.
 void run_list_dialog(HWND owner, std::string_view title, std::span<const std::string_view> columns,
                      const ListRows& rows, std::span<const ListButton> buttons,
-                     std::size_t default_button, const ListAction& act);
+                     std::size_t default_button, const ListAction& act,
+                     const ListSearch& search);
 
 }  // namespace pixtallo::ui::win32

@@ -69,7 +69,9 @@ class Win32Backend final : public ToolkitBackend {
                         std::string_view proceed) override;
     void show_list(std::string_view title, std::span<const std::string_view> columns,
                    const ListRows& rows, std::span<const ListButton> buttons,
-                   std::size_t default_button, const ListAction& act) override;
+                   std::size_t default_button, const ListAction& act,
+                   const ListSearch& search) override;
+    std::optional<std::string> ask_open_file(const FileChoice& choice) override;
     int run() override;
 
     // The window's rules applied to one queued message before it is dispatched; true when the

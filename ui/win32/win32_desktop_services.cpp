@@ -97,14 +97,19 @@ bool Win32Backend::ask_to_proceed(std::string_view message, std::string_view sta
 
 void Win32Backend::show_list(std::string_view title, std::span<const std::string_view> columns,
                              const ListRows& rows, std::span<const ListButton> buttons,
-                             std::size_t default_button, const ListAction& act) {
-    run_list_dialog(dialog_owner(), title, columns, rows, buttons, default_button, act);
+                             std::size_t default_button, const ListAction& act,
+                          const ListSearch& search) {
+    run_list_dialog(dialog_owner(), title, columns, rows, buttons, default_button, act, search);
 }
 
 // A list's button may open a form or a question: it belongs over the list, which the window's
 // dialogs would otherwise leave enabled beside them.
 HWND Win32Backend::dialog_owner() const {
     return GetLastActivePopup(window_);
+}
+
+std::optional<std::string> Win32Backend::ask_open_file(const FileChoice& /*choice*/) {
+    return std::nullopt;
 }
 
 }  // namespace pixtallo::ui::win32
