@@ -16,6 +16,7 @@ void add_screen(Project& project, std::string name, const engine::quote::Quote& 
 
 Project sheet_project(const SheetContent& content) {
     Project project;
+    project.number = content.heading.number;
     project.buyer = content.buyer;
     if (content.screens.empty()) {
         add_screen(project, {}, content.quote);

@@ -21,6 +21,7 @@ struct ProjectScreen {
 };
 
 struct Project {
+    std::string number;  // 编号: the number of the sheet that keeps it; empty in a project file
     engine::quote::BuyerEntries buyer;
     std::vector<engine::Product> products;
     std::vector<ProjectScreen> screens;

@@ -174,6 +174,8 @@ Project read_top(const Json& top) {
             for (std::size_t i = 0; i < list.size(); ++i) {
                 project.buyer.lines.push_back(read_line(object_in(list[i], key, i), i));
             }
+        } else if (key == "编号") {
+            project.number = text_of(value, "", key);
         } else if (std::string* text = text_member(project.buyer, buyer_keys, key)) {
             *text = text_of(value, "", key);
         } else {

@@ -85,6 +85,11 @@ std::string project_json(const Project& project) {
     std::string out = "{\"格式\": \"";
     out += format_name;
     out += "\", \"版本\": " + std::to_string(format_version) + ",\n ";
+    if (!project.number.empty()) {
+        out += "\"编号\": ";
+        text::append_json_string(out, project.number);
+        out += ",\n ";
+    }
     Members buyer(out);
     put_texts(buyer, project.buyer, buyer_keys);
     put_list(out, "产品", project.products, put_product);

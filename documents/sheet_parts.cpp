@@ -37,7 +37,11 @@ void sheet_header(HtmlWriter& html, SheetKind kind, const SheetHeading& heading)
         .text(heading.number)
         .raw("</span><span>日期：")
         .text(heading.date)
-        .raw("</span></p>\n</header>\n");
+        .raw("</span>");
+    if (!heading.revises.empty()) {
+        html.raw("<span>修订自 报价单号 ").text(heading.revises).raw("</span>");
+    }
+    html.raw("</p>\n</header>\n");
 }
 
 void modules_text(HtmlWriter& html, const engine::quote::Quote& quote) {

@@ -26,6 +26,7 @@ enum class SheetKind : std::uint8_t {
 struct SheetHeading {
     std::string number;  // e.g. "20261212-154938" or "20261212-154938-2"
     std::string date;    // e.g. "2026年12月12日"
+    std::string revises = {};  // the number of the sheet this one revises; empty for none
 };
 
 // The fragment of a sheet's address that shows it on screen as it prints: no hint to edit it and

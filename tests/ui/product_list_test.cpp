@@ -274,7 +274,7 @@ TEST_F(ProductsInTheWindow, AProductWithoutAPriceLeavesTheTypedOne) {
     fake.menu_choice = "其他产品报价…";
     fake.right_press(window_id);
     EXPECT_EQ(text(Field::ModulePrice), "95");
-    EXPECT_EQ(fake.last_menu().size(), 18u);
+    EXPECT_EQ(fake.last_menu().size(), 19u);
 }
 
 TEST_F(ProductsInTheWindow, ClosingTheListQuotesNothing) {

@@ -51,8 +51,9 @@ const std::vector<std::string> menu_before_any_preset = {
     "其他产品报价…",
     "我的产品…",
     "---",
+    "报价记录…",
+    "打开报价单…",
     "打开报价单文件夹",
-    "打开报价记录",
     "报价单设置…",
     "---",
     "记住当前单价",
@@ -156,8 +157,8 @@ TEST_F(QuoteMenu, QuoteItemsCanBeChosenOnceAPresetHasBeenClicked) {
               (std::vector<std::string>{"复制报价文字", "生成客户报价单…", "生成成本明细…",
                                         "保存为 PDF…", "保存为图片…", "---", "加入报价单",
                                         "清空报价单… (disabled)", "---", "其他产品报价…",
-                                        "我的产品…", "---", "打开报价单文件夹", "打开报价记录",
-                                        "报价单设置…", "---", "记住当前单价",
+                                        "我的产品…", "---", "报价记录…", "打开报价单…",
+                                        "打开报价单文件夹", "报价单设置…", "---", "记住当前单价",
                                         "清除记住的单价 (disabled)"}));
 }
 
@@ -330,18 +331,6 @@ TEST_P(HandOverChecks, GoingOnHandsTheQuoteOverAsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, HandOverChecks, testing::ValuesIn(hand_overs),
                          test::names_from(&HandOver::label));
-
-// The log is there to open before any preset has been clicked; what the handlers say went wrong
-// is shown.
-TEST_F(QuoteMenu, OpeningTheLogIsHandedOnAndItsProblemShown) {
-    choose("打开报价记录");
-    EXPECT_EQ(handler_calls(), std::vector<std::string>{"handler open_quote_log"});
-    EXPECT_TRUE(fake.warnings().empty());
-
-    handlers.log_problem = "无法打开报价记录 /home/user/Documents/Pixtallo/报价记录.csv。";
-    choose("打开报价记录");
-    EXPECT_EQ(fake.warnings(), std::vector<std::string>{handlers.log_problem});
-}
 
 // A sheet kept with a warning (its log not written, say) is shown the warning and still pairs
 // with the next sheet of the same quote.

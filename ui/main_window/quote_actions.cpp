@@ -7,9 +7,12 @@
 #include "engine/quotation.hpp"
 #include "engine/quote/blank.hpp"
 #include "engine/quote/hand_over_checks.hpp"
+#include "ui/main_window/history_window.hpp"
 #include "ui/main_window/job_form.hpp"
+#include "ui/main_window/known_customers.hpp"
 #include "ui/main_window/product_list.hpp"
 #include "ui/main_window/remembered_prices.hpp"
+#include "ui/main_window/reopened_quote.hpp"
 #include "ui/main_window/sheet_forms.hpp"
 #include "ui/main_window/sheet_questions.hpp"
 
@@ -75,8 +78,10 @@ void QuoteActions::carry_out(QuoteCommand command) {
             return edit_profile(toolkit_, store_);
         case QuoteCommand::OpenFolder:
             return warn_about(history_.open_quote_folder());
-        case QuoteCommand::OpenLog:
-            return warn_about(history_.open_quote_log());
+        case QuoteCommand::History:
+            return show_history();
+        case QuoteCommand::OpenSheet:
+            return open_sheet();
         case QuoteCommand::RememberPrices:
             if (!remember_prices(store_, fields_)) {
                 toolkit_.show_warning("无法保存单价设置。");
@@ -115,6 +120,64 @@ void QuoteActions::clear_job() {
                                 "取消", "清空")) {
         job_.clear();
     }
+}
+
+void QuoteActions::show_history() {
+    if (const auto sheet = ui::show_history(toolkit_, history_)) {
+        reopen(*sheet);
+    }
+}
+
+void QuoteActions::open_sheet() {
+    const launch::PathOrProblem folder = history_.quote_folder();
+    if (!folder.problem.empty()) {
+        return toolkit_.show_warning(folder.problem);
+    }
+    const auto chosen = toolkit_.ask_open_file(
+        {"打开报价单", folder.path, "报价单", {"*.html", "*.htm", "*.pdf", "*.png", "*.json"}});
+    if (chosen) {
+        reopen(sheet_beside(*chosen));
+    }
+}
+
+void QuoteActions::reopen(const std::string& path) {
+    const auto bytes = history_.read_file(path);
+    if (!bytes) {
+        return toolkit_.show_warning("无法读取 " + path + "，报价未作改动。");
+    }
+    auto read = reopened_quote(*bytes);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        return toolkit_.show_warning("无法重新报价 " + path + "：\n" + *problem +
+                                     "\n窗口中的报价未作改动。");
+    }
+    auto& quote = std::get<ReopenedQuote>(read);
+    const engine::quote::Screen& first = quote.screens.front();
+    for (std::size_t i = 0; i < first.inputs.size(); ++i) {
+        fields_.write(engine::input_fields[i], first.inputs[i]);
+    }
+    model_ = first.model;
+    engine::QuotationProcedure(model_->panel).run(fields_);
+    results_.refreshed();
+    // A sheet of the current screen alone comes back as the current screen, so that changing
+    // its inputs changes the revised sheet; a job's screens come back as the quote being built.
+    const bool one_screen = quote.screens.size() == 1 && first.name.empty();
+    job_ = one_screen ? std::vector<engine::quote::Screen>{} : std::move(quote.screens);
+    entries_ = std::move(quote.buyer);
+    revised_ = std::move(quote.number);
+    revised_customer_ = entries_.customer;
+    // The revision is a sheet of its own, even with nothing changed: it never takes the
+    // number of the sheet it revises.
+    numbered_ = {};
+    number_.clear();
+    toolkit_.show_message(
+        "已载入" + (revised_.empty() ? std::string("报价") : "报价单 " + revised_) +
+        (job_.empty() ? "" : "，" + job_size_line(job_.size())) +
+        "。\n修改后按 Ctrl+P 生成新的报价单" +
+        (revised_.empty() ? "。" : "，它将注明“修订自 报价单号 " + revised_ + "”。"));
+}
+
+std::string QuoteActions::revised_number() const {
+    return entries_.customer == revised_customer_ ? revised_ : std::string();
 }
 
 void QuoteActions::quote_other_product() {
@@ -193,14 +256,17 @@ std::optional<QuoteActions::SheetParts> QuoteActions::sheet_parts() {
         profile_offered_ = offer_profile_first(toolkit_, store_);
     }
     std::vector<engine::quote::Screen> screens;
+    // The customers of the log are offered; a log that cannot be read offers none, unsaid here:
+    // the history window says why.
+    const std::vector<KnownCustomer> customers = known_customers(history_.read_log().records);
     if (current) {
-        auto entries = ask_buyer(toolkit_, current->total, current->cost, entries_);
+        auto entries = ask_buyer(toolkit_, current->total, current->cost, entries_, customers);
         if (!entries) {
             return std::nullopt;
         }
         entries_ = std::move(*entries);
     } else {
-        auto answer = ask_job(toolkit_, job_, entries_);
+        auto answer = ask_job(toolkit_, job_, entries_, customers);
         if (!answer) {
             return std::nullopt;
         }
@@ -241,7 +307,8 @@ SheetOrder QuoteActions::sheet_order(documents::SheetKind kind, const SheetParts
             entries_,
             parts.seller,
             parts.identity == numbered_ ? number_ : std::string(),
-            parts.screens};
+            parts.screens,
+            revised_number()};
 }
 
 void QuoteActions::numbered(QuoteIdentity identity, const KeptSheet& kept) {

@@ -93,6 +93,16 @@ class QuoteActions {
     void add_to_job();
     // Empties the quote being built, once the user has said so.
     void clear_job();
+    // 报价记录: the history, and the quote of the sheet 重新报价 chose there, loaded.
+    void show_history();
+    // 打开报价单…: a kept sheet chosen in the quote history's folder, its quote loaded.
+    void open_sheet();
+    // Loads the quote a kept sheet carries, to be revised: the first screen into the fields, run
+    // by its preset or product, every screen of a job into the quote being built, and the buyer,
+    // lines and tax rate into the next form. A sheet that cannot be reloaded changes nothing.
+    void reopen(const std::string& path);
+    // The number of the sheet being revised, for a sheet of the same customer; else empty.
+    std::string revised_number() const;
     // The quote of the last model, re-run now and past the hand-over checks; none (the user told
     // why, or sent back to a field) when there is none.
     std::optional<engine::quote::Quote> fresh_quote();
@@ -112,6 +122,9 @@ class QuoteActions {
     bool profile_offered_ = false;
     QuoteIdentity numbered_;  // the quote the last sheet's number belongs to
     std::string number_;
+    // The sheet reopened last, and its customer: sheets for that customer revise it.
+    std::string revised_;
+    std::string revised_customer_;
     SheetSaving saving_;
 };
 

@@ -26,7 +26,8 @@ bool quote_command_enabled(QuoteCommand command, const QuoteMenuState& state) {
         case QuoteCommand::ForgetPrices:
             return state.prices_remembered;
         case QuoteCommand::OpenFolder:
-        case QuoteCommand::OpenLog:
+        case QuoteCommand::History:
+        case QuoteCommand::OpenSheet:
         case QuoteCommand::SheetSettings:
         case QuoteCommand::RememberPrices:
         case QuoteCommand::OtherProduct:
@@ -51,6 +52,12 @@ std::optional<QuoteCommand> shortcut_command(const KeyPress& key) {
     }
     if (key.key == Key::Enter && !key.shift) {
         return QuoteCommand::AddToJob;
+    }
+    if (key.key == Key::H && !key.shift) {
+        return QuoteCommand::History;
+    }
+    if (key.key == Key::O && !key.shift) {
+        return QuoteCommand::OpenSheet;
     }
     return std::nullopt;
 }

@@ -18,7 +18,8 @@ enum class QuoteCommand : std::uint8_t {
     SavePdf,
     SavePicture,
     OpenFolder,
-    OpenLog,
+    History,
+    OpenSheet,
     SheetSettings,
     RememberPrices,
     ForgetPrices,
@@ -36,7 +37,7 @@ struct QuoteMenuEntry {
 };
 
 // In the order the menu shows them.
-inline constexpr std::array<QuoteMenuEntry, 14> quote_menu_entries = {{
+inline constexpr std::array<QuoteMenuEntry, 15> quote_menu_entries = {{
     {QuoteCommand::CopyText, "复制报价文字", "Ctrl+Shift+C", false},
     {QuoteCommand::CustomerSheet, "生成客户报价单…", "Ctrl+P", false},
     {QuoteCommand::CostingSheet, "生成成本明细…", "", false},
@@ -46,8 +47,9 @@ inline constexpr std::array<QuoteMenuEntry, 14> quote_menu_entries = {{
     {QuoteCommand::ClearJob, "清空报价单…", "", false},
     {QuoteCommand::OtherProduct, "其他产品报价…", "Ctrl+K", true},
     {QuoteCommand::MyProducts, "我的产品…", "", false},
-    {QuoteCommand::OpenFolder, "打开报价单文件夹", "", true},
-    {QuoteCommand::OpenLog, "打开报价记录", "", false},
+    {QuoteCommand::History, "报价记录…", "Ctrl+H", true},
+    {QuoteCommand::OpenSheet, "打开报价单…", "Ctrl+O", false},
+    {QuoteCommand::OpenFolder, "打开报价单文件夹", "", false},
     {QuoteCommand::SheetSettings, "报价单设置…", "", false},
     {QuoteCommand::RememberPrices, "记住当前单价", "", true},
     {QuoteCommand::ForgetPrices, "清除记住的单价", "", false},
@@ -79,8 +81,8 @@ struct QuoteMenuState {
 bool quote_command_enabled(QuoteCommand command, const QuoteMenuState& state);
 
 // Ctrl+Shift+C copies the quote text, Ctrl+P makes the customer sheet, Ctrl+Shift+P saves it as
-// a PDF, Ctrl+K quotes another product, Ctrl+Enter adds the screen to the quote being built; none
-// for any other key.
+// a PDF, Ctrl+K quotes another product, Ctrl+Enter adds the screen to the quote being built,
+// Ctrl+H opens the quote history and Ctrl+O a kept sheet; none for any other key.
 std::optional<QuoteCommand> shortcut_command(const KeyPress& key);
 
 }  // namespace pixtallo::ui

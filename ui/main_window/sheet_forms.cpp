@@ -23,6 +23,16 @@ constexpr std::array<std::pair<std::string_view, std::string BuyerEntries::*>, 5
     {"电话", &BuyerEntries::phone},
     {"税率(%)", &BuyerEntries::tax_rate},
 }};
+// The index of a buyer's entry among the form's fields.
+constexpr std::size_t field_of(std::string BuyerEntries::*member) {
+    for (std::size_t i = 0; i < buyer_fields.size(); ++i) {
+        if (buyer_fields[i].second == member) {
+            return i;
+        }
+    }
+    return buyer_fields.size();
+}
+
 // A line's cells, their headings and widths (in Chinese characters) fitting what is usually
 // typed there: "视频处理器 VX600", "4K 输入 16 网口", "11.232", "平方米", "-12500.00".
 constexpr std::array<std::pair<FormCell, std::string ItemLine::*>, 5> line_cells = {{
@@ -103,10 +113,28 @@ SellerProfile profile_from_form(const std::vector<std::string>& texts) {
     return profile;
 }
 
-std::vector<FormField> buyer_form(const BuyerEntries& entries) {
+std::vector<FormField> buyer_form(const BuyerEntries& entries,
+                                  std::span<const KnownCustomer> customers, std::size_t first) {
     std::vector<FormField> fields;
     for (const auto& [label, member] : buyer_fields) {
         fields.push_back({label, entries.*member});
+    }
+    FormField& customer = fields[field_of(&BuyerEntries::customer)];
+    for (const KnownCustomer& known : customers) {
+        customer.suggestions.push_back(known.name);
+    }
+    if (!customers.empty()) {
+        customer.fills = [customers, first](std::string_view chosen) {
+        std::vector<FieldFill> fills;
+        for (const KnownCustomer& known : customers) {
+            if (known.name == chosen) {
+                fills.push_back({first + field_of(&BuyerEntries::contact), known.contact});
+                fills.push_back({first + field_of(&BuyerEntries::phone), known.phone});
+                break;
+            }
+        }
+        return fills;
+    };
     }
     // Every line offered keeps its place, more than the form's rows too: the check then says so.
     const std::size_t lines = std::max(engine::quote::max_item_lines, entries.lines.size());

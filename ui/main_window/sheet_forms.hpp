@@ -10,6 +10,7 @@
 #include "engine/quote/money.hpp"
 #include "engine/quote/seller_profile.hpp"
 #include "settings/store.hpp"
+#include "ui/main_window/known_customers.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
@@ -23,8 +24,13 @@ std::vector<FormField> profile_form(const engine::quote::SellerProfile& profile)
 engine::quote::SellerProfile profile_from_form(const std::vector<std::string>& texts);
 
 // 客户, 项目, 联系人, 电话, 税率(%), then a grid of item lines, a row each (名称, 规格, 数量,
-// 单位, 单价; labelled "明细1名称" ...): 12 rows, or as many as the entries have lines.
-std::vector<FormField> buyer_form(const engine::quote::BuyerEntries& entries);
+// 单位, 单价; labelled "明细1名称" ...): 12 rows, or as many as the entries have lines. 客户
+// offers the customers known, and choosing one fills in its 联系人 and 电话; `first` is the index
+// 客户 has in the whole form, which may hold other fields before it. The customers are viewed,
+// not copied: they must outlive the form.
+std::vector<FormField> buyer_form(const engine::quote::BuyerEntries& entries,
+                                  std::span<const KnownCustomer> customers = {},
+                                  std::size_t first = 0);
 // The entries of a form's texts; its lines up to the last row that holds anything.
 engine::quote::BuyerEntries buyer_from_form(const std::vector<std::string>& texts);
 // Every problem of the buyer's form for a quote of 总价 `screen` and 成本 `cost`, each naming

@@ -16,7 +16,8 @@ namespace {
 // or none when cancelled.
 std::optional<std::vector<std::string>> ask_sheet_form(
     Toolkit& toolkit, const JobScreenFields& screens, engine::quote::Fen screen,
-    engine::quote::Fen cost, const engine::quote::BuyerEntries& offered) {
+    engine::quote::Fen cost, const engine::quote::BuyerEntries& offered,
+    std::span<const KnownCustomer> customers) {
     const std::size_t lead = screens.size();
     const auto buyer_texts = [lead](const std::vector<std::string>& texts) {
         return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(
@@ -41,7 +42,7 @@ std::optional<std::vector<std::string>> ask_sheet_form(
         return problems;
     };
     std::vector<FormField> fields = screens.fields();
-    for (FormField& field : buyer_form(offered)) {
+    for (FormField& field : buyer_form(offered, customers, lead)) {
         fields.push_back(std::move(field));
     }
     for (;;) {
@@ -64,8 +65,10 @@ std::optional<std::vector<std::string>> ask_sheet_form(
 
 std::optional<engine::quote::BuyerEntries> ask_buyer(Toolkit& toolkit, engine::quote::Fen screen,
                                                      engine::quote::Fen cost,
-                                                     engine::quote::BuyerEntries offered) {
-    const auto texts = ask_sheet_form(toolkit, JobScreenFields({}), screen, cost, offered);
+                                                     engine::quote::BuyerEntries offered,
+                                                     std::span<const KnownCustomer> customers) {
+    const auto texts =
+        ask_sheet_form(toolkit, JobScreenFields({}), screen, cost, offered, customers);
     if (!texts) {
         return std::nullopt;
     }
@@ -73,9 +76,10 @@ std::optional<engine::quote::BuyerEntries> ask_buyer(Toolkit& toolkit, engine::q
 }
 
 std::optional<JobAnswer> ask_job(Toolkit& toolkit, std::span<const engine::quote::Screen> screens,
-                                 engine::quote::BuyerEntries offered) {
+                                 engine::quote::BuyerEntries offered,
+                                 std::span<const KnownCustomer> customers) {
     const JobScreenFields screen_fields(screens);
-    const auto texts = ask_sheet_form(toolkit, screen_fields, 0, 0, offered);
+    const auto texts = ask_sheet_form(toolkit, screen_fields, 0, 0, offered, customers);
     if (!texts) {
         return std::nullopt;
     }

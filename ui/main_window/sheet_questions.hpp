@@ -12,6 +12,7 @@
 #include "engine/quote/job.hpp"
 #include "engine/quote/money.hpp"
 #include "settings/store.hpp"
+#include "ui/main_window/known_customers.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
 namespace pixtallo::ui {
@@ -26,12 +27,14 @@ inline constexpr std::string_view empty_profile_question =
 inline constexpr std::string_view fill_in_profile = "去填写";
 inline constexpr std::string_view skip_profile = "直接生成";
 
-// The buyer's form for a quote of 总价 `screen` and 成本 `cost`, offering `offered`. Its OK is
-// refused while the entries have problems; a rate above 0 and below 1 % is asked about, and
-// 返回修改 opens the form again with the entries as typed. None when the form was cancelled.
+// The buyer's form for a quote of 总价 `screen` and 成本 `cost`, offering `offered`, its 客户
+// offering the customers known. Its OK is refused while the entries have problems; a rate above
+// 0 and below 1 % is asked about, and 返回修改 opens the form again with the entries as typed.
+// None when the form was cancelled.
 std::optional<engine::quote::BuyerEntries> ask_buyer(Toolkit& toolkit, engine::quote::Fen screen,
                                                      engine::quote::Fen cost,
-                                                     engine::quote::BuyerEntries offered);
+                                                     engine::quote::BuyerEntries offered,
+                                                     std::span<const KnownCustomer> customers);
 
 // The form before the sheet of the screens added to the quote being built: the screens, each
 // named and kept or removed, then the buyer's form, asked as ask_buyer asks it with the 总价 and
@@ -41,7 +44,8 @@ struct JobAnswer {
     engine::quote::BuyerEntries entries;
 };
 std::optional<JobAnswer> ask_job(Toolkit& toolkit, std::span<const engine::quote::Screen> screens,
-                                 engine::quote::BuyerEntries offered);
+                                 engine::quote::BuyerEntries offered,
+                                 std::span<const KnownCustomer> customers);
 
 // The 报价单设置 form on the profile kept; OK keeps what it holds (a message when it cannot).
 void edit_profile(Toolkit& toolkit, settings::Store& store);
