@@ -6,23 +6,22 @@
 #include <vector>
 
 #include "engine/decimal.hpp"
-
 #include "text/csv_cell.hpp"
 
 namespace pixtallo::documents {
 namespace {
 
 using engine::quote::BuyerEntries;
-using engine::quote::PricedLine;
 using engine::quote::Fen;
 using engine::quote::fen_to_text;
+using engine::quote::PricedLine;
 using engine::quote::Quote;
 using engine::quote::Totals;
 
-constexpr std::array<std::string_view, 23> columns = {
+constexpr std::array<std::string_view, 24> columns = {
     "编号", "时间", "类别",     "客户",   "项目", "联系人", "电话", "型号",
     "长",   "高",   "整屏长",   "整屏高", "面积", "单价",   "屏体", "附加",
-    "合计", "税率", "含税合计", "成本",   "毛利", "毛利率", "文件",
+    "合计", "税率", "含税合计", "成本",   "毛利", "毛利率", "文件", "修订自",
 };
 
 // "2026-12-12 15:49:38": a form every spreadsheet reads as a date and time.
@@ -175,7 +174,8 @@ std::string quote_log_row(const QuoteLogEntry& entry) {
         .amount(several ? engine::quote::screens_cost(entry.screens) : quote.cost)
         .amount(totals.margin)
         .cell(totals.margin_rate)
-        .typed(entry.file_name);
+        .typed(entry.file_name)
+        .cell(entry.revises);
     return row.end();
 }
 

@@ -18,7 +18,7 @@ namespace pixtallo::documents {
 
 // One kept sheet, as its row shows it.
 struct QuoteLogEntry {
-    std::string_view number;  // the sheet's number, e.g. "20261212-154938"
+    std::string_view number;    // the sheet's number, e.g. "20261212-154938"
     engine::CalendarTime time;  // when it was made
     SheetKind kind;
     const engine::quote::Quote& quote;
@@ -27,10 +27,13 @@ struct QuoteLogEntry {
     std::string_view file_name;  // the sheet's file in the quote history, without its folder
     // A job of several screens; `quote` is then the first. Empty, or one screen, for one quote.
     std::span<const engine::quote::Screen> screens = {};
+    // The number of the sheet this one revises; empty for a sheet of its own.
+    std::string_view revises = {};
 };
 
 // What a new log starts with: the UTF-8 byte-order mark (without it a Chinese Excel reads the file
-// as GBK) and the header row, 编号 to 文件, ended by CRLF.
+// as GBK) and the header row, 编号 to 修订自, ended by CRLF. 修订自 came last, after 文件, so a
+// log begun before it still reads by its header.
 std::string quote_log_start();
 
 // The entry's row, ended by CRLF. For a job of several screens 型号 names each screen's, joined

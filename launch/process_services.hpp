@@ -37,6 +37,13 @@ struct AppendResult {
     std::string error;  // why it failed, as the system says it; empty otherwise
 };
 
+// A file's bytes as reading it found them.
+struct FileRead {
+    std::optional<std::string> bytes;  // all of them; none when not there or not readable
+    std::string error;  // why it could not be read, as the system says it; empty when it was
+                        // read or is not there
+};
+
 // What starting a program acquired, until released: on Windows its process and thread handles;
 // elsewhere nothing is held and both stay 0.
 struct StartedProgram {
@@ -97,6 +104,11 @@ class ProcessServices {
     // log empty (Linux: flock; Windows: LockFileEx on a byte far past any real end, so that
     // readers such as Excel are never kept out).
     virtual AppendResult append_to_file(const std::string& path, const AppendedBytes& bytes) = 0;
+
+    // Reads the whole file, letting other programs read and write it meanwhile (Windows: Excel
+    // keeps a workbook it shows open, letting others only read). A file that is not there, or
+    // whose folder is not, is no error.
+    virtual FileRead read_file(const std::string& path) = 0;
 
     // The path separator of the platform: '/' or '\\'.
     virtual char path_separator() const = 0;

@@ -6,7 +6,16 @@ namespace {
 // Names differ by a counter; past this many in one second something else is wrong.
 constexpr int max_copies = 1000;
 
+std::string folder_in(ProcessServices& services, const std::string& documents) {
+    return documents + services.path_separator() + std::string(quote_folder_name);
+}
+
 }  // namespace
+
+std::string quote_folder_path(ProcessServices& services) {
+    const std::string documents = services.documents_folder();
+    return documents.empty() ? std::string() : folder_in(services, documents);
+}
 
 PathOrProblem quote_folder(ProcessServices& services) {
     const std::string documents = services.documents_folder();
@@ -17,7 +26,7 @@ PathOrProblem quote_folder(ProcessServices& services) {
     if (const std::string why = services.make_folder(documents); !why.empty()) {
         return {{}, "无法创建文件夹 " + documents + "：" + why};
     }
-    std::string folder = documents + services.path_separator() + std::string(quote_folder_name);
+    std::string folder = folder_in(services, documents);
     if (const std::string why = services.make_folder(folder); !why.empty()) {
         return {{}, "无法创建文件夹 " + folder + "：" + why};
     }

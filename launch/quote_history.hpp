@@ -21,6 +21,9 @@ struct PathOrProblem {
 // The history folder, made when it is not there yet.
 PathOrProblem quote_folder(ProcessServices& services);
 
+// Where the history folder is or would be, none made; empty when there is no documents folder.
+std::string quote_folder_path(ProcessServices& services);
+
 // A file's name and bytes for its `copy`-th try (1, 2, ...); a later try must give another name.
 using NewFileMaker = std::function<std::pair<std::string, std::string>(int copy)>;
 

@@ -13,15 +13,6 @@ namespace {
 // log cannot go on in.
 using LogBytes = std::function<std::optional<std::string>(std::string_view held)>;
 
-// The log's `number`-th file in the history folder: 报价记录.csv, then 报价记录-2.csv, ...
-std::string log_file(ProcessServices& services, const std::string& folder, int number) {
-    std::string name(quote_log_name);
-    if (number > 1) {
-        name.insert(name.size() - std::string_view(".csv").size(), "-" + std::to_string(number));
-    }
-    return folder + services.path_separator() + name;
-}
-
 struct LogAppend {
     std::string path;  // the file appended to, or that could not be
     AppendResult result;
@@ -34,7 +25,7 @@ struct LogAppend {
 LogAppend append_to_log_files(ProcessServices& services, const std::string& folder,
                               const LogBytes& bytes) {
     for (int number = 1;; ++number) {
-        LogAppend append{log_file(services, folder, number), {}, {}};
+        LogAppend append{quote_log_file(services, folder, number), {}, {}};
         bool foreign = false;
         bool started = false;
         append.result = services.append_to_file(append.path, [&](std::string_view held) {
@@ -45,7 +36,7 @@ LogAppend append_to_log_files(ProcessServices& services, const std::string& fold
         });
         if (!append.result.appended || !foreign) {
             if (append.result.appended && started && number > 1) {
-                append.notice = log_file(services, folder, number - 1) +
+                append.notice = quote_log_file(services, folder, number - 1) +
                                 " 已被其他程序以 UTF-8 和 GB18030 以外的编码保存，无法续写；"
                                 "报价记录从此记在 " +
                                 append.path + "。";
@@ -56,6 +47,14 @@ LogAppend append_to_log_files(ProcessServices& services, const std::string& fold
 }
 
 }  // namespace
+
+std::string quote_log_file(ProcessServices& services, const std::string& folder, int number) {
+    std::string name(quote_log_name);
+    if (number > 1) {
+        name.insert(name.size() - std::string_view(".csv").size(), "-" + std::to_string(number));
+    }
+    return folder + services.path_separator() + name;
+}
 
 std::string append_to_quote_log(ProcessServices& services, std::string_view row) {
     constexpr std::string_view not_updated = "报价记录未更新：";

@@ -12,6 +12,10 @@ namespace pixtallo::launch {
 
 inline constexpr std::string_view quote_log_name = "报价记录.csv";
 
+// The log's `number`-th file (1, 2, ...) in the history folder: 报价记录.csv, then
+// 报价记录-2.csv, ...
+std::string quote_log_file(ProcessServices& services, const std::string& folder, int number);
+
 // Adds `row` (one CSV row ended by CRLF) to the log: a new or empty log gets the byte-order mark
 // and the header first, and a log whose last line another program left unended gets a line end
 // first, so the row is on a line of its own. A log a spreadsheet re-saved in GBK gets the row in

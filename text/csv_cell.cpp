@@ -75,4 +75,18 @@ void append_csv_user_digits(std::string& out, std::string_view cell) {
     out += "\"\"\"";
 }
 
+std::string_view csv_user_text_as_typed(std::string_view cell) noexcept {
+    if (cell.starts_with('\'') && starts_a_formula(cell.substr(1))) {
+        return cell.substr(1);
+    }
+    constexpr std::string_view open = "=\"";
+    if (cell.size() > open.size() && cell.starts_with(open) && cell.ends_with('"')) {
+        const std::string_view digits = cell.substr(open.size(), cell.size() - open.size() - 1);
+        if (!starts_a_formula(digits) && is_digits_and_marks(digits)) {
+            return digits;
+        }
+    }
+    return cell;
+}
+
 }  // namespace pixtallo::text

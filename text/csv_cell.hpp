@@ -26,4 +26,9 @@ void append_csv_user_text(std::string& out, std::string_view cell);
 // sign, goes as append_csv_user_text has it.
 void append_csv_user_digits(std::string& out, std::string_view cell);
 
+// A cell (as a CSV reader gives it) that append_csv_user_text or append_csv_user_digits wrote,
+// as the user typed it: the apostrophe before a formula's sign taken off, and ="..." turned back
+// into the digits and marks in the quotes. Any other cell is returned as it is.
+std::string_view csv_user_text_as_typed(std::string_view cell) noexcept;
+
 }  // namespace pixtallo::text

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "app/quote/csv/csv_reader.hpp"
 #include "app/quote/quoted_text.hpp"
 #include "engine/quote/blank.hpp"
+#include "text/csv/csv_reader.hpp"
 
 namespace pixtallo::app::quote {
 namespace {
@@ -39,7 +39,7 @@ class ProductsFile {
         : source_name_(source_name), diagnostics_(diagnostics) {}
 
     std::optional<std::vector<engine::Product>> read(io::ByteSource& source) {
-        csv::CsvReader reader(source);
+        text::csv::CsvReader reader(source);
         if (!reader.next()) {
             diagnostics_.report(source_name_, "empty file, no header row");
             return std::nullopt;
@@ -57,9 +57,9 @@ class ProductsFile {
     }
 
   private:
-    bool map_header(const csv::CsvRow& header) {
-        if (header.error() != csv::RowError::None) {
-            problem(header.line(), "header: " + std::string(csv::describe(header.error())));
+    bool map_header(const text::csv::CsvRow& header) {
+        if (header.error() != text::csv::RowError::None) {
+            problem(header.line(), "header: " + std::string(text::csv::describe(header.error())));
             return false;
         }
         header_line_ = header.line();
@@ -88,9 +88,9 @@ class ProductsFile {
         return good_;
     }
 
-    void read_row(const csv::CsvRow& row) {
-        if (row.error() != csv::RowError::None) {
-            problem(row.line(), csv::describe(row.error()));
+    void read_row(const text::csv::CsvRow& row) {
+        if (row.error() != text::csv::RowError::None) {
+            problem(row.line(), text::csv::describe(row.error()));
             return;
         }
         if (row.size() != width_) {

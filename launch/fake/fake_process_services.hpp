@@ -24,6 +24,8 @@ class FakeProcessServices final : public ProcessServices {
     // Files written, by path; a path in unwritable_files fails with its reason.
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> unwritable_files;
+    // Files there that cannot be read, with the system's reason.
+    std::map<std::string, std::string> unreadable_files;
     // Files another program holds (as Excel does on Windows): appending fails as locked.
     std::set<std::string> locked_files;
     engine::CalendarTime time = {2026, 12, 12, 15, 49, 38};
@@ -91,6 +93,16 @@ class FakeProcessServices final : public ProcessServices {
         std::string& file = files[path];
         file += bytes(file);
         return {true, false, {}};
+    }
+    FileRead read_file(const std::string& path) override {
+        calls.push_back("read_file " + path);
+        if (const auto refused = unreadable_files.find(path); refused != unreadable_files.end()) {
+            return {std::nullopt, refused->second};
+        }
+        if (const auto file = files.find(path); file != files.end()) {
+            return {file->second, {}};
+        }
+        return {};
     }
     char path_separator() const override { return '/'; }
     engine::CalendarTime local_time() override { return time; }

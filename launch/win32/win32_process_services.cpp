@@ -313,6 +313,26 @@ AppendResult Win32ProcessServices::append_to_file(const std::string& path,
     return {true, false, {}};
 }
 
+FileRead Win32ProcessServices::read_file(const std::string& path) {
+    HANDLE file = CreateFileW(text::to_wide(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            return {};
+        }
+        return {std::nullopt, system_message(error)};
+    }
+    std::string bytes;
+    const DWORD error = read_all(file, bytes);
+    CloseHandle(file);
+    if (error != ERROR_SUCCESS) {
+        return {std::nullopt, system_message(error)};
+    }
+    return {std::move(bytes), {}};
+}
+
 engine::CalendarTime Win32ProcessServices::local_time() {
     return local_time_now();
 }

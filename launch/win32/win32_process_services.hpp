@@ -18,6 +18,7 @@ class Win32ProcessServices final : public ProcessServices {
     std::string make_folder(const std::string& path) override;
     NewFileResult write_new_file(const std::string& path, std::string_view bytes) override;
     AppendResult append_to_file(const std::string& path, const AppendedBytes& bytes) override;
+    FileRead read_file(const std::string& path) override;
     char path_separator() const override { return '\\'; }
     engine::CalendarTime local_time() override;
     void report(std::string_view message) override;

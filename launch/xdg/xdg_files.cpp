@@ -143,6 +143,24 @@ AppendResult XdgProcessServices::append_to_file(const std::string& path,
     return {message.empty(), false, message};
 }
 
+FileRead XdgProcessServices::read_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            return {};
+        }
+        return {std::nullopt, system_reason(error)};
+    }
+    std::string bytes;
+    const int error = read_all(fd, bytes);
+    ::close(fd);
+    if (error != 0) {
+        return {std::nullopt, system_reason(error)};
+    }
+    return {std::move(bytes), {}};
+}
+
 char XdgProcessServices::path_separator() const {
     return '/';
 }

@@ -49,11 +49,11 @@ TEST_F(KeptSheets, EachSheetGetsItsRowInTheLog) {
     const std::string rows = log.substr(documents::quote_log_start().size());
     EXPECT_TRUE(log.starts_with(documents::quote_log_start()));
     EXPECT_TRUE(rows.starts_with("20261212-154938,2026-12-12 15:49:38,报价单,甲公司,")) << rows;
-    EXPECT_NE(rows.find(",报价单-20261212-154938-甲公司.html\r\n20261212-154938,"
+    EXPECT_NE(rows.find(",报价单-20261212-154938-甲公司.html,\r\n20261212-154938,"
                         "2026-12-12 15:49:38,成本明细,甲公司,"),
               std::string::npos)
         << rows;
-    EXPECT_TRUE(rows.ends_with(",成本明细-20261212-154938-甲公司.html\r\n")) << rows;
+    EXPECT_TRUE(rows.ends_with(",成本明细-20261212-154938-甲公司.html,\r\n")) << rows;
     EXPECT_TRUE(services.files.contains(folder + "/成本明细-20261212-154938-甲公司.html"));
 }
 
@@ -65,7 +65,7 @@ TEST_F(KeptSheets, ARowNamesTheFileTheSheetWasKeptIn) {
     EXPECT_TRUE(services.files.at(log_path).ends_with(
         "20261212-154938-2,2026-12-12 15:49:38,报价单,甲公司,,,,P10 4090边框,5.2,2.1,5.2,2.16,"
         "11.232,2800,31449.60,0.00,31449.60,,31449.60,24142.00,7307.60,23.2%,"
-        "报价单-20261212-154938-2-甲公司.html\r\n"));
+        "报价单-20261212-154938-2-甲公司.html,\r\n"));
 }
 
 // The log refused: the sheet is kept and opened all the same, and one message says why.
@@ -128,8 +128,8 @@ TEST_F(KeptSheets, ASheetNotKeptIsNotLogged) {
 // A sheet saved as a PDF is kept first, unlogged and unopened; its row, once logged, names the
 // file it is given with the sheet's own number and time.
 TEST_F(KeptSheets, ASheetKeptAloneIsLoggedLaterUnderTheFileGiven) {
-    const ui::SheetOrder order{documents::SheetKind::Customer, sheet_quote, totals, buyer, seller,
-                               {}};
+    const ui::SheetOrder order{
+        documents::SheetKind::Customer, sheet_quote, totals, buyer, seller, {}};
     const ui::KeptSheet kept = history.keep_sheet(order);
     const std::string sheet = folder + "/报价单-20261212-154938-甲公司.html";
     EXPECT_EQ(kept.failure + kept.warning, "");
@@ -194,15 +194,21 @@ TEST_F(KeptSheets, AKeptJobQuotesAgainScreenByScreen) {
     buyer.tax_rate = "13";
     buyer.lines = {{"接收卡", "", "26", "张", "85"}, {"优惠", "", "1", "项", "-500"}};
     totals = std::get<quote::Totals>(quote::make_totals(screens, buyer));
-    history.keep_and_open_sheet({documents::SheetKind::Customer, screens.front().quote, totals,
-                                 buyer, seller, {}, screens});
+    history.keep_and_open_sheet({documents::SheetKind::Customer,
+                                 screens.front().quote,
+                                 totals,
+                                 buyer,
+                                 seller,
+                                 {},
+                                 screens});
     const auto project = documents::project_in_file(
         services.files.at(folder + "/报价单-20261212-154938-甲公司.html"));
     ASSERT_TRUE(std::holds_alternative<documents::Project>(project));
     const documents::Project& read = std::get<documents::Project>(project);
     ASSERT_EQ(read.screens.size(), 2u);
     EXPECT_EQ(read.screens[0], (documents::ProjectScreen{"主屏", "P10-4090", screens[0].inputs}));
-    EXPECT_EQ(read.screens[1], (documents::ProjectScreen{"侧屏", "P2.5 室内全彩", screens[1].inputs}));
+    EXPECT_EQ(read.screens[1],
+              (documents::ProjectScreen{"侧屏", "P2.5 室内全彩", screens[1].inputs}));
     EXPECT_EQ(read.products, std::vector{product});
     const auto job = documents::quote_project(read);
     ASSERT_TRUE(std::holds_alternative<documents::ProjectJob>(job));

@@ -27,7 +27,7 @@ std::string row_of(SheetKind kind, const BuyerEntries& buyer, std::string_view f
 TEST(QuoteLogRow, ANewLogStartsWithTheByteOrderMarkAndTheHeader) {
     EXPECT_EQ(quote_log_start(),
               "\xEF\xBB\xBF编号,时间,类别,客户,项目,联系人,电话,型号,长,高,整屏长,整屏高,面积,单价,"
-              "屏体,附加,合计,税率,含税合计,成本,毛利,毛利率,文件\r\n");
+              "屏体,附加,合计,税率,含税合计,成本,毛利,毛利率,文件,修订自\r\n");
 }
 
 // README's example for 甲公司: 合计 34,749.60, 含税合计 39,267.05; 附加 3000 + 800 - 500.
@@ -38,18 +38,19 @@ TEST(QuoteLogRow, TheWorkedExampleWithExtrasAndTax) {
     buyer.contact = "李经理";
     buyer.phone = "138 0000 0000";
     buyer.tax_rate = "13";
-    buyer.lines = {lump_sum("安装调试费", "3000"), lump_sum("运输费", "800"), lump_sum("优惠", "-500")};
+    buyer.lines = {lump_sum("安装调试费", "3000"), lump_sum("运输费", "800"),
+                   lump_sum("优惠", "-500")};
     EXPECT_EQ(row_of(SheetKind::Customer, buyer, "报价单-20261212-154938-甲公司.html"),
               "20261212-154938,2026-12-12 15:49:38,报价单,甲公司,大厅屏,李经理,\"=\"\"138 0000 "
               "0000\"\"\","
               "P10 4090边框,5.2,2.1,5.2,2.16,11.232,2800,31449.60,3300.00,34749.60,13%,39267.05,"
-              "24142.00,10607.60,30.5%,报价单-20261212-154938-甲公司.html\r\n");
+              "24142.00,10607.60,30.5%,报价单-20261212-154938-甲公司.html,\r\n");
 }
 
 TEST(QuoteLogRow, NamesTheProductQuoted) {
     EXPECT_EQ(row_of(SheetKind::Customer, {}, "报价单.html", engine::test::side_screen_quote()),
               "20261212-154938,2026-12-12 15:49:38,报价单,,,,,P2.5 室内全彩,2,1,1.96,1,1.96,5200,"
-              "10192.00,0.00,10192.00,,10192.00,7070.30,3121.70,30.6%,报价单.html\r\n");
+              "10192.00,0.00,10192.00,,10192.00,7070.30,3121.70,30.6%,报价单.html,\r\n");
 }
 
 // Without tax the rate is empty and 含税合计 is 合计; a discount past the cost gives a negative
@@ -60,14 +61,22 @@ TEST(QuoteLogRow, NoTaxLeavesTheRateEmptyAndANegativeMarginStaysANumber) {
     EXPECT_EQ(row_of(SheetKind::Costing, buyer, "成本明细-20261212-154938.html"),
               "20261212-154938,2026-12-12 15:49:38,成本明细,,,,,P10 4090边框,5.2,2.1,5.2,2.16,"
               "11.232,2800,31449.60,-20000.00,11449.60,,11449.60,24142.00,-12692.40,-110.9%,"
-              "成本明细-20261212-154938.html\r\n");
+              "成本明细-20261212-154938.html,\r\n");
 }
 
 // A job of two screens: 型号 names both, 面积 sums 11.232 and 1.96 exactly, 成本 sums theirs,
 // and the sizes and 单价, no one screen's, stay empty.
 TEST(QuoteLogRow, AJobOfSeveralScreensSumsItsAreaAndCost) {
-    const engine::Product p25 = {"P2.5 室内全彩", engine::ProductKind::Module, "320", "160",
-                                 "128", "64", "40", "8", "30", ""};
+    const engine::Product p25 = {"P2.5 室内全彩",
+                                 engine::ProductKind::Module,
+                                 "320",
+                                 "160",
+                                 "128",
+                                 "64",
+                                 "40",
+                                 "8",
+                                 "30",
+                                 ""};
     const std::vector<Screen> screens = {
         std::get<Screen>(quote_screen("主屏", preset_model(*engine::find_preset("P10-4090")),
                                       {"5.2", "2.1", "1500", "95", "75", "30", "500", "2800"})),
@@ -78,9 +87,10 @@ TEST(QuoteLogRow, AJobOfSeveralScreensSumsItsAreaAndCost) {
     const std::string row = quote_log_row({"20261213-101500", made_at, SheetKind::Customer,
                                            screens[0].quote, totals, buyer, "a.html", screens});
     const std::string cost = fen_to_text(screens_cost(screens));
-    EXPECT_NE(row.find(",P10 4090边框；P2.5 室内全彩,,,,,13.192,,41641.60,0.00,41641.60,,41641.60," +
-                       cost + ","),
-              std::string::npos)
+    EXPECT_NE(
+        row.find(",P10 4090边框；P2.5 室内全彩,,,,,13.192,,41641.60,0.00,41641.60,,41641.60," +
+                 cost + ","),
+        std::string::npos)
         << row;
 }
 
@@ -97,7 +107,7 @@ TEST(QuoteLogRow, TypedTextsAreNeverReadAsFormulas) {
                  "P10 4090边框,"),
         std::string::npos)
         << row;
-    EXPECT_TRUE(row.ends_with(",'=1+1.html\r\n")) << row;
+    EXPECT_TRUE(row.ends_with(",'=1+1.html,\r\n")) << row;
 }
 
 }  // namespace

@@ -120,6 +120,24 @@ TEST_F(TemporaryFolder, AFailedAppendSaysWhyAndIsNeverLocked) {
     }
 }
 
+// A file is read whole; one not there, or in a folder not there, is no error; a folder is one.
+TEST_F(TemporaryFolder, ReadingAFileTellsAMissingOneFromAnUnreadableOne) {
+    const std::string path = dir_ + "/报价记录.csv";
+    const std::string bytes(100'000, 'x');  // more than one read
+    std::ofstream(path, std::ios::binary) << bytes;
+    const FileRead read = services_.read_file(path);
+    EXPECT_EQ(read.bytes, bytes);
+    EXPECT_EQ(read.error, "");
+    for (const std::string& missing : {dir_ + "/missing.csv", path + "/log.csv"}) {
+        const FileRead none = services_.read_file(missing);
+        EXPECT_EQ(none.bytes, std::nullopt) << missing;
+        EXPECT_EQ(none.error, "") << missing;
+    }
+    const FileRead folder = services_.read_file(dir_);
+    EXPECT_EQ(folder.bytes, std::nullopt);
+    EXPECT_FALSE(folder.error.empty());
+}
+
 TEST(LocalTime, IsAPlausibleCalendarMoment) {
     std::ostringstream errors;
     XdgProcessServices services("", errors);

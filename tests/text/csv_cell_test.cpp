@@ -4,9 +4,13 @@
 #include "text/csv_cell.hpp"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/test_names.hpp"
+#include "text/csv/csv_reader.hpp"
 
 namespace pixtallo::text {
 namespace {
@@ -77,6 +81,38 @@ TEST_P(UserDigits, StayTextWithoutEverRunningWhatWasTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, UserDigits, testing::ValuesIn(digits_cases),
                          test::names_from(&TypedCase::label));
+
+// Read back by the CSV reader, every text comes back as typed, whichever way it was written.
+TEST(UserTextReadBack, EveryWrittenTextComesBackAsTyped) {
+    std::string written;
+    std::vector<std::string> typed;
+    for (const auto& [cases, append] :
+         {std::pair{std::span<const TypedCase>(typed_cases), &append_csv_user_text},
+          std::pair{std::span<const TypedCase>(digits_cases), &append_csv_user_digits}}) {
+        for (const TypedCase& c : cases) {
+            written += "row,";
+            append(written, c.typed);
+            written += csv_line_end;
+            typed.push_back(c.typed);
+        }
+    }
+    MemorySource source(written);
+    csv::CsvReader reader(source);
+    for (const std::string& text : typed) {
+        ASSERT_TRUE(reader.next());
+        ASSERT_EQ(reader.row().size(), 2u) << text;
+        EXPECT_EQ(csv_user_text_as_typed(reader.row()[1]), text);
+    }
+    EXPECT_FALSE(reader.next());
+}
+
+// Cells no guard wrote are left as they are.
+TEST(UserTextReadBack, CellsWithoutAGuardStayAsTheyAre) {
+    for (const std::string_view cell :
+         {"'已有", "'", "=\"abc\"", "=\"\"", "=\"-1\"", "=\"1", "=1"}) {
+        EXPECT_EQ(csv_user_text_as_typed(cell), cell);
+    }
+}
 
 }  // namespace
 }  // namespace pixtallo::text

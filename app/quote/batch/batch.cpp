@@ -10,7 +10,6 @@
 
 #include "app/quote/batch/column_map.hpp"
 #include "app/quote/batch/field_warnings.hpp"
-#include "app/quote/csv/csv_reader.hpp"
 #include "app/quote/csv/field_columns.hpp"
 #include "app/quote/model_catalogue.hpp"
 #include "app/quote/quoted_text.hpp"
@@ -20,6 +19,7 @@
 #include "engine/presets.hpp"
 #include "engine/quotation.hpp"
 #include "engine/quote/quote_figures.hpp"
+#include "text/csv/csv_reader.hpp"
 #include "text/csv_cell.hpp"
 #include "text/utf8.hpp"
 
@@ -48,7 +48,7 @@ constexpr std::size_t csv_figure_count = static_cast<std::size_t>(std::ranges::c
 
 // The passed-through columns' JSON keys: the header's name, or, where that is empty, one of the
 // object's own keys or an earlier column's key, the name with its column number.
-std::vector<std::string> json_keys(const csv::CsvRow& header,
+std::vector<std::string> json_keys(const text::csv::CsvRow& header,
                                    const std::vector<std::size_t>& columns) {
     std::vector<std::string> keys;
     for (const std::size_t column : columns) {
@@ -94,7 +94,7 @@ void append_problem_cell(std::string& out, const std::vector<std::string>& notes
 
 // The input row's cells as they came, comma-separated; a mapped row has at least one. They are
 // typed texts: one that a spreadsheet would run as a formula is kept as text.
-void append_cells(std::string& out, const csv::CsvRow& row) {
+void append_cells(std::string& out, const text::csv::CsvRow& row) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) {
             out += ',';
@@ -136,7 +136,7 @@ class Batch {
   private:
     // Once, when a row settles the input as GB18030: the user may not know the file is not UTF-8.
     void name_encoding() {
-        if (!gb18030_named_ && reader_.encoding() == csv::InputEncoding::Gb18030) {
+        if (!gb18030_named_ && reader_.encoding() == text::csv::InputEncoding::Gb18030) {
             gb18030_named_ = true;
             if (!options_.quiet) {
                 diagnostics_.report(source_name_, gb18030_notice);
@@ -145,9 +145,9 @@ class Batch {
     }
 
     // Maps the header's columns and writes the output header; false when the header is unusable.
-    bool start(const csv::CsvRow& header) {
-        if (header.error() != csv::RowError::None) {
-            report(header, "header: " + std::string(csv::describe(header.error())));
+    bool start(const text::csv::CsvRow& header) {
+        if (header.error() != text::csv::RowError::None) {
+            report(header, "header: " + std::string(text::csv::describe(header.error())));
             return false;
         }
         std::vector<std::string_view> names;
@@ -198,7 +198,7 @@ class Batch {
     }
 
     // Each passed-through column once, so a misspelt field is seen; a few lines for thousands.
-    void name_passed_through(const csv::CsvRow& header) {
+    void name_passed_through(const text::csv::CsvRow& header) {
         if (options_.quiet) {
             return;
         }
@@ -216,9 +216,9 @@ class Batch {
         }
     }
 
-    void quote(const csv::CsvRow& row) {
-        if (row.error() != csv::RowError::None) {
-            bad(row, csv::describe(row.error()), csv::describe_in_chinese(row.error()));
+    void quote(const text::csv::CsvRow& row) {
+        if (row.error() != text::csv::RowError::None) {
+            bad(row, text::csv::describe(row.error()), text::csv::describe_in_chinese(row.error()));
             return;
         }
         if (row.size() != columns_) {
@@ -264,7 +264,7 @@ class Batch {
     // Reports a row that cannot be quoted, in English on standard error. It keeps its place in
     // the output, with the input cells it has, empty results and the reason in Chinese;
     // --classic leaves it out, as it always did.
-    void bad(const csv::CsvRow& row, std::string_view message, std::string_view problem) {
+    void bad(const text::csv::CsvRow& row, std::string_view message, std::string_view problem) {
         report(row, message);
         std::string& text = out_.text();
         switch (options_.output) {
@@ -308,19 +308,19 @@ class Batch {
     }
 
     // The passed-through columns' texts; empty where the row has no such cell.
-    void pass_columns(const csv::CsvRow& row) {
+    void pass_columns(const text::csv::CsvRow& row) {
         for (std::size_t i = 0; i < json_columns_.size(); ++i) {
             const std::size_t column = map_.passed_through[i];
             json_columns_[i] = {json_keys_[i], column < row.size() ? row[column] : ""};
         }
     }
 
-    void report(const csv::CsvRow& row, std::string_view message) {
+    void report(const text::csv::CsvRow& row, std::string_view message) {
         diagnostics_.report(source_name_, row.line(), message);
         status_ = ExitStatus::Failure;
     }
 
-    csv::CsvReader reader_;
+    text::csv::CsvReader reader_;
     std::string_view source_name_;
     io::OutputBuffer& out_;
     Diagnostics& diagnostics_;

@@ -28,8 +28,8 @@ struct BatchOptions {
     std::span<const engine::Product> products;
 };
 
-// `source_name` is how messages name the input, read as UTF-8 or GB18030 (csv::RowDecoder). Bad
-// rows are reported and keep their place (but for ClassicCsv); a bad header or an empty input
+// `source_name` is how messages name the input, read as UTF-8 or GB18030 (text::csv::RowDecoder).
+// Bad rows are reported and keep their place (but for ClassicCsv); a bad header or an empty input
 // stops the batch before any output. Throws io::OutputError.
 ExitStatus run_batch(io::ByteSource& source, std::string_view source_name, io::OutputBuffer& out,
                      Diagnostics& diagnostics, const BatchOptions& options = {});

@@ -1,6 +1,5 @@
 #include "app/quote/io/byte_source.hpp"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -50,13 +49,6 @@ std::optional<std::string> read_file_if_present(const std::string& path, std::si
         bytes.append(buffer, n);
     }
     return bytes;
-}
-
-std::size_t MemorySource::read(char* data, std::size_t size) {
-    const std::size_t n = std::min(size, rest_.size());
-    std::copy_n(rest_.data(), n, data);
-    rest_.remove_prefix(n);
-    return n;
 }
 
 }  // namespace pixtallo::app::quote::io

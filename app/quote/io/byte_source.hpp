@@ -1,31 +1,18 @@
 #pragma once
-// Where the batch reads its bytes from: a file, standard input, or memory (tests, fuzzing).
+// Where the batch reads its bytes from: a file or standard input.
 
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "text/byte_source.hpp"
+
 namespace pixtallo::app::quote::io {
 
-// The system's reason a read failed, e.g. "Is a directory".
-class InputError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-class ByteSource {
-  public:
-    virtual ~ByteSource() = default;
-    // Reads up to `size` bytes into `data`; 0 only at the end of input. Throws InputError.
-    virtual std::size_t read(char* data, std::size_t size) = 0;
-
-  protected:
-    ByteSource() = default;
-    ByteSource(const ByteSource&) = default;
-    ByteSource& operator=(const ByteSource&) = default;
-};
+// Defined below, with the CSV reader that takes them.
+using text::ByteSource;
+using text::InputError;
 
 // Reads a file descriptor; closes it at the end only when it opened it or was handed it.
 class FdSource final : public ByteSource {
@@ -51,14 +38,5 @@ class FdSource final : public ByteSource {
 // The whole of the file at `path`; none when there is no such file. Throws InputError when it is
 // there but cannot be read, or holds more than `max_size` bytes.
 std::optional<std::string> read_file_if_present(const std::string& path, std::size_t max_size);
-
-class MemorySource final : public ByteSource {
-  public:
-    explicit MemorySource(std::string_view bytes) noexcept : rest_(bytes) {}
-    std::size_t read(char* data, std::size_t size) override;
-
-  private:
-    std::string_view rest_;
-};
 
 }  // namespace pixtallo::app::quote::io

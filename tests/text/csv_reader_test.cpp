@@ -1,4 +1,4 @@
-#include "app/quote/csv/csv_reader.hpp"
+#include "text/csv/csv_reader.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -8,7 +8,7 @@
 
 #include "tests/test_names.hpp"
 
-namespace pixtallo::app::quote::csv {
+namespace pixtallo::text::csv {
 namespace {
 
 struct Row {
@@ -34,7 +34,7 @@ void PrintTo(const Row& row, std::ostream* os) {
 }
 
 std::vector<Row> read_all(std::string_view input, std::size_t chunk_size) {
-    io::MemorySource source(input);
+    MemorySource source(input);
     CsvReader reader(source, chunk_size);
     std::vector<Row> rows;
     while (reader.next()) {
@@ -148,4 +148,4 @@ TEST(RowErrorWords, EachErrorHasItsOwnChineseDescription) {
 }
 
 }  // namespace
-}  // namespace pixtallo::app::quote::csv
+}  // namespace pixtallo::text::csv

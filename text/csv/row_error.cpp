@@ -1,6 +1,6 @@
-#include "app/quote/csv/row_error.hpp"
+#include "text/csv/row_error.hpp"
 
-namespace pixtallo::app::quote::csv {
+namespace pixtallo::text::csv {
 
 std::string_view describe(RowError error) noexcept {
     switch (error) {
@@ -46,4 +46,4 @@ std::string_view describe_in_chinese(RowError error) noexcept {
     return "没有错误";
 }
 
-}  // namespace pixtallo::app::quote::csv
+}  // namespace pixtallo::text::csv

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/quote/csv/row_decoder.hpp"
-#include "app/quote/csv/row_error.hpp"
-#include "app/quote/io/byte_source.hpp"
+#include "text/byte_source.hpp"
+#include "text/csv/row_decoder.hpp"
+#include "text/csv/row_error.hpp"
 
-namespace pixtallo::app::quote::csv {
+namespace pixtallo::text::csv {
 
 // A longer row is reported and skipped; its bytes between its line breaks are counted.
 inline constexpr std::size_t max_row_bytes = std::size_t{1} << 20;
@@ -45,10 +45,10 @@ class CsvRow {
 class CsvReader {
   public:
     // Reads the source `chunk_size` bytes at a time.
-    explicit CsvReader(io::ByteSource& source, std::size_t chunk_size = default_chunk_size);
+    explicit CsvReader(ByteSource& source, std::size_t chunk_size = default_chunk_size);
 
     // Reads the next row, good or bad, skipping empty lines; false at the end of input. The row
-    // stays valid until the next call. Throws io::InputError when the source does.
+    // stays valid until the next call. Throws InputError when the source does.
     bool next();
     const CsvRow& row() const noexcept { return row_; }
     // The input's encoding as the rows read so far settle it.
@@ -71,7 +71,7 @@ class CsvReader {
     void end_cell();
     void fail(RowError error);
 
-    io::ByteSource& source_;
+    ByteSource& source_;
     RowDecoder decoder_;
     std::size_t chunk_size_;
     std::vector<char> chunk_;
@@ -89,4 +89,4 @@ class CsvReader {
     bool row_done_ = false;
 };
 
-}  // namespace pixtallo::app::quote::csv
+}  // namespace pixtallo::text::csv

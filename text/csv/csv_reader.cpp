@@ -1,11 +1,11 @@
-#include "app/quote/csv/csv_reader.hpp"
+#include "text/csv/csv_reader.hpp"
 
 #include <algorithm>
 #include <array>
 
 #include "text/utf8.hpp"
 
-namespace pixtallo::app::quote::csv {
+namespace pixtallo::text::csv {
 namespace {
 
 using ByteSet = std::array<bool, 256>;
@@ -27,7 +27,7 @@ static_assert(max_row_bytes == 1024 * 1024, "describe() and --help say 1 MiB");
 }  // namespace
 
 // The buffer holds at least a byte-order mark's three bytes.
-CsvReader::CsvReader(io::ByteSource& source, std::size_t chunk_size)
+CsvReader::CsvReader(ByteSource& source, std::size_t chunk_size)
     : source_(source),
       chunk_size_(std::max<std::size_t>(chunk_size, 1)),
       chunk_(std::max<std::size_t>(chunk_size_, 3)) {}
@@ -247,4 +247,4 @@ void CsvReader::fail(RowError error) {
     row_.ends_.clear();
 }
 
-}  // namespace pixtallo::app::quote::csv
+}  // namespace pixtallo::text::csv

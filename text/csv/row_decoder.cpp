@@ -1,11 +1,11 @@
-#include "app/quote/csv/row_decoder.hpp"
+#include "text/csv/row_decoder.hpp"
 
 #include <algorithm>
 #include <string_view>
 
 #include "text/utf8.hpp"
 
-namespace pixtallo::app::quote::csv {
+namespace pixtallo::text::csv {
 namespace {
 
 bool is_ascii(std::string_view text) noexcept {
@@ -73,4 +73,4 @@ bool RowDecoder::convert_gb18030(std::string& text, std::vector<std::size_t>& en
     return true;
 }
 
-}  // namespace pixtallo::app::quote::csv
+}  // namespace pixtallo::text::csv

@@ -1,11 +1,11 @@
-// The CSV writer below the command line, read back by its reader.
+// The CSV writer, read back by the reader.
 
 #include <gtest/gtest.h>
 
-#include "app/quote/csv/csv_reader.hpp"
+#include "text/csv/csv_reader.hpp"
 #include "text/csv_cell.hpp"
 
-namespace pixtallo::app::quote::csv {
+namespace pixtallo::text::csv {
 namespace {
 
 using text::append_csv_cell;
@@ -39,7 +39,7 @@ TEST(CsvWriter, RowsReadBackUnchanged) {
         append_csv_cell(text, c.cell);
         text += csv_line_end;
     }
-    io::MemorySource source(text);
+    MemorySource source(text);
     CsvReader reader(source);
     for (const CellCase& c : cell_cases) {
         ASSERT_TRUE(reader.next());
@@ -50,4 +50,4 @@ TEST(CsvWriter, RowsReadBackUnchanged) {
 }
 
 }  // namespace
-}  // namespace pixtallo::app::quote::csv
+}  // namespace pixtallo::text::csv

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/quote/csv/row_error.hpp"
+#include "text/csv/row_error.hpp"
 #include "text/gb18030.hpp"
 
-namespace pixtallo::app::quote::csv {
+namespace pixtallo::text::csv {
 
 enum class InputEncoding : std::uint8_t { Undecided, Utf8, Gb18030 };
 
@@ -38,4 +38,4 @@ class RowDecoder {
     std::vector<std::size_t> converted_ends_;
 };
 
-}  // namespace pixtallo::app::quote::csv
+}  // namespace pixtallo::text::csv

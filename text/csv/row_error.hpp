@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace pixtallo::app::quote::csv {
+namespace pixtallo::text::csv {
 
 enum class RowError : std::uint8_t {
     None,
@@ -23,4 +23,4 @@ std::string_view describe(RowError error) noexcept;
 // The same in Chinese for the row's own output (its 问题 cell), e.g. "右引号后还有文字".
 std::string_view describe_in_chinese(RowError error) noexcept;
 
-}  // namespace pixtallo::app::quote::csv
+}  // namespace pixtallo::text::csv

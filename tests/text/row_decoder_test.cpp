@@ -1,10 +1,10 @@
-#include "app/quote/csv/row_decoder.hpp"
+#include "text/csv/row_decoder.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace pixtallo::app::quote::csv {
+namespace pixtallo::text::csv {
 namespace {
 
 // GBK bytes as Python's gb18030 codec writes them.
@@ -99,4 +99,4 @@ INSTANTIATE_TEST_SUITE_P(RowDecoder, EncodingChoice, testing::ValuesIn(choice_ca
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace
-}  // namespace pixtallo::app::quote::csv
+}  // namespace pixtallo::text::csv
