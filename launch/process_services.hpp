@@ -109,6 +109,8 @@ class ProcessServices {
     // keeps a workbook it shows open, letting others only read). A file that is not there, or
     // whose folder is not, is no error.
     virtual FileRead read_file(const std::string& path) = 0;
+    // Whether a file (not a folder) of that path is there.
+    virtual bool file_exists(const std::string& path) = 0;
 
     // The path separator of the platform: '/' or '\\'.
     virtual char path_separator() const = 0;

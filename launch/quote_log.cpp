@@ -74,27 +74,4 @@ std::string append_to_quote_log(ProcessServices& services, std::string_view row)
     return log.notice;
 }
 
-// A log that cannot be made or written (read-only, or open in Excel) may still be there to open,
-// so only the opener's failure is told.
-std::string open_quote_log(ProcessServices& services) {
-    const PathOrProblem folder = quote_folder(services);
-    if (!folder.problem.empty()) {
-        return folder.problem;
-    }
-    const LogAppend log = append_to_log_files(
-        services, folder.path, [](std::string_view held) -> std::optional<std::string> {
-            if (held.empty()) {
-                return documents::quote_log_start();
-            }
-            if (log_encoding(held) == LogEncoding::Neither) {
-                return std::nullopt;
-            }
-            return std::string();
-        });
-    if (!services.shell_open(log.path)) {
-        return "无法打开报价记录 " + log.path + "。";
-    }
-    return log.notice;
-}
-
 }  // namespace pixtallo::launch

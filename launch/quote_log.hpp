@@ -25,9 +25,4 @@ std::string quote_log_file(ProcessServices& services, const std::string& folder,
 // it), or once, that a new file was started; empty otherwise.
 std::string append_to_quote_log(ProcessServices& services, std::string_view row);
 
-// Opens the log the rows go to with the desktop's opener. A log not made yet is made with just
-// its header, so the spreadsheet shows the columns the sheets will fill. What the user must be
-// told, empty when it worked.
-std::string open_quote_log(ProcessServices& services);
-
 }  // namespace pixtallo::launch

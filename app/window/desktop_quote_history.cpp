@@ -5,6 +5,7 @@
 #include "documents/sheets.hpp"
 #include "launch/quote_history.hpp"
 #include "launch/quote_log.hpp"
+#include "launch/quote_log_reading.hpp"
 
 namespace pixtallo::app::window {
 
@@ -28,7 +29,8 @@ ui::KeptSheet DesktopQuoteHistory::keep_sheet(const ui::SheetOrder& order) {
                                                        order.totals,
                                                        order.buyer,
                                                        order.seller,
-                                                       {number, documents::sheet_date(time)},
+                                                       {number, documents::sheet_date(time),
+                                                        order.revises},
                                                        order.screens})};
         });
     if (!kept.problem.empty()) {
@@ -41,7 +43,8 @@ std::string DesktopQuoteHistory::log_sheet(const ui::SheetOrder& order, const ui
                                            std::string_view file) {
     return launch::append_to_quote_log(
         processes_, documents::quote_log_row({kept.number, kept.time, order.kind, order.quote,
-                                              order.totals, order.buyer, file, order.screens}));
+                                              order.totals, order.buyer, file, order.screens,
+                                              order.revises}));
 }
 
 // A kept sheet is logged before it is opened; a log that cannot be written keeps neither the
@@ -70,8 +73,40 @@ std::string DesktopQuoteHistory::open_quote_folder() {
     return {};
 }
 
-std::string DesktopQuoteHistory::open_quote_log() {
-    return launch::open_quote_log(processes_);
+launch::PathOrProblem DesktopQuoteHistory::quote_folder() {
+    return launch::quote_folder(processes_);
+}
+
+ui::LogRecords DesktopQuoteHistory::read_log() {
+    launch::QuoteLogs logs = launch::read_quote_logs(processes_);
+    return {std::move(logs.records), std::move(logs.problem)};
+}
+
+// A row's 文件 is a name in the history's folder; the folder is not made for it.
+std::string DesktopQuoteHistory::kept_file_path(std::string_view name) {
+    const std::string documents = processes_.documents_folder();
+    const char separator = processes_.path_separator();
+    return documents + separator + std::string(launch::quote_folder_name) + separator +
+           std::string(name);
+}
+
+std::optional<std::string> DesktopQuoteHistory::read_file(const std::string& path) {
+    return processes_.read_file(path).bytes;
+}
+
+std::string DesktopQuoteHistory::open_file(const std::string& path) {
+    return processes_.shell_open(path) ? std::string() : "无法打开 " + path + "。";
+}
+
+std::string DesktopQuoteHistory::show_file(const std::string& path) {
+    return browsers_.show_in_folder(path) ? std::string() : "无法在文件夹中显示 " + path + "。";
+}
+
+launch::PathOrProblem DesktopQuoteHistory::keep_log_export(std::string_view bytes) {
+    const engine::CalendarTime time = processes_.local_time();
+    return launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
+        return {"报价记录-导出-" + documents::sheet_number(time, copy) + ".csv", std::string(bytes)};
+    });
 }
 
 }  // namespace pixtallo::app::window

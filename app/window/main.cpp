@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     pixtallo::launch::xdg::XdgProcessServices processes(pixtallo::launch::xdg::user_search_path(),
                                                         std::cerr);
     pixtallo::app::window::DesktopLaunchers launchers(processes);
-    pixtallo::app::window::DesktopQuoteHistory history(processes);
     pixtallo::launch::xdg::XdgBrowserServices browsers(pixtallo::launch::xdg::user_search_path());
+    pixtallo::app::window::DesktopQuoteHistory history(processes, browsers);
     const auto settings_file = pixtallo::settings::user_settings_file();
     pixtallo::settings::Store store(*settings_file);
     pixtallo::ui::MainWindow window(toolkit, store, launchers, history, browsers);

@@ -21,8 +21,8 @@ int main() {
         pixtallo::ui::Toolkit toolkit(backend);
         pixtallo::launch::win32::Win32ProcessServices processes;
         pixtallo::app::window::DesktopLaunchers launchers(processes);
-        pixtallo::app::window::DesktopQuoteHistory history(processes);
         pixtallo::launch::win32::Win32BrowserServices browsers;
+        pixtallo::app::window::DesktopQuoteHistory history(processes, browsers);
         const auto settings_file = pixtallo::settings::user_settings_file();
         pixtallo::settings::Store store(*settings_file);
         pixtallo::ui::MainWindow window(toolkit, store, launchers, history, browsers);

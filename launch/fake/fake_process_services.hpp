@@ -104,6 +104,7 @@ class FakeProcessServices final : public ProcessServices {
         }
         return {};
     }
+    bool file_exists(const std::string& path) override { return files.contains(path); }
     char path_separator() const override { return '/'; }
     engine::CalendarTime local_time() override { return time; }
     void report(std::string_view message) override {

@@ -333,6 +333,11 @@ FileRead Win32ProcessServices::read_file(const std::string& path) {
     return {std::move(bytes), {}};
 }
 
+bool Win32ProcessServices::file_exists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(text::to_wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 engine::CalendarTime Win32ProcessServices::local_time() {
     return local_time_now();
 }

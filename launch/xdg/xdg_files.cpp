@@ -161,6 +161,11 @@ FileRead XdgProcessServices::read_file(const std::string& path) {
     return {std::move(bytes), {}};
 }
 
+bool XdgProcessServices::file_exists(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
 char XdgProcessServices::path_separator() const {
     return '/';
 }

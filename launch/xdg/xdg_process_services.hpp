@@ -30,6 +30,7 @@ class XdgProcessServices final : public ProcessServices {
     NewFileResult write_new_file(const std::string& path, std::string_view bytes) override;
     AppendResult append_to_file(const std::string& path, const AppendedBytes& bytes) override;
     FileRead read_file(const std::string& path) override;
+    bool file_exists(const std::string& path) override;
     char path_separator() const override;
     engine::CalendarTime local_time() override;
     void report(std::string_view message) override;

@@ -12,6 +12,7 @@
 #include "documents/project_job.hpp"
 #include "documents/quote_block.hpp"
 #include "documents/quote_log_row.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "launch/fake/fake_process_services.hpp"
 #include "tests/engine/worked_example.hpp"
 
@@ -32,7 +33,8 @@ class KeptSheets : public testing::Test {
     }
 
     launch::fake::FakeProcessServices services;
-    DesktopQuoteHistory history{services};
+    launch::fake::FakeBrowserServices browsers;
+    DesktopQuoteHistory history{services, browsers};
     quote::Quote sheet_quote = engine::test::worked_example_quote();
     quote::BuyerEntries buyer;
     quote::Totals totals = std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
@@ -90,7 +92,7 @@ TEST_F(KeptSheets, ALogThatCannotBeWrittenStillLetsTheSheetThrough) {
         SCOPED_TRACE(c.what);
         launch::fake::FakeProcessServices refusing;
         c.arrange(refusing);
-        DesktopQuoteHistory refused{refusing};
+        DesktopQuoteHistory refused{refusing, browsers};
         const ui::KeptSheet kept = refused.keep_and_open_sheet(
             {documents::SheetKind::Customer, sheet_quote, totals, buyer, seller, {}});
         const std::string sheet = folder + "/报价单-20261212-154938-甲公司.html";
@@ -214,14 +216,6 @@ TEST_F(KeptSheets, AKeptJobQuotesAgainScreenByScreen) {
     ASSERT_TRUE(std::holds_alternative<documents::ProjectJob>(job));
     EXPECT_EQ(std::get<documents::ProjectJob>(job).totals.payable, 4898731);
     EXPECT_EQ(std::get<documents::ProjectJob>(job).totals.margin, totals.margin);
-}
-
-TEST_F(KeptSheets, TheMenusItemOpensTheLog) {
-    keep(documents::SheetKind::Customer);
-    const std::string before = services.files.at(log_path);
-    EXPECT_EQ(history.open_quote_log(), "");
-    EXPECT_EQ(services.calls.back(), "shell_open " + log_path);
-    EXPECT_EQ(services.files.at(log_path), before);
 }
 
 }  // namespace

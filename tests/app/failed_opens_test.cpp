@@ -50,10 +50,10 @@ class FailedOpens : public testing::TestWithParam<FailedOpen> {
     ui::Toolkit toolkit{fake};
     launch::fake::FakeProcessServices services;
     DesktopLaunchers launchers{services};
-    DesktopQuoteHistory history{services};
+    launch::fake::FakeBrowserServices browsers;
+    DesktopQuoteHistory history{services, browsers};
     settings::FakeSettingsFile settings_file;
     settings::Store store{settings_file};
-    launch::fake::FakeBrowserServices browsers;
     ui::MainWindow window{toolkit, store, launchers, history, browsers};
 };
 
@@ -69,11 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    choose(f, "打开报价单文件夹");
                                },
                                "无法打开文件夹 " + folder + "。"},
-                    FailedOpen{"Log",
-                               [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
-                                   choose(f, "打开报价记录");
+                    FailedOpen{"HistoryRow",
+                               [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices& s) {
+                                   s.files[folder + "/报价记录.csv"] =
+                                       "编号,时间,客户,文件\r\n20261212-154938,2026-12-12 "
+                                       "15:49:38,甲公司,报价单-甲.pdf\r\n";
+                                   s.files[folder + "/报价单-甲.pdf"] = "%PDF-";
+                                   f.list_presses = {{"打开", 0}};
+                                   choose(f, "报价记录…");
                                },
-                               "无法打开报价记录 " + folder + "/报价记录.csv。"},
+                               "无法打开 " + folder + "/报价单-甲.pdf。"},
                     FailedOpen{"Sheet",
                                [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
                                    // The buyer's form accepted as it opens.

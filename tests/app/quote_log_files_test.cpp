@@ -6,6 +6,7 @@
 
 #include "app/window/desktop_quote_history.hpp"
 #include "documents/quote_log_row.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "tests/engine/worked_example.hpp"
 #include "tests/launch/scratch_documents.hpp"
 #include "text/gb18030.hpp"
@@ -46,7 +47,8 @@ class QuoteLogFiles : public testing::Test {
     }
 
     tests::ScratchDocuments documents;
-    DesktopQuoteHistory history{documents};
+    launch::fake::FakeBrowserServices browsers;
+    DesktopQuoteHistory history{documents, browsers};
     quote::Quote sheet_quote = engine::test::worked_example_quote();
     quote::BuyerEntries buyer;
     quote::SellerProfile seller;

@@ -8,13 +8,15 @@
 #include <string>
 
 #include "app/window/desktop_quote_history.hpp"
+#include "launch/fake/fake_browser_services.hpp"
 #include "launch/xdg/xdg_process_services.hpp"
 #include "tests/engine/worked_example.hpp"
 
 int main(int argc, char** argv) {
     namespace quote = pixtallo::engine::quote;
     pixtallo::launch::xdg::XdgProcessServices services("", std::cerr);
-    pixtallo::app::window::DesktopQuoteHistory history(services);
+    pixtallo::launch::fake::FakeBrowserServices browsers;
+    pixtallo::app::window::DesktopQuoteHistory history(services, browsers);
     const quote::Quote sheet_quote = pixtallo::engine::test::worked_example_quote();
     const quote::SellerProfile seller;
     for (int i = 1; i + 1 < argc; i += 2) {

@@ -117,16 +117,6 @@ TEST(QuoteLog, ASecondFileInAnotherEncodingIsPassedByAsWell) {
     EXPECT_EQ(services.files.at(third_log_path), documents::quote_log_start() + row_a);
 }
 
-TEST(QuoteLog, OpeningOpensTheFileTheRowsGoTo) {
-    fake::FakeProcessServices services;
-    services.files[log_path] = utf16_log;
-    EXPECT_EQ(open_quote_log(services), started_notice(log_path, second_log_path));
-    EXPECT_EQ(services.files.at(second_log_path), documents::quote_log_start());
-    EXPECT_EQ(services.calls.back(), "shell_open " + second_log_path);
-    EXPECT_EQ(open_quote_log(services), "");
-    EXPECT_EQ(services.calls.back(), "shell_open " + second_log_path);
-}
-
 TEST(QuoteLog, SaysWhereAndWhyTheLogWasNotUpdated) {
     struct Case {
         const char* what;
@@ -150,34 +140,6 @@ TEST(QuoteLog, SaysWhereAndWhyTheLogWasNotUpdated) {
         EXPECT_EQ(append_to_quote_log(services, row_a), c.problem);
         EXPECT_FALSE(services.files.contains(log_path));
     }
-}
-
-TEST(QuoteLog, OpeningALogNotMadeYetMakesItWithItsHeaderAlone) {
-    fake::FakeProcessServices services;
-    EXPECT_EQ(open_quote_log(services), "");
-    EXPECT_EQ(services.files.at(log_path), documents::quote_log_start());
-    EXPECT_EQ(services.calls.back(), "shell_open " + log_path);
-}
-
-// The log is opened as it is, even when it cannot be written: Excel may be showing it already.
-TEST(QuoteLog, OpeningALogLeavesItAsItIs) {
-    for (const bool locked : {false, true}) {
-        SCOPED_TRACE(locked ? "locked" : "free");
-        fake::FakeProcessServices services;
-        services.files[log_path] = "x,y";
-        if (locked) {
-            services.locked_files.insert(log_path);
-        }
-        EXPECT_EQ(open_quote_log(services), "");
-        EXPECT_EQ(services.files.at(log_path), "x,y");
-        EXPECT_EQ(services.calls.back(), "shell_open " + log_path);
-    }
-}
-
-TEST(QuoteLog, SaysWhenTheOpenerCouldNotBeStarted) {
-    fake::FakeProcessServices services;
-    services.shell_ok = false;
-    EXPECT_EQ(open_quote_log(services), "无法打开报价记录 " + log_path + "。");
 }
 
 }  // namespace

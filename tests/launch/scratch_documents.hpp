@@ -44,6 +44,7 @@ class ScratchDocuments final : public launch::ProcessServices {
         return real_->append_to_file(path, bytes);
     }
     launch::FileRead read_file(const std::string& path) override { return real_->read_file(path); }
+    bool file_exists(const std::string& path) override { return real_->file_exists(path); }
     char path_separator() const override { return real_->path_separator(); }
     engine::CalendarTime local_time() override { return real_->local_time(); }
     void report(std::string_view) override {}

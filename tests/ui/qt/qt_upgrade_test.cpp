@@ -30,16 +30,16 @@ namespace pixtallo::ui::qt {
 // One start of the program: its own window over the user's settings file.
 struct Start {
     explicit Start(launch::xdg::XdgProcessServices& processes)
-        : launchers(processes), history(processes) {
+        : launchers(processes), history(processes, browsers) {
         window.open();
     }
     QtBackend backend;
     Toolkit toolkit{backend};
     app::window::DesktopLaunchers launchers;
+    launch::fake::FakeBrowserServices browsers;
     app::window::DesktopQuoteHistory history;
     std::unique_ptr<settings::SettingsFile> file = settings::user_settings_file();
     settings::Store store{*file};
-    launch::fake::FakeBrowserServices browsers;
     MainWindow window{toolkit, store, launchers, history, browsers};
 
     QLineEdit* edit(engine::Field field) {

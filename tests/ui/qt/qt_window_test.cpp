@@ -150,7 +150,7 @@ class QtWindowTest : public QObject {
         processes_ =
             std::make_unique<launch::xdg::XdgProcessServices>(stubs_.path().toStdString(), errors_);
         launchers_ = std::make_unique<app::window::DesktopLaunchers>(*processes_);
-        history_ = std::make_unique<app::window::DesktopQuoteHistory>(*processes_);
+        history_ = std::make_unique<app::window::DesktopQuoteHistory>(*processes_, browsers_);
         settings_file_ = settings::user_settings_file();
         store_ = std::make_unique<settings::Store>(*settings_file_);
         window_ = std::make_unique<MainWindow>(*services_, *store_, *launchers_, *history_,

@@ -102,7 +102,14 @@ class CountingHandlers final : public Launchers, public QuoteHistory {
         return {};
     }
     std::string open_quote_folder() override { return {}; }
-    std::string open_quote_log() override { return {}; }
+    pixtallo::launch::PathOrProblem quote_folder() override { return {}; }
+    LogRecords read_log() override { return {}; }
+    std::string kept_file_path(std::string_view) override { return {}; }
+    bool file_exists(const std::string&) override { return false; }
+    std::optional<std::string> read_file(const std::string&) override { return {}; }
+    std::string open_file(const std::string&) override { return {}; }
+    std::string show_file(const std::string&) override { return {}; }
+    pixtallo::launch::PathOrProblem keep_log_export(std::string_view) override { return {}; }
     int web_page_opens = 0;
     std::vector<std::string> opened_links;
 };
@@ -1063,8 +1070,8 @@ class Win32QuoteWindow : public testing::Test {
     Toolkit toolkit{backend};
     tests::ScratchDocuments documents;
     app::window::DesktopLaunchers launchers{documents};
-    app::window::DesktopQuoteHistory history{documents};
     launch::fake::FakeBrowserServices browsers;
+    app::window::DesktopQuoteHistory history{documents, browsers};
     MainWindow window{toolkit, store, launchers, history, browsers};
 };
 
