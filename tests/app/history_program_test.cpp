@@ -55,12 +55,12 @@ TEST_F(HistoryProgram, TextIsATableOfTheMatchesNewestFirst) {
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(
         result.out,
-        "时间                 编号             类别    客户           项目                型号"
-        "              合计  毛利率  文件\n"
-        "2026-12-02 10:00:00  20261202-100000  报价单  shenyang       二期,\"东\"           P4"
-        "                200.00   25.0%  b.html\n"
-        "2026-12-01 09:00:00  20261201-090000  报价单  Shenzhen 光电  大厅屏              "
-        "P10 4090边框  35538.05   23.2%  报价单-20261201-090000-Shenzhen 光电.html\n");
+        "时间                 编号             类别    客户           项目       型号          "
+        "    合计  毛利率  文件\n"
+        "2026-12-02 10:00:00  20261202-100000  报价单  shenyang       二期,\"东\"  P4        "
+        "      200.00   25.0%  b.html\n"
+        "2026-12-01 09:00:00  20261201-090000  报价单  Shenzhen 光电  大厅屏     P10 4090边框"
+        "  35538.05   23.2%  报价单-20261201-090000-Shenzhen 光电.html\n");
     EXPECT_EQ(result.err, "");
 }
 
