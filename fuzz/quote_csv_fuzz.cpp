@@ -34,8 +34,8 @@ struct RowCount {
 };
 
 RowCount count_rows(std::string_view bytes) {
-    text::MemorySource source(bytes);
-    text::csv::CsvReader reader(source);
+    pixtallo::text::MemorySource source(bytes);
+    pixtallo::text::csv::CsvReader reader(source);
     RowCount count;
     bool header = true;
     while (reader.next()) {
@@ -163,7 +163,7 @@ Run run(std::string_view input, const pixtallo::app::quote::batch::BatchOptions&
     std::FILE* file = std::tmpfile();
     PIXTALLO_FUZZ_CHECK(file != nullptr);
     io::OutputBuffer out(fileno(file));
-    text::MemorySource source(input);
+    pixtallo::text::MemorySource source(input);
     ExitStatus status = ExitStatus::Ok;
     bool thrown = false;
     try {
@@ -227,8 +227,8 @@ void check_batch(std::string_view input) {
     PIXTALLO_FUZZ_CHECK(quoted_classic.first_row_cells == in.first_row_cells + 11);
 
     // One object a line, with "line", each passed-through column, and the quote's four or five.
-    text::MemorySource header_source(input);
-    text::csv::CsvReader header_reader(header_source);
+    pixtallo::text::MemorySource header_source(input);
+    pixtallo::text::csv::CsvReader header_reader(header_source);
     PIXTALLO_FUZZ_CHECK(header_reader.next());
     std::vector<std::string_view> names;
     for (std::size_t i = 0; i < header_reader.row().size(); ++i) {

@@ -8,7 +8,7 @@
 #include "app/quote/diagnostics.hpp"
 #include "app/quote/io/file_io.hpp"
 #include "app/quote/io/output_buffer.hpp"
-#include "app/quote/system_browsers.hpp"
+#include "app/quote/system_services.hpp"
 
 namespace quote = pixtallo::app::quote;
 
@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         const std::vector<std::string> arguments = quote::io::utf8_arguments(argc, argv);
         const std::vector<std::string_view> args(arguments.begin(), arguments.end());
         const auto browsers = quote::system_browsers();
-        return static_cast<int>(quote::cli::run_cli(args, *browsers, diagnostics));
+        const auto processes = quote::system_processes();
+        return static_cast<int>(quote::cli::run_cli(args, *browsers, *processes, diagnostics));
     } catch (const std::exception& error) {
         diagnostics.report(error.what());
     } catch (...) {

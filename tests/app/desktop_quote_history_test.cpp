@@ -149,7 +149,7 @@ TEST_F(KeptSheets, ASheetKeptAloneIsLoggedLaterUnderTheFileGiven) {
     EXPECT_TRUE(log.substr(documents::quote_log_start().size())
                     .starts_with("20261212-154938,2026-12-12 15:49:38,报价单,甲公司,"))
         << log;
-    EXPECT_TRUE(log.ends_with(",报价单-20261212-154938-甲公司.pdf\r\n")) << log;
+    EXPECT_TRUE(log.ends_with(",报价单-20261212-154938-甲公司.pdf,\r\n")) << log;
 
     services.unwritable_files[log_path] = "Permission denied";
     EXPECT_EQ(history.log_sheet(order, kept, kept.name),

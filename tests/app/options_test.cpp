@@ -37,7 +37,7 @@ TEST(Options, ModeFollowsPresetAndBatch) {
         std::vector<std::string_view> args;
         Mode mode;
         std::string_view preset_key;  // for Mode::Quote
-        std::string batch_file;       // for Mode::Batch
+        std::string batch_file;       // for Mode::Batch; the search for Mode::History
     };
     const Case cases[] = {
         {{}, Mode::Compare, "", ""},
@@ -56,12 +56,21 @@ TEST(Options, ModeFollowsPresetAndBatch) {
         {{"--batch", "--version"}, Mode::Version, "", ""},
         {{"--width", "--version"}, Mode::Compare, "", ""},
         {{"--quote-file", "job.json"}, Mode::QuoteFile, "", ""},
-        {{"--format", "html", "--quote-file=报价单.html", "--sheet", "costing"}, Mode::QuoteFile,
-         "", ""},
+        {{"--history"}, Mode::History, "", ""},
+        {{"--history", "ＳＨＥＮ 2026"}, Mode::History, "", "ＳＨＥＮ 2026"},
+        {{"--format", "json", "shen", "--history", "--log", "a.csv"}, Mode::History, "", "shen"},
+        {{"--history=-甲"}, Mode::History, "", "-甲"},
+        {{"--format", "html", "--quote-file=报价单.html", "--sheet", "costing"},
+         Mode::QuoteFile,
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         const Options options = parse(c.args);
         EXPECT_EQ(options.mode, c.mode) << ::testing::PrintToString(c.args);
+        if (c.mode == Mode::History) {
+            EXPECT_EQ(options.history_query, c.batch_file);
+        }
         if (c.mode == Mode::Quote) {
             EXPECT_EQ(options.preset->key, c.preset_key);
         }
@@ -112,12 +121,14 @@ TEST(Options, UsageErrorsNameTheProblem) {
          "--tax-rate '13%%' is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "
          "or 1.5"},
         {{"--customer", "甲公司", "--customer", "乙"}, "option --customer given twice"},
-        {{"--customer", "甲公司"}, "the buyer and extra lines go with --format html, pdf, png or json"},
+        {{"--customer", "甲公司"},
+         "the buyer and extra lines go with --format html, pdf, png or json"},
         {{"--format", "csv", "--tax-rate", "13"},
          "the buyer and extra lines go with --format html, pdf, png or json"},
         {{"--batch", "--format", "json", "--phone", "1"},
          "the buyer and extra lines go with --format html, pdf, png or json"},
-        {{"--format", "json", "--profile", "p.ini"}, "--profile goes with --format html, pdf or png"},
+        {{"--format", "json", "--profile", "p.ini"},
+         "--profile goes with --format html, pdf or png"},
         {{"--format", "html", "--profile", "a", "--profile", "b"}, "option --profile given twice"},
         {{"--quote-file", "a.json", "--quote-file", "b.json"}, "option --quote-file given twice"},
         {{"--quote-file", "a.json", "--preset", "P10-4090"},
@@ -148,13 +159,31 @@ TEST(Options, UsageErrorsNameTheProblem) {
         {{"--preset", "P10-4090", "--format", "html", "--output", "q.html"},
          "--output goes with --format pdf or png"},
         {{"--output", "q.pdf"}, "--output goes with --format pdf or png"},
-        {{"--preset", "P10-4090", "--browser", "chromium"}, "--browser goes with --format pdf or png"},
+        {{"--preset", "P10-4090", "--browser", "chromium"},
+         "--browser goes with --format pdf or png"},
         {{"--format", "pdf", "--output", "a.pdf", "--output", "b.pdf"},
          "option --output given twice"},
         {{"--format", "png", "--output", "q.png"},
          "--format html, pdf and png write the sheet of one quote: give --preset"},
         {{"--batch", "--format", "pdf", "--output", "q.pdf"},
          "--batch writes csv or json (JSON Lines)"},
+        {{"--history", "--preset", "P10-4090"},
+         "--history takes only a search TEXT, --format and --log"},
+        {{"--history", "--width", "5"}, "--history takes only a search TEXT, --format and --log"},
+        {{"--history", "--batch"}, "--history takes only a search TEXT, --format and --log"},
+        {{"--history", "--bom"}, "--history takes only a search TEXT, --format and --log"},
+        {{"--history", "--customer", "甲"},
+         "--history takes only a search TEXT, --format and --log"},
+        {{"--history", "--quote-file", "a.json"},
+         "--history takes only a search TEXT, --format and --log"},
+        {{"--history", "--format", "pdf", "--output", "q.pdf"},
+         "--history takes only a search TEXT, --format and --log"},
+        {{"--history", "--format", "html"}, "--history writes text, csv or json"},
+        {{"--history", "a", "b"}, "unexpected argument 'b'"},
+        {{"--history", "\xFF"}, "the value of --history is not valid UTF-8"},
+        {{"--history", "--history"}, "option --history given twice"},
+        {{"--history", "--log", "a.csv", "--log", "b.csv"}, "option --log given twice"},
+        {{"--log", "a.csv"}, "--log goes with --history"},
     };
     for (const auto& [args, message] : cases) {
         try {
@@ -167,10 +196,9 @@ TEST(Options, UsageErrorsNameTheProblem) {
 }
 
 TEST(Options, PdfAndPngTakeTheSheetsOptionsAndTheirOutput) {
-    const Options options =
-        parse({"--preset", "P10-4090", "--format", "png", "--sheet", "costing", "--customer",
-               "甲公司", "--profile", "我的.ini", "--output", "报价单.png", "--browser",
-               "/opt/浏览器/chrome"});
+    const Options options = parse({"--preset", "P10-4090", "--format", "png", "--sheet", "costing",
+                                   "--customer", "甲公司", "--profile", "我的.ini", "--output",
+                                   "报价单.png", "--browser", "/opt/浏览器/chrome"});
     EXPECT_EQ(options.mode, Mode::Quote);
     EXPECT_EQ(options.format, Format::Png);
     EXPECT_EQ(options.sheet, documents::SheetKind::Costing);
@@ -191,7 +219,9 @@ TEST(Options, TwelveExtraLinesFitAndAThirteenthIsRefused) {
         args.insert(args.end(), {"--extra", texts[i]});
     }
     EXPECT_EQ(parse(args).buyer.lines.size(), 12u);
-    args.push_back("--extra=" "项目13=13");
+    args.push_back(
+        "--extra="
+        "项目13=13");
     try {
         parse(args);
         ADD_FAILURE() << "a thirteenth --extra was taken";

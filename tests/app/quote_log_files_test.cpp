@@ -67,8 +67,8 @@ TEST_F(QuoteLogFiles, ThreeSheetsGiveThreeRows) {
         const std::string row = log_now.substr(rows.size());
         EXPECT_TRUE(row.starts_with(kept.number + ",")) << row;
         EXPECT_EQ(row.find("\r\n"), row.size() - 2) << row;
-        EXPECT_TRUE(row.ends_with("," + last_file_name() + "\r\n") ||
-                    row.ends_with(",\"" + last_file_name() + "\"\r\n"))  // a comma in the name
+        EXPECT_TRUE(row.ends_with("," + last_file_name() + ",\r\n") ||
+                    row.ends_with(",\"" + last_file_name() + "\",\r\n"))  // a comma in the name
             << row;
         rows = log_now;
     }
@@ -128,7 +128,7 @@ TEST_F(QuoteLogFiles, ALogAnotherProgramChangedStaysAsItIs) {
         ASSERT_EQ(told(kept), "");
         const std::string after = log();
         ASSERT_TRUE(after.starts_with(c.log + c.between + kept.number + ",")) << after;
-        EXPECT_TRUE(after.ends_with("," + last_file_name() + "\r\n")) << after;
+        EXPECT_TRUE(after.ends_with("," + last_file_name() + ",\r\n")) << after;
         const std::string row = after.substr(c.log.size() + c.between.size());
         EXPECT_EQ(row.find("\r\n"), row.size() - 2) << row;
     }
@@ -151,7 +151,7 @@ TEST_F(QuoteLogFiles, ALogReSavedInGbkGetsItsRowInGb18030) {
     ASSERT_TRUE(decoder.append_utf8(row, after.substr(gbk_log.size())));
     EXPECT_TRUE(row.starts_with(kept.number + ",")) << row;
     EXPECT_NE(row.find(",报价单,甲公司,"), std::string::npos) << row;
-    EXPECT_TRUE(row.ends_with("," + last_file_name() + "\r\n")) << row;
+    EXPECT_TRUE(row.ends_with("," + last_file_name() + ",\r\n")) << row;
 }
 
 // Saved as "Unicode 文本" (UTF-16): neither UTF-8 nor GB18030. It is left as it is, and the rows go

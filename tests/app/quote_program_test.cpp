@@ -532,8 +532,8 @@ TEST(QuoteProgram, HelpGoesToStandardOutput) {
     const ProgramResult result = run({"--help"});
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.err, "");
-    for (const char* part :
-         {"Usage:", "--batch [FILE]", "--module-price", "P12.5 4590 边框", "CRLF", "Exit status"}) {
+    for (const char* part : {"Usage:", "--batch [FILE]", "--history [TEXT]", "--module-price",
+                             "P12.5 4590 边框", "CRLF", "Exit status"}) {
         EXPECT_NE(result.out.find(part), std::string::npos) << part;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/quote/batch/batch.hpp"
 #include "app/quote/cli/hand_over_warnings.hpp"
 #include "app/quote/cli/help_text.hpp"
+#include "app/quote/cli/history.hpp"
 #include "app/quote/cli/options.hpp"
 #include "app/quote/cli/printed_sheet.hpp"
 #include "app/quote/cli/seller_profile_file.hpp"
@@ -198,7 +199,7 @@ ExitStatus append_quotes(std::string& out, const Options& options,
 }  // namespace
 
 ExitStatus run_cli(std::span<const std::string_view> args, launch::BrowserServices& browsers,
-                   Diagnostics& diagnostics) {
+                   launch::ProcessServices& processes, Diagnostics& diagnostics) {
     try {
         const Options options = parse_options(args);
         std::vector<engine::Product> products;
@@ -216,6 +217,9 @@ ExitStatus run_cli(std::span<const std::string_view> args, launch::BrowserServic
                 break;
             case Mode::Batch:
                 status = run_batch_on(options, products, out, diagnostics);
+                break;
+            case Mode::History:
+                status = append_history(out.text(), options, processes, diagnostics);
                 break;
             case Mode::QuoteFile:
                 status = append_quote_file(out.text(), options, browsers, diagnostics);

@@ -7,12 +7,13 @@
 #include "app/quote/diagnostics.hpp"
 #include "app/quote/exit_status.hpp"
 #include "launch/browser_services.hpp"
+#include "launch/process_services.hpp"
 
 namespace pixtallo::app::quote::cli {
 
 // `args` without the program's name; `browsers` prints the sheet for --format pdf and png;
-// messages go to `diagnostics`.
+// `processes` finds the quote history for --history; messages go to `diagnostics`.
 ExitStatus run_cli(std::span<const std::string_view> args, launch::BrowserServices& browsers,
-                   Diagnostics& diagnostics);
+                   launch::ProcessServices& processes, Diagnostics& diagnostics);
 
 }  // namespace pixtallo::app::quote::cli

@@ -23,6 +23,7 @@ constexpr std::string_view usage = R"(Usage:
   pixtallo-quote --batch [FILE] [--format csv|json] [--classic] [--bom] [--quiet]
   pixtallo-quote --quote-file FILE [--format text|json|html|pdf|png] [--sheet SHEET]
                  [--profile FILE]
+  pixtallo-quote --history [TEXT] [--format text|csv|json] [--log FILE]
   pixtallo-quote --help
   pixtallo-quote --version
 
@@ -70,6 +71,14 @@ Options:
   --quote-file FILE quote a whole job: FILE is a project (.json, see below) or
                     a 报价单 or 成本明细 the window or --format html kept
                     (.html), whose quote it reads back
+  --history [TEXT]  list the quote log's rows (报价记录.csv, and -2, -3, ...
+                    in Documents/Pixtallo, where the window keeps them),
+                    newest first: those whose 客户, 项目, 型号, 编号 or 时间
+                    hold every blank-separated word of TEXT, in either case
+                    and full or half width (ＳＺ finds sz, 2026-12 finds
+                    December 2026); every row without TEXT. --format csv
+                    adds 联系人, 电话 and 修订自, with a byte-order mark
+  --log FILE        with --history: read the log FILE (UTF-8 or GBK) instead
   -h, --help        show this help and exit
   --version         show the version and exit
   --                the next argument is FILE, even if it starts with "-"
@@ -240,6 +249,7 @@ Examples:
   printf 'preset,width,height\nP10-4090,5.2,2.1\n' | pixtallo-quote --batch
   pixtallo-quote --batch 报价.csv --bom > 报价结果.csv
   pixtallo-quote --batch 报价.csv --format json --quiet > quotes.jsonl
+  pixtallo-quote --history "甲公司 2026-12"
 )";
 
 }  // namespace

@@ -33,7 +33,8 @@ Format parse_format(std::string_view text) {
     if (text == "png") {
         return Format::Png;
     }
-    throw UsageError("unknown format " + quoted_text(text) + " (text, csv, json, html, pdf or png)");
+    throw UsageError("unknown format " + quoted_text(text) +
+                     " (text, csv, json, html, pdf or png)");
 }
 
 documents::SheetKind parse_sheet(std::string_view text) {
@@ -81,7 +82,8 @@ std::string_view utf8_value(std::string_view option, std::string_view text) {
 engine::quote::ItemLine parse_extra(std::string_view text) {
     const std::size_t equals = text.rfind('=');
     if (equals == text.npos) {
-        throw UsageError("--extra " + quoted_text(text) + " is not NAME=AMOUNT, e.g. 安装调试费=3000");
+        throw UsageError("--extra " + quoted_text(text) +
+                         " is not NAME=AMOUNT, e.g. 安装调试费=3000");
     }
     engine::quote::ItemLine line = engine::quote::lump_sum(std::string(text.substr(0, equals)),
                                                            std::string(text.substr(equals + 1)));
@@ -139,6 +141,18 @@ void check_printed_options(const Options& options, bool output_given, bool brows
     }
 }
 
+// The log's rows are listed, searched and written as text, csv or json, and that is all.
+void check_history_options(const Options& options, bool other_given) {
+    if (other_given || options.mode == Mode::QuoteFile || options.products_file ||
+        options.profile_file || options.bom || options.classic) {
+        throw UsageError("--history takes only a search TEXT, --format and --log");
+    }
+    if (options.format != Format::Text && options.format != Format::Csv &&
+        options.format != Format::Json) {
+        throw UsageError("--history writes text, csv or json");
+    }
+}
+
 }  // namespace
 
 Options parse_options(std::span<const std::string_view> args) {
@@ -149,6 +163,7 @@ Options parse_options(std::span<const std::string_view> args) {
     bool batch_seen = false;
     bool output_seen = false;
     bool browser_seen = false;
+    bool history_seen = false;
     std::array<bool, input_names.size()> input_seen{};
     std::array<bool, std::size(buyer_options)> buyer_seen{};
     std::optional<std::string_view> operand;
@@ -195,8 +210,8 @@ Options parse_options(std::span<const std::string_view> args) {
             return args[++i];
         };
 
-        if (name == "batch") {
-            once(batch_seen, name);
+        if (name == "batch" || name == "history") {
+            once(name == "batch" ? batch_seen : history_seen, name);
             if (attached) {
                 if (operand) {
                     throw UsageError("unexpected argument " + quoted_text(*operand));
@@ -245,6 +260,11 @@ Options parse_options(std::span<const std::string_view> args) {
                 throw UsageError("option --profile given twice");
             }
             options.profile_file = std::string(value());
+        } else if (name == "log") {
+            if (options.log_file) {
+                throw UsageError("option --log given twice");
+            }
+            options.log_file = std::string(value());
         } else if (name == "output") {
             once(output_seen, name);
             options.output_file = std::string(value());
@@ -259,6 +279,19 @@ Options parse_options(std::span<const std::string_view> args) {
         }
     }
 
+    if (history_seen) {
+        check_history_options(
+            options, preset_seen || sheet_seen || batch_seen || output_seen || browser_seen ||
+                         !options.buyer.lines.empty() ||
+                         std::ranges::find(input_seen, true) != input_seen.end() ||
+                         std::ranges::find(buyer_seen, true) != buyer_seen.end());
+        options.mode = Mode::History;
+        options.history_query = utf8_value("history", operand.value_or(""));
+        return options;
+    }
+    if (options.log_file) {
+        throw UsageError("--log goes with --history");
+    }
     check_printed_options(options, output_seen, browser_seen);
     if (options.mode == Mode::QuoteFile) {
         check_quote_file_options(
@@ -271,13 +304,14 @@ Options parse_options(std::span<const std::string_view> args) {
     }
     const bool buyer_given =
         !options.buyer.lines.empty() || std::ranges::find(buyer_seen, true) != buyer_seen.end();
-    if (!engine::quote::is_blank(options.buyer.tax_rate) && !engine::quote::read_tax_rate(options.buyer.tax_rate)) {
+    if (!engine::quote::is_blank(options.buyer.tax_rate) &&
+        !engine::quote::read_tax_rate(options.buyer.tax_rate)) {
         throw UsageError("--tax-rate " + quoted_text(options.buyer.tax_rate) +
                          " is not a percentage from 0 to 100 with at most four decimals, e.g. 13 "
                          "or 1.5");
     }
-    if (buyer_given && (batch_seen || (!is_sheet(options.format) &&
-                                       options.format != Format::Json))) {
+    if (buyer_given &&
+        (batch_seen || (!is_sheet(options.format) && options.format != Format::Json))) {
         throw UsageError("the buyer and extra lines go with --format html, pdf, png or json");
     }
     if (options.profile_file && (batch_seen || !is_sheet(options.format))) {

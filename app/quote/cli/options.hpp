@@ -20,7 +20,7 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class Mode { Help, Version, Quote, Compare, Batch, QuoteFile };
+enum class Mode { Help, Version, Quote, Compare, Batch, QuoteFile, History };
 enum class Format { Text, Csv, Json, Html, Pdf, Png };
 
 // The formats that are a quote sheet: the HTML itself, or printed by a browser.
@@ -46,9 +46,13 @@ struct Options {
     engine::quote::BuyerEntries buyer;
     std::optional<std::string> profile_file;   // --profile, for the sheet formats
     std::optional<std::string> products_file;  // --products, with --preset or --batch
-    std::string quote_file;  // for Mode::QuoteFile: a project (.json) or a kept sheet (.html)
-    std::string output_file;                   // --output, which pdf and png need
-    std::string browser;  // --browser, for pdf and png; empty for the first one installed
+    std::string quote_file;   // for Mode::QuoteFile: a project (.json) or a kept sheet (.html)
+    std::string output_file;  // --output, which pdf and png need
+    std::string browser;      // --browser, for pdf and png; empty for the first one installed
+    // For Mode::History: the words searched for (empty for every row), and the log file of
+    // --log; without it, the logs of the quote history.
+    std::string history_query;
+    std::optional<std::string> log_file;
 };
 
 // `args` without the program's name. Throws UsageError.
