@@ -24,6 +24,8 @@ constexpr int searched_list_min_width = 900;
 constexpr int searched_list_min_height = 400;
 // A long text (a project's name) is cut with "…" rather than pushing the other columns away.
 constexpr int column_max_width = 320;
+// Whole records read as a table with some room between the columns.
+constexpr int searched_column_gap = 12;
 
 // Down in the search box moves into the table, onto its first row when none is selected.
 class DownEntersTable final : public QObject {
@@ -69,14 +71,19 @@ void fill(QTreeWidget* table, const ListRows& rows) {
     }
 }
 
-// Each column as wide as its widest text, up to the cap; while searching, columns only widen, so
-// they do not jump about with each letter typed.
-void fit_columns(QTreeWidget* table, bool widen_only) {
+// How the columns take their widths: as wide as their widest text, up to the cap, and a gap.
+struct ColumnFit {
+    int gap = 0;
+    // While searching, columns only widen, so they do not jump about with each letter typed.
+    bool widen_only = false;
+};
+
+void fit_columns(QTreeWidget* table, ColumnFit fit) {
     for (int column = 0; column < table->columnCount(); ++column) {
         const int before = table->columnWidth(column);
         table->resizeColumnToContents(column);
-        const int fitted = std::min(table->columnWidth(column), column_max_width);
-        table->setColumnWidth(column, widen_only ? std::max(before, fitted) : fitted);
+        const int fitted = std::min(table->columnWidth(column) + fit.gap, column_max_width);
+        table->setColumnWidth(column, fit.widen_only ? std::max(before, fitted) : fitted);
     }
 }
 
@@ -133,6 +140,7 @@ void run_list_dialog(QWidget* parent, std::string_view title,
     button_row->addStretch();
     column_layout->addLayout(button_row);
 
+    const int column_gap = search ? searched_column_gap : 0;
     std::vector<QPushButton*> pushes;
     const auto enable = [&] {
         const bool row = selected_row(table).has_value();
@@ -147,7 +155,7 @@ void run_list_dialog(QWidget* parent, std::string_view title,
             return;
         }
         fill(table, *now);
-        fit_columns(table, false);
+        fit_columns(table, {column_gap, false});
         enable();
         table->setFocus(Qt::OtherFocusReason);
     };
@@ -164,12 +172,12 @@ void run_list_dialog(QWidget* parent, std::string_view title,
     QObject::connect(table, &QTreeWidget::itemDoubleClicked, &dialog,
                      [&] { press(default_button); });
     fill(table, rows);
-    fit_columns(table, false);
+    fit_columns(table, {column_gap, false});
     enable();
     if (search_box != nullptr) {
         QObject::connect(search_box, &QLineEdit::textChanged, &dialog, [&](const QString& text) {
             fill(table, search(to_utf8(text)));
-            fit_columns(table, true);
+            fit_columns(table, {searched_column_gap, true});
             enable();
         });
         search_box->installEventFilter(new DownEntersTable(table, &dialog));
