@@ -1,7 +1,5 @@
 #include "ui/qt/form_dialog.hpp"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,9 +11,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt/qt_looks.hpp"
+#include "ui/qt/suggestion_box.hpp"
 #include "ui/toolkit/form_grid.hpp"
 
 namespace pixtallo::ui::qt {
@@ -47,7 +48,7 @@ class CtrlEnterPressesOk final : public QObject {
     QPushButton* ok_;
 };
 
-// One field's box, whichever kind it is.
+// One field's box, whichever kind it is: a combo box is a choice, or with suggestions editable.
 struct FieldBox {
     QLineEdit* line = nullptr;
     QPlainTextEdit* lines = nullptr;
@@ -65,21 +66,50 @@ struct FieldBox {
         }
         return to_utf8(line != nullptr ? line->text() : lines->toPlainText());
     }
+    void set_text(const QString& text) const {
+        if (line != nullptr) {
+            line->setText(text);
+        } else if (lines != nullptr) {
+            lines->setPlainText(text);
+        } else if (choice->isEditable()) {
+            choice->setCurrentIndex(choice->findText(text));
+            choice->setEditText(text);
+        } else if (const int index = choice->findText(text); index >= 0) {
+            choice->setCurrentIndex(index);  // a choice takes only one of its own texts
+        }
+    }
     void select_all() const {
         if (line != nullptr) {
             line->selectAll();
         } else if (lines != nullptr) {
             lines->selectAll();
+        } else if (choice->isEditable()) {
+            choice->lineEdit()->selectAll();
         }
     }
 };
 
+// The width of `characters` Chinese characters in the box's font.
+int chinese_width(const QWidget* box, int characters) {
+    const QString sample(characters, QChar(0x6C49));  // 汉, a Chinese character's advance
+    return box->fontMetrics().horizontalAdvance(sample);
+}
+
 // A cell's box: as wide as its column's characters, its frame, the text's margins (2 pixels a
 // side in a QLineEdit) and the caret after the last character.
 void fit_cell(QLineEdit* line, const FormCell& cell) {
-    const QString sample(cell.width, QChar(0x6C49));  // 汉, a Chinese character's advance
     const int frame = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line);
-    line->setFixedWidth(line->fontMetrics().horizontalAdvance(sample) + 2 * (frame + 2) + 2);
+    line->setFixedWidth(chinese_width(line, cell.width) + 2 * (frame + 2) + 2);
+}
+
+// A suggestion box in a cell: the characters and the caret, with the style's frame and arrow.
+void fit_cell(QComboBox* box, const FormCell& cell) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    const QSize text(chinese_width(box, cell.width) + 2, box->fontMetrics().height());
+    box->setFixedWidth(
+        box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width());
 }
 
 FieldBox make_box(const FormField& field, QWidget* parent) {
@@ -90,6 +120,15 @@ FieldBox make_box(const FormField& field, QWidget* parent) {
         }
         choice->setCurrentIndex(std::max(0, choice->findText(from_utf8(field.text))));
         return {nullptr, nullptr, choice};
+    }
+    if (!field.suggestions.empty()) {
+        QComboBox* box = make_suggestion_box(field.suggestions, from_utf8(field.text), parent);
+        if (field.cell) {
+            fit_cell(box, *field.cell);
+        } else {
+            box->setMinimumWidth(field_min_width);
+        }
+        return {nullptr, nullptr, box};
     }
     if (field.lines == FieldLines::Single) {
         auto* line = new QLineEdit(from_utf8(field.text), parent);
@@ -171,6 +210,20 @@ std::optional<std::vector<std::string>> run_form_dialog(QWidget* parent, std::st
         }
         boxes.push_back(box);
     }
+    // A suggestion picked writes what it brings into the other fields, whatever their kind.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].suggestions.empty() || !fields[i].fills) {
+            continue;
+        }
+        on_suggestion_picked(boxes[i].choice,
+                             [&boxes, &fills = fields[i].fills](const QString& chosen) {
+                                 for (const FieldFill& fill : fills(to_utf8(chosen))) {
+                                     if (fill.field < boxes.size()) {
+                                         boxes[fill.field].set_text(from_utf8(fill.text));
+                                     }
+                                 }
+                             });
+    }
     std::vector<std::string> texts;
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         texts.clear();
@@ -200,6 +253,12 @@ std::optional<std::vector<std::string>> run_form_dialog(QWidget* parent, std::st
         dialog.adjustSize();  // room for the list
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (!boxes.empty()) {
+        // The form opens in its first field, its text selected as Tab selects it; the buttons,
+        // made first, would otherwise lead the focus chain.
+        boxes.front().widget()->setFocus(Qt::TabFocusReason);
+        boxes.front().select_all();
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -207,8 +207,8 @@ bool QtBackend::filter_drag(QEvent* event) {
     if (drag_ == Drag::Armed) {
         // Where the desktop moves windows itself, it does; elsewhere (no window manager) the
         // window follows the pointer here until the button is released.
-        const bool system = window_->windowHandle() != nullptr &&
-                            window_->windowHandle()->startSystemMove();
+        const bool system =
+            window_->windowHandle() != nullptr && window_->windowHandle()->startSystemMove();
         drag_ = system ? Drag::None : Drag::Moving;
         if (system) {
             return true;
@@ -409,8 +409,14 @@ bool QtBackend::filter_key(QObject* watched, QEvent* event) {
         case Qt::Key_C:
             key.key = Key::C;
             break;
+        case Qt::Key_H:
+            key.key = Key::H;
+            break;
         case Qt::Key_K:
             key.key = Key::K;
+            break;
+        case Qt::Key_O:
+            key.key = Key::O;
             break;
         case Qt::Key_P:
             key.key = Key::P;
@@ -435,9 +441,9 @@ bool QtBackend::filter_context_menu(QObject* watched, QEvent* event) {
     }
     const auto* request = static_cast<QContextMenuEvent*>(event);
     const QPoint at = request->globalPos();
-    const std::optional<Point> screen =
-        request->reason() == QContextMenuEvent::Keyboard ? std::nullopt
-                                                         : std::optional(Point{at.x(), at.y()});
+    const std::optional<Point> screen = request->reason() == QContextMenuEvent::Keyboard
+                                            ? std::nullopt
+                                            : std::optional(Point{at.x(), at.y()});
     if (sink_->context_menu_requested(target, screen)) {
         return true;
     }

@@ -1,5 +1,5 @@
-// The popup menu, the clipboard, the message box, the beep, the question, the form and the list
-// of QtBackend.
+// The popup menu, the clipboard, the message box, the beep, the question, the form, the list and
+// the file chooser of QtBackend.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/qt/file_chooser.hpp"
 #include "ui/qt/form_dialog.hpp"
 #include "ui/qt/list_dialog.hpp"
 #include "ui/qt/qt_backend.hpp"
@@ -90,8 +91,8 @@ QWidget* QtBackend::dialog_owner() const {
     return modal != nullptr ? modal : window_.get();
 }
 
-std::optional<std::string> QtBackend::ask_open_file(const FileChoice& /*choice*/) {
-    return std::nullopt;
+std::optional<std::string> QtBackend::ask_open_file(const FileChoice& choice) {
+    return run_file_chooser(dialog_owner(), choice);
 }
 
 }  // namespace pixtallo::ui::qt
