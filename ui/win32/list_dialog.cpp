@@ -130,7 +130,7 @@ void press(HWND dialog, ListState& state, std::size_t button) {
 }
 
 // Each change of the search box's text shows the rows the search gives for it.
-void search(HWND dialog, ListState& state) {
+void show_searched_rows(HWND dialog, ListState& state) {
     HWND box = GetDlgItem(dialog, list_search_id);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
     text.resize(
@@ -225,7 +225,7 @@ INT_PTR CALLBACK list_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
         case WM_COMMAND: {
             const int id = LOWORD(w);
             if (id == list_search_id && HIWORD(w) == EN_CHANGE) {
-                search(dialog, *state);
+                show_searched_rows(dialog, *state);
                 return TRUE;
             }
             if (id == IDCANCEL) {

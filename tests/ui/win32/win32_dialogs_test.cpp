@@ -106,6 +106,13 @@ Step press(WPARAM key) {
 class Win32Dialogs : public testing::Test {
   protected:
     static void SetUpTestSuite() { OleInitialize(nullptr); }
+    // A window closed by an earlier test leaves its quit request, which would end a dialog's
+    // loop at once.
+    void SetUp() override {
+        MSG quit{};
+        while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
 };
 
 // --- The list with a search box
