@@ -12,7 +12,7 @@ cmake --build "$dir" -j"$(nproc)"
 # Only Windows' own DLLs may be imported (scripts/check-windows-package.sh checks the sizes).
 for program in pixtallo pixtallo-quote; do
     if x86_64-w64-mingw32-objdump -p "$dir/bin/$program.exe" | grep 'DLL Name' |
-        grep -viE 'kernel32|user32|gdi32|comctl32|advapi32|shell32|ole32|oleaut32|msvcrt' ; then
+        grep -viE 'kernel32|user32|gdi32|comctl32|comdlg32|advapi32|shell32|ole32|oleaut32|msvcrt' ; then
         echo "$dir/bin/$program.exe imports a DLL that is not Windows' own" >&2
         exit 1
     fi

@@ -1,11 +1,13 @@
 #include "ui/win32/form_dialog.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "text/wide.hpp"
 #include "ui/toolkit/form_grid.hpp"
 #include "ui/win32/dialog_template.hpp"
 #include "ui/win32/edit_keys.hpp"
+#include "ui/win32/suggestion_box.hpp"
 
 namespace pixtallo::ui::win32 {
 namespace {
@@ -19,7 +21,7 @@ constexpr short cell_gap = 1;      // between a grid's cells, so its rows read a
 constexpr short cell_margins = 8;  // an edit box's border and margins, both sides
 constexpr short button_width = 50;
 constexpr int multi_line_rows = 4;
-constexpr int choice_list_rows = 6;  // the drop-down part of a choice field
+constexpr int choice_list_rows = 6;  // the drop-down part of a choice or suggestion field
 constexpr COLORREF problem_colour = RGB(0xC0, 0, 0);
 
 struct FormState {
@@ -27,7 +29,12 @@ struct FormState {
     const FormCheck* check;
     std::optional<FormGrid> grid;
     std::vector<std::string> texts;
+    std::map<std::size_t, SuggestionBox> suggestion_boxes;  // by field
 };
+
+bool drops_down(const FormField& field) {
+    return !field.choices.empty() || !field.suggestions.empty();
+}
 
 // The program keeps "\n" between lines; a multi-line edit control shows only "\r\n" as one.
 std::wstring with_crlf(std::string_view text) {
@@ -158,10 +165,9 @@ void lay_out(HWND dialog, const FormState& state) {
         const int height = multi ? row.cy + (multi_line_rows - 1) * line : row.cy;
         place(dialog, form_label_id(i), margin.cx, top, label_width, row.cy);
         // A combo box's height is that of its list dropped down.
-        const bool choice = !state.fields[i].choices.empty();
         // As wide as the grid when that is wider, so the form's right edge is one line.
         place(dialog, form_field_id(i), box_left, top, width - margin.cx - box_left,
-              choice ? height + choice_list_rows * line : height);
+              drops_down(state.fields[i]) ? height + choice_list_rows * line : height);
         top += height + gaps.cy;
     }
     HWND problems = GetDlgItem(dialog, form_problems_id);
@@ -202,8 +208,37 @@ void focus_field(HWND dialog, std::size_t index) {
                  reinterpret_cast<WPARAM>(GetDlgItem(dialog, form_field_id(index))), TRUE);
 }
 
+// Writes what choosing a suggestion of field `chosen_in` brings into the form's fields.
+void write_fills(HWND dialog, const FormState& state, std::size_t chosen_in,
+                 const std::string& chosen) {
+    if (!state.fields[chosen_in].fills) {
+        return;
+    }
+    for (const FieldFill& fill : state.fields[chosen_in].fills(chosen)) {
+        if (fill.field >= state.fields.size()) {
+            continue;
+        }
+        HWND box = GetDlgItem(dialog, form_field_id(fill.field));
+        const std::vector<std::string_view>& choices = state.fields[fill.field].choices;
+        if (choices.empty()) {
+            SetWindowTextW(box, with_crlf(fill.text).c_str());
+            continue;
+        }
+        const auto choice = std::ranges::find(choices, fill.text);
+        if (choice != choices.end()) {
+            SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(choice - choices.begin()), 0);
+        }
+    }
+}
+
 // OK: the texts as they stand, taken when the check finds nothing; else its problems are shown.
+// A completion still shown in the field with the focus is taken first, as leaving it would.
 void press_ok(HWND dialog, FormState& state) {
+    for (auto& [field, box] : state.suggestion_boxes) {
+        if (const std::optional<std::string> chosen = box.accept_completion()) {
+            write_fills(dialog, state, field, *chosen);
+        }
+    }
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < state.fields.size(); ++i) {
         texts.push_back(without_cr(item_text(dialog, form_field_id(i))));
@@ -242,6 +277,21 @@ void fill_choices(HWND box, const FormField& field) {
     SendMessageW(box, CB_SETCURSEL, chosen, 0);
 }
 
+// A suggestion field's notification; TRUE when it was one.
+INT_PTR suggestion_notified(HWND dialog, FormState& state, int id, WORD code) {
+    if (id < form_field_id(0)) {
+        return FALSE;
+    }
+    const auto box = state.suggestion_boxes.find(static_cast<std::size_t>(id - form_field_id(0)));
+    if (box == state.suggestion_boxes.end()) {
+        return FALSE;
+    }
+    if (const std::optional<std::string> chosen = box->second.notified(code)) {
+        write_fills(dialog, state, box->first, *chosen);
+    }
+    return TRUE;
+}
+
 INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
     auto* state = reinterpret_cast<FormState*>(GetWindowLongPtrW(dialog, DWLP_USER));
     switch (message) {
@@ -252,6 +302,11 @@ INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
             for (std::size_t i = 0; i < state->fields.size(); ++i) {
                 if (!state->fields[i].choices.empty()) {
                     fill_choices(GetDlgItem(dialog, form_field_id(i)), state->fields[i]);
+                    continue;
+                }
+                if (!state->fields[i].suggestions.empty()) {
+                    state->suggestion_boxes.try_emplace(i, GetDlgItem(dialog, form_field_id(i)),
+                                                        state->fields[i], choice_list_rows);
                     continue;
                 }
                 SetDlgItemTextW(dialog, form_field_id(i), with_crlf(state->fields[i].text).c_str());
@@ -281,7 +336,7 @@ INT_PTR CALLBACK form_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
                 EndDialog(dialog, IDCANCEL);
                 return TRUE;
             }
-            return FALSE;
+            return suggestion_notified(dialog, *state, LOWORD(w), HIWORD(w));
         default:
             return FALSE;
     }
@@ -306,6 +361,11 @@ std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_
                           combo_box_class, L"");
             continue;
         }
+        if (!fields[i].suggestions.empty()) {
+            form.add_item(CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0, 0, 0, 0,
+                          form_field_id(i), combo_box_class, L"");
+            continue;
+        }
         const DWORD lines = fields[i].lines == FieldLines::Multi
                                 ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL
                                 : ES_AUTOHSCROLL;
@@ -324,7 +384,7 @@ std::optional<std::vector<std::string>> run_form_dialog(HWND owner, std::string_
     }
     form.add_item(SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, form_problems_id, static_class, L"");
     form.add_buttons(0, 0, 0, {IDOK, L"确定"}, {IDCANCEL, L"取消"});
-    FormState state{fields, &check, grid, {}};
+    FormState state{fields, &check, grid, {}, {}};
     const INT_PTR result =
         DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.get(), owner, form_procedure,
                                 reinterpret_cast<LPARAM>(&state));

@@ -1,6 +1,7 @@
 #pragma once
 // A modal form as a real dialog of the dialog manager, built in memory: a label and an edit box
-// for each field (several lines high for a multi-line field; a drop-down list for a choice), the
+// for each field (several lines high for a multi-line field; a drop-down list for a choice; an
+// editable drop-down that completes what is typed for a field with suggestions), the
 // grid's cells under their headings, a red list of problems, OK (the default) and Cancel. The
 // dialog manager gives Tab, Enter and Escape; the labels take the width their text needs in the
 // dialog's font.
@@ -17,7 +18,7 @@
 
 namespace pixtallo::ui::win32 {
 
-// The control ID of the field at `index`: its edit box.
+// The control ID of the field at `index`: its edit box or combo box.
 inline constexpr int form_field_id(std::size_t index) {
     return 100 + static_cast<int>(index);
 }

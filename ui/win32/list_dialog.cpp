@@ -1,21 +1,27 @@
 #include "ui/win32/list_dialog.hpp"
 
-#include <commctrl.h>
 #include <algorithm>
+#include <commctrl.h>
 #include <string>
 #include <vector>
 
 #include "text/wide.hpp"
 #include "ui/win32/dialog_template.hpp"
+#include "ui/win32/search_box.hpp"
 
 namespace pixtallo::ui::win32 {
 namespace {
 
-// Layout in dialog units.
+// Layout in dialog units. A searched list is wider: its rows are a history of eight columns.
 constexpr short list_width = 330;
+constexpr short searched_list_width = 500;
 constexpr short list_height = 160;
+constexpr short search_height = 12;
+constexpr short search_gap = 4;
 constexpr short button_width = 50;
 constexpr short button_gap = 4;
+
+constexpr std::wstring_view search_hint = L"搜索客户、项目、型号、编号或日期";
 
 struct ListState {
     std::span<const std::string_view> columns;
@@ -23,7 +29,18 @@ struct ListState {
     std::span<const ListButton> buttons;
     std::size_t default_button;
     const ListAction* act;
+    const ListSearch* search;         // none without a search box
+    std::vector<std::size_t> greyed;  // of the rows shown now
 };
+
+// The search box, when there is one, stands above the list; both are this wide.
+short inside_width(const ListState& state) {
+    return *state.search ? searched_list_width : list_width;
+}
+short list_top(const ListState& state) {
+    return *state.search ? static_cast<short>(dialog_margin + search_height + search_gap)
+                         : dialog_margin;
+}
 
 HWND list_view(HWND dialog) {
     return GetDlgItem(dialog, list_view_id);
@@ -46,26 +63,41 @@ void set_cell(HWND list, std::size_t row, std::size_t column, const std::string&
                  reinterpret_cast<LPARAM>(&item));
 }
 
-// As wide as the widest of its cells and its heading, measured in the list's own font: the
-// header control may measure in another one, which cuts a Chinese heading short.
-void fit_column(HWND list, std::size_t column, std::string_view heading) {
+// As wide as the widest of its cells and its heading, measured in the list's own font (the
+// header control may measure in another one, which cuts a Chinese heading short), and never
+// narrower than `at_least`.
+void fit_column(HWND list, std::size_t column, std::string_view heading, int at_least) {
     constexpr int heading_padding = 16;  // the header's margins and its divider
     SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE);
     const auto cells = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
     const std::wstring wide = text::to_wide(heading);
     const auto title = static_cast<int>(
         SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(wide.c_str())));
-    SendMessageW(list, LVM_SETCOLUMNWIDTH, column, std::max(cells, title + heading_padding));
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, column,
+                 std::max({cells, title + heading_padding, at_least}));
 }
 
-void fill(HWND dialog, const ListState& state, const ListRows& rows) {
+// Each column fitted to the rows shown; while the user searches they only grow, so the table
+// does not jump about with every letter typed.
+void fit_columns(HWND dialog, const ListState& state, bool grow_only) {
     HWND list = list_view(dialog);
+    for (std::size_t column = 0; column < state.columns.size(); ++column) {
+        const int now =
+            grow_only ? static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0)) : 0;
+        fit_column(list, column, state.columns[column], now);
+    }
+}
+
+void fill(HWND dialog, ListState& state, const ListRows& rows) {
+    HWND list = list_view(dialog);
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
     for (std::size_t i = 0; i < rows.rows.size(); ++i) {
         for (std::size_t column = 0; column < rows.rows[i].size(); ++column) {
             set_cell(list, i, column, rows.rows[i][column]);
         }
     }
+    state.greyed = rows.greyed;
     if (rows.selected && *rows.selected < rows.rows.size()) {
         LVITEMW item{};
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
@@ -73,9 +105,8 @@ void fill(HWND dialog, const ListState& state, const ListRows& rows) {
         SendMessageW(list, LVM_SETITEMSTATE, *rows.selected, reinterpret_cast<LPARAM>(&item));
         SendMessageW(list, LVM_ENSUREVISIBLE, *rows.selected, FALSE);
     }
-    for (std::size_t column = 0; column < state.columns.size(); ++column) {
-        fit_column(list, column, state.columns[column]);
-    }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
 }
 
 // A button that acts on a row is greyed while none is selected.
@@ -86,21 +117,48 @@ void enable_buttons(HWND dialog, const ListState& state) {
     }
 }
 
-void press(HWND dialog, const ListState& state, std::size_t button) {
+void press(HWND dialog, ListState& state, std::size_t button) {
     const std::optional<ListRows> now = (*state.act)(button, selected_row(dialog));
     if (!now) {
         EndDialog(dialog, IDOK);
         return;
     }
     fill(dialog, state, *now);
+    fit_columns(dialog, state, false);
     enable_buttons(dialog, state);
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list_view(dialog)), TRUE);
 }
 
-// The list view sits above the buttons, as wide as the dialog's inside, first in the tab order.
+// Each change of the search box's text shows the rows the search gives for it.
+void show_searched_rows(HWND dialog, ListState& state) {
+    HWND box = GetDlgItem(dialog, list_search_id);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+    fill(dialog, state, (*state.search)(text::from_wide(text)));
+    fit_columns(dialog, state, true);
+    enable_buttons(dialog, state);
+}
+
+// Greyed rows are drawn in the system's grey text colour; they stay selectable, and a selected
+// one shows as selected.
+LRESULT custom_draw(NMLVCUSTOMDRAW& draw, const ListState& state) {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
+        return CDRF_NOTIFYITEMDRAW;
+    }
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT &&
+        std::ranges::binary_search(state.greyed, draw.nmcd.dwItemSpec)) {
+        draw.clrText = GetSysColor(COLOR_GRAYTEXT);
+    }
+    return CDRF_DODEFAULT;
+}
+
+// The list view sits above the buttons, as wide as the dialog's inside, first in the tab order
+// after the search box.
 void make_list_view(HWND dialog, const ListState& state) {
-    RECT place{dialog_margin, dialog_margin, dialog_margin + list_width,
-               dialog_margin + list_height};
+    const short top = list_top(state);
+    RECT place{dialog_margin, top, static_cast<short>(dialog_margin + inside_width(state)),
+               static_cast<short>(top + list_height)};
     MapDialogRect(dialog, &place);
     HWND list = CreateWindowExW(
         WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
@@ -122,6 +180,15 @@ void make_list_view(HWND dialog, const ListState& state) {
     SetWindowPos(list, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void add_search_box(HWND dialog, const ListState& state) {
+    RECT place{dialog_margin, dialog_margin,
+               static_cast<short>(dialog_margin + inside_width(state)),
+               static_cast<short>(dialog_margin + search_height)};
+    MapDialogRect(dialog, &place);
+    make_search_box(dialog, list_search_id, place, default_gui_font(), search_hint,
+                    list_view(dialog));
+}
+
 INT_PTR CALLBACK list_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
     auto* state = reinterpret_cast<ListState*>(GetWindowLongPtrW(dialog, DWLP_USER));
     switch (message) {
@@ -130,18 +197,25 @@ INT_PTR CALLBACK list_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
             state = reinterpret_cast<ListState*>(l);
             use_chinese_font(dialog);
             make_list_view(dialog, *state);
+            if (*state->search) {
+                add_search_box(dialog, *state);
+            }
             fill(dialog, *state, *state->first);
+            fit_columns(dialog, *state, false);
             enable_buttons(dialog, *state);
             SendMessageW(dialog, DM_SETDEFID,
                          static_cast<WPARAM>(list_button_id(state->default_button)), 0);
-            SetFocus(list_view(dialog));
+            SetFocus(*state->search ? GetDlgItem(dialog, list_search_id) : list_view(dialog));
             return FALSE;  // the focus is set
         case WM_NOTIFY: {
             const auto* note = reinterpret_cast<const NMHDR*>(l);
             if (note->idFrom != static_cast<UINT_PTR>(list_view_id)) {
                 return FALSE;
             }
-            if (note->code == LVN_ITEMCHANGED) {
+            if (note->code == NM_CUSTOMDRAW) {
+                const LRESULT result = custom_draw(*reinterpret_cast<NMLVCUSTOMDRAW*>(l), *state);
+                SetWindowLongPtrW(dialog, DWLP_MSGRESULT, result);
+            } else if (note->code == LVN_ITEMCHANGED) {
                 enable_buttons(dialog, *state);
             } else if (note->code == NM_DBLCLK) {
                 press(dialog, *state, state->default_button);
@@ -150,6 +224,10 @@ INT_PTR CALLBACK list_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
         }
         case WM_COMMAND: {
             const int id = LOWORD(w);
+            if (id == list_search_id && HIWORD(w) == EN_CHANGE) {
+                show_searched_rows(dialog, *state);
+                return TRUE;
+            }
             if (id == IDCANCEL) {
                 EndDialog(dialog, IDCANCEL);
                 return TRUE;
@@ -173,12 +251,12 @@ INT_PTR CALLBACK list_procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
 
 void run_list_dialog(HWND owner, std::string_view title, std::span<const std::string_view> columns,
                      const ListRows& rows, std::span<const ListButton> buttons,
-                     std::size_t default_button, const ListAction& act,
-                     const ListSearch& /*search*/) {
+                     std::size_t default_button, const ListAction& act, const ListSearch& search) {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&classes);
-    const auto width = static_cast<short>(dialog_margin + list_width + dialog_margin);
-    const auto buttons_top = static_cast<short>(dialog_margin + list_height + dialog_margin);
+    ListState state{columns, &rows, buttons, default_button, &act, &search, {}};
+    const auto width = static_cast<short>(dialog_margin + inside_width(state) + dialog_margin);
+    const auto buttons_top = static_cast<short>(list_top(state) + list_height + dialog_margin);
     const auto height = static_cast<short>(buttons_top + dialog_button_height + dialog_margin);
     DialogTemplate list(text::to_wide(title), static_cast<int>(buttons.size()), width, height);
     std::vector<std::wstring> texts;
@@ -194,7 +272,6 @@ void run_list_dialog(HWND owner, std::string_view title, std::span<const std::st
                       list_button_id(i), button_class, texts[i]);
         left = static_cast<short>(left + button_width + button_gap);
     }
-    ListState state{columns, &rows, buttons, default_button, &act};
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), list.get(), owner, list_procedure,
                             reinterpret_cast<LPARAM>(&state));
 }

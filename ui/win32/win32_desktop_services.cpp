@@ -1,10 +1,11 @@
-// The popup menu, the clipboard, the message box, the beep, the question, the form and the list
-// of Win32Backend.
+// The popup menu, the clipboard, the message box, the beep, the question, the form, the list and
+// the file chooser of Win32Backend.
 #include <cstring>
 
 #include "text/wide.hpp"
 #include "ui/win32/form_dialog.hpp"
 #include "ui/win32/list_dialog.hpp"
+#include "ui/win32/open_file_dialog.hpp"
 #include "ui/win32/question_dialog.hpp"
 #include "ui/win32/win32_backend.hpp"
 
@@ -98,7 +99,7 @@ bool Win32Backend::ask_to_proceed(std::string_view message, std::string_view sta
 void Win32Backend::show_list(std::string_view title, std::span<const std::string_view> columns,
                              const ListRows& rows, std::span<const ListButton> buttons,
                              std::size_t default_button, const ListAction& act,
-                          const ListSearch& search) {
+                             const ListSearch& search) {
     run_list_dialog(dialog_owner(), title, columns, rows, buttons, default_button, act, search);
 }
 
@@ -108,8 +109,8 @@ HWND Win32Backend::dialog_owner() const {
     return GetLastActivePopup(window_);
 }
 
-std::optional<std::string> Win32Backend::ask_open_file(const FileChoice& /*choice*/) {
-    return std::nullopt;
+std::optional<std::string> Win32Backend::ask_open_file(const FileChoice& choice) {
+    return run_open_file_dialog(dialog_owner(), choice);
 }
 
 }  // namespace pixtallo::ui::win32

@@ -81,8 +81,14 @@ bool Win32Backend::pre_translate(const MSG& message) {
             case 'C':  // letter keys' virtual-key codes are their capitals
                 key.key = Key::C;
                 break;
+            case 'H':
+                key.key = Key::H;
+                break;
             case 'K':
                 key.key = Key::K;
+                break;
+            case 'O':
+                key.key = Key::O;
                 break;
             case 'P':
                 key.key = Key::P;

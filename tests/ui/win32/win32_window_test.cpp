@@ -115,7 +115,7 @@ class CountingHandlers final : public Launchers, public QuoteHistory {
 };
 
 std::string key_text(const KeyPress& key) {
-    const char* names[] = {"Escape", "Tab", "Enter", "F1", "C", "K", "P", "Other"};
+    const char* names[] = {"Escape", "Tab", "Enter", "F1", "C", "H", "K", "O", "P", "Other"};
     return std::string(key.ctrl ? "Ctrl+" : "") + (key.shift ? "Shift+" : "") +
            names[static_cast<int>(key.key)];
 }
@@ -902,7 +902,8 @@ TEST_F(Win32Window, AWarningIsAModalBoxOverTheWindowWithAShortTitle) {
     EXPECT_EQ(user.box_owners[0], backend.window());
 }
 
-// Keys arrive as the window's rules read them; C and P with the modifiers held at the time.
+// Keys arrive as the window's rules read them; the shortcuts' letters with the modifiers held at
+// the time.
 TEST_F(Win32Window, LetterKeysArriveWithTheirModifiers) {
     Recorder recorder;
     backend.set_event_sink(recorder);
@@ -916,6 +917,9 @@ TEST_F(Win32Window, LetterKeysArriveWithTheirModifiers) {
         {'P', {}, "P"},
         {'P', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+P"},
         {'K', {VK_CONTROL}, "Ctrl+K"},
+        {'H', {VK_CONTROL}, "Ctrl+H"},
+        {'O', {VK_CONTROL}, "Ctrl+O"},
+        {'O', {}, "O"},
         {VK_RETURN, {VK_CONTROL}, "Ctrl+Enter"},
         {'C', {VK_CONTROL, VK_SHIFT}, "Ctrl+Shift+C"},
         {'C', {VK_CONTROL}, "Ctrl+C"},
