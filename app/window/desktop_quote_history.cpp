@@ -84,10 +84,7 @@ ui::LogRecords DesktopQuoteHistory::read_log() {
 
 // A row's 文件 is a name in the history's folder; the folder is not made for it.
 std::string DesktopQuoteHistory::kept_file_path(std::string_view name) {
-    const std::string documents = processes_.documents_folder();
-    const char separator = processes_.path_separator();
-    return documents + separator + std::string(launch::quote_folder_name) + separator +
-           std::string(name);
+    return launch::quote_folder_path(processes_) + processes_.path_separator() + std::string(name);
 }
 
 std::optional<std::string> DesktopQuoteHistory::read_file(const std::string& path) {

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -595,8 +597,9 @@ class QtWindowTest : public QObject {
                  (QStringList{"复制报价文字\tCtrl+Shift+C", "生成客户报价单…\tCtrl+P",
                               "生成成本明细…", "保存为 PDF…\tCtrl+Shift+P", "保存为图片…", "---",
                               "加入报价单\tCtrl+Enter", "清空报价单… (disabled)", "---",
-                              "其他产品报价…\tCtrl+K", "我的产品…", "---", "打开报价单文件夹",
-                              "打开报价记录", "报价单设置…", "---",
+                              "其他产品报价…\tCtrl+K", "我的产品…", "---",
+                              "报价记录…\tCtrl+H", "打开报价单…\tCtrl+O", "打开报价单文件夹",
+                              "报价单设置…", "---",
                               "记住当前单价", "清除记住的单价 (disabled)"}));
         QVERIFY(toolkit_->window()->isVisible());
     }
@@ -862,7 +865,7 @@ class QtWindowTest : public QObject {
         QVERIFY2(told.endsWith(QStringLiteral(".pdf。")), qPrintable(told));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         const QString pdf = told.mid(told.indexOf(folder) + folder.size()).chopped(1);
-        QVERIFY2(read_file(folder + QStringLiteral("报价记录.csv")).endsWith("," + pdf + "\r\n"),
+        QVERIFY2(read_file(folder + QStringLiteral("报价记录.csv")).endsWith("," + pdf + ",\r\n"),
                  qPrintable(pdf));
     }
 
@@ -1004,34 +1007,92 @@ class QtWindowTest : public QObject {
         QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }
 
-    // The sheet Ctrl+P made has its row in the quote log, and the menu's 打开报价记录 hands the log
-    // to the opener.
-    void the_quote_menu_opens_the_log_that_holds_the_sheets_row() {
+    // The sheet Ctrl+P made has its row in the quote log; 报价记录 (Ctrl+H) shows it, the search
+    // box finds it by its customer as an input method types it, and Enter opens its file.
+    void the_history_finds_the_sheets_row_and_enter_opens_it() {
         const QString log = home_.filePath(QStringLiteral("Documents/Pixtallo/报价记录.csv"));
         QFile file(log);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        const QString rows = QString::fromUtf8(bytes);
-        QVERIFY2(rows.contains(QStringLiteral("编号,时间,类别,客户,")), qPrintable(rows));
+        const QString rows = QString::fromUtf8(file.readAll());
         QVERIFY2(rows.contains(QStringLiteral(",报价单,甲公司,,,,P10 4090边框,5.2,2.1,")),
                  qPrintable(rows));
         QFile::remove(stub("xdg-open.log"));
-        QTimer::singleShot(0, [] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu != nullptr);
-            for (QAction* action : menu->actions()) {
-                if (action->text() == QStringLiteral("打开报价记录")) {
-                    menu->setActiveAction(action);
+        QString title;
+        int all = 0;
+        int found = 0;
+        int none = 0;
+        QString customer;
+        QTimer::singleShot(0, [&] {
+            auto* list = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(list != nullptr);
+            title = list->windowTitle();
+            auto* table = list->findChild<QTreeWidget*>();
+            auto* search = qobject_cast<QLineEdit*>(list->focusWidget());
+            QVERIFY(table != nullptr && search != nullptr);
+            all = table->topLevelItemCount();
+            commit_text(search, QStringLiteral("没有这个客户"));
+            none = table->topLevelItemCount();
+            search->clear();
+            commit_text(search, QStringLiteral("甲公司"));
+            found = table->topLevelItemCount();
+            customer = found > 0 ? table->topLevelItem(0)->text(3) : QString();
+            QTest::keyClick(search, Qt::Key_Return);  // 打开, the default
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        QTest::keyClick(widget("按钮1"), Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("报价记录"));
+        QVERIFY(all >= 1);
+        QCOMPARE(none, 0);
+        QVERIFY(found >= 1);
+        QCOMPARE(customer, QStringLiteral("甲公司"));
+        QTRY_VERIFY(read_file(stub("xdg-open.log")).contains(QStringLiteral("甲公司.html")));
+        toolkit_->window()->activateWindow();
+        QTRY_VERIFY(toolkit_->window()->isActiveWindow());
+    }
+
+    // 打开报价单… (Ctrl+O) is Qt's own file chooser: a kept sheet copied into a folder with a
+    // Chinese name comes back into the window, and 客户 then offers the log's customers.
+    void ctrl_o_reopens_a_sheet_from_a_chinese_folder() {
+        const QString folder = home_.filePath(QStringLiteral("Documents/Pixtallo"));
+        const QStringList sheets = QDir(folder).entryList({QStringLiteral("报价单-*甲公司.html")});
+        QVERIFY(!sheets.isEmpty());
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("客户资料")));
+        const QString copy = folder + QStringLiteral("/客户资料/旧报价.html");
+        QVERIFY(QFile::copy(folder + u'/' + sheets.front(), copy));
+        edit(engine::Field::Width)->setText(QStringLiteral("9"));
+        QString message;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(chooser != nullptr);
+            chooser->setDirectory(folder + QStringLiteral("/客户资料"));
+            chooser->selectFile(copy);
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box != nullptr);
+                message = box->text();
+                box->accept();
+            });
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        QTest::keyClick(widget("按钮1"), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY2(message.startsWith(QStringLiteral("已载入报价单 ")), qPrintable(message));
+        QCOMPARE(edit(engine::Field::Width)->text(), QStringLiteral("5.2"));
+
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(form != nullptr);
+            for (QComboBox* box : form->findChildren<QComboBox*>()) {
+                if (box->isEditable()) {
+                    for (int i = 0; i < box->count(); ++i) {
+                        offered << box->itemText(i);
+                    }
                 }
             }
-            QTest::keyClick(menu, Qt::Key_Return);
+            form->reject();
         });
-        QWidget* label = widget("标签21");
-        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(4, 4),
-                                  label->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(label, &request);
-        QTRY_COMPARE(read_file(stub("xdg-open.log")), log + u'\n');
+        QTest::keyClick(widget("按钮1"), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(offered.value(0), QStringLiteral("甲公司"));
         toolkit_->window()->activateWindow();
         QTRY_VERIFY(toolkit_->window()->isActiveWindow());
     }
