@@ -277,9 +277,11 @@ TEST(QuoteBlock, TextsThatLookLikeMarkupStayInside) {
     EXPECT_EQ(read(*json), project);
 }
 
-// Both sheets of a job carry the job; reading it back and quoting it gives the sheet's figures.
+// Both sheets of a job carry the job, and the sheet's own number, which a revision of it names.
 TEST(QuoteBlock, BothSheetsCarryTheirJob) {
     const Project project = read(worked_job);
+    Project numbered = project;
+    numbered.number = "1";
     const ProjectJob& job = worked_job_quoted();
     const eq::SellerProfile seller;
     for (const SheetKind kind : {SheetKind::Customer, SheetKind::Costing}) {
@@ -287,7 +289,7 @@ TEST(QuoteBlock, BothSheetsCarryTheirJob) {
             kind, {job.screens[0].quote, job.totals, project.buyer, seller, {"1", "今天"}, job.screens});
         const std::variant<Project, ProjectProblem> back = project_in_file(html);
         ASSERT_TRUE(std::holds_alternative<Project>(back)) << std::get<ProjectProblem>(back).message;
-        EXPECT_EQ(std::get<Project>(back), project);
+        EXPECT_EQ(std::get<Project>(back), numbered);
     }
 }
 

@@ -1095,8 +1095,9 @@ TEST_F(Win32QuoteWindow, BeforeAnyPresetTheMenuOffersOnlyTheFolderAndRemembering
                               "其他产品报价…\tCtrl+K",
                               "我的产品…",
                               "-",
+                              "报价记录…\tCtrl+H",
+                              "打开报价单…\tCtrl+O",
                               "打开报价单文件夹",
-                              "打开报价记录",
                               "报价单设置…",
                               "-",
                               "记住当前单价",
@@ -1189,7 +1190,7 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     EXPECT_NE(user.boxes[0].second.find("税率(%)"), std::string::npos);
     EXPECT_EQ(text_of("长"), "5.2");
     ASSERT_EQ(documents.opened.size(), 1u);
-    const std::string& path = documents.opened[0];
+    const std::string path = documents.opened[0];
     const std::string folder = documents.documents_folder() + "\\Pixtallo\\";
     const std::string_view prefix =
         pixtallo::documents::sheet_file_prefix(pixtallo::documents::SheetKind::Customer);
@@ -1199,7 +1200,7 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
     EXPECT_NE(bytes.find(">甲公司<"), std::string::npos) << path;
     // (31449.60 + 3000) x 1.13 = 38928.05, rounded up at the fen from 38928.048.
     EXPECT_NE(bytes.find("叁万捌仟玖佰贰拾捌元零伍分"), std::string::npos) << path;
-    // Its row in the quote log, which the menu then opens.
+    // Its row in the quote log, which 报价记录… then shows.
     const std::string log = folder + "报价记录.csv";
     const std::string rows = file_bytes(text::to_wide(log));
     EXPECT_TRUE(rows.starts_with("\xEF\xBB\xBF编号,时间,类别,")) << rows;
@@ -1207,12 +1208,33 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
                         "3000.00,34449.60,13%,38928.05,"),
               std::string::npos)
         << rows;
-    EXPECT_NE(rows.find("," + path.substr(folder.size()) + "\r\n"), std::string::npos) << rows;
-    ModalUser opening("打开报价记录");
+    EXPECT_NE(rows.find("," + path.substr(folder.size()) + ",\r\n"), std::string::npos) << rows;
+    // 报价记录… shows the row: the search box finds it by its customer, and 打开 opens the sheet.
+    ModalUser history("报价记录…");
+    int none = -1;
+    int found = -1;
+    std::string customer;
+    history.in_list = [&](HWND dialog) {
+        if (found >= 0) {
+            return;
+        }
+        HWND list = GetDlgItem(dialog, list_view_id);
+        HWND search = GetDlgItem(dialog, list_search_id);
+        SetWindowTextW(search, L"没有这个客户");
+        none = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        SetWindowTextW(search, L"甲公司");
+        found = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        customer = list_cell(list, 0, 3);
+        PostMessageW(dialog, WM_COMMAND, static_cast<WPARAM>(list_button_id(0)), 0);  // 打开
+        PostMessageW(dialog, WM_COMMAND, static_cast<WPARAM>(list_button_id(4)), 0);  // 关闭
+    };
     right_click_label();
-    EXPECT_EQ(opening.boxes.size(), 0u);
+    EXPECT_EQ(history.boxes.size(), 0u);
+    EXPECT_EQ(none, 0);
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(customer, "甲公司");
     ASSERT_EQ(documents.opened.size(), 2u);
-    EXPECT_EQ(documents.opened[1], log);
+    EXPECT_EQ(documents.opened[1], path);
 }
 
 // OK on faulty entries keeps the form open with every problem listed and the focus on the first
