@@ -24,8 +24,8 @@ enum class SheetKind : std::uint8_t {
 
 // What heads a sheet: its number and its date, as the caller makes them.
 struct SheetHeading {
-    std::string number;  // e.g. "20261212-154938" or "20261212-154938-2"
-    std::string date;    // e.g. "2026年12月12日"
+    std::string number;        // e.g. "20261212-154938" or "20261212-154938-2"
+    std::string date;          // e.g. "2026年12月12日"
     std::string revises = {};  // the number of the sheet this one revises; empty for none
 };
 

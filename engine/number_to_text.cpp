@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/convert.hpp"
@@ -114,15 +115,16 @@ bool round_in_integers(double magnitude, RoundedDigits& result) noexcept {
     return true;
 }
 
-// The slow path, for any finite magnitude: 17 digits by to_chars, then 13.
-RoundedDigits round_by_to_chars(double magnitude) noexcept {
-    // to_chars with a precision is exact and rounds an exact tie at digit 18 to even where the
+// The slow path, for any finite magnitude: 17 digits by the C library's exact printf, then 13.
+// (std::to_chars with a precision would do the same, but brings 170 KB of tables into the
+// Windows program; glibc's and mingw-w64's printf both print the exact binary value.)
+RoundedDigits round_by_printf(double magnitude) noexcept {
+    // printf with a precision is exact and rounds an exact tie at digit 18 to even where the
     // rule says away from zero, but that only ever changes an even 17th digit to the odd one
     // above it (no carry), and the 17th digit plays no part in the rounding to 13, so the
     // digits used below are those of the rule.
     std::array<char, 32> buffer{};
-    const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::scientific, first_rounding_digits - 1);
+    std::snprintf(buffer.data(), buffer.size(), "%.*e", first_rounding_digits - 1, magnitude);
     // buffer: d.dddddddddddddddde[+-]XX[X]
     std::uint64_t seventeen = static_cast<std::uint64_t>(buffer[0] - '0');
     for (int i = 2; i <= first_rounding_digits; ++i) {
@@ -132,7 +134,7 @@ RoundedDigits round_by_to_chars(double magnitude) noexcept {
     const char* exponent_begin = buffer.data() + first_rounding_digits + 2;
     const bool exponent_negative = *exponent_begin == '-';
     int exponent = 0;
-    std::from_chars(exponent_begin + 1, printed.ptr, exponent);
+    std::from_chars(exponent_begin + 1, buffer.data() + std::strlen(buffer.data()), exponent);
     return round_to_kept(seventeen, exponent_negative ? -exponent : exponent);
 }
 
@@ -235,7 +237,7 @@ NumberText number_text(double value) noexcept {
     }
     RoundedDigits rounded{};
     if (!round_in_integers(magnitude, rounded)) {
-        rounded = round_by_to_chars(magnitude);
+        rounded = round_by_printf(magnitude);
     }
     put_rounded(text, rounded, std::signbit(value));
     text.reads_back = reads_back(rounded, magnitude);

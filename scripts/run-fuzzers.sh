@@ -11,7 +11,7 @@ CXX=clang++ cmake -S . -B build-fuzz -DPIXTALLO_FUZZ=ON -DPIXTALLO_SANITIZE=ON \
 cmake --build build-fuzz -j"$(nproc)"
 failed=0
 for target in text_to_number number_to_text quote_csv hypertext sheets settings_file money product \
-        project picture_trim; do
+        project picture_trim quote_log; do
     corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
     echo "fuzzing $target for $seconds s"

@@ -19,19 +19,18 @@ ui::KeptSheet DesktopQuoteHistory::keep_sheet(const ui::SheetOrder& order) {
     const launch::PathOrProblem kept =
         launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
             number = order.number.empty() ? documents::sheet_number(time, copy) : order.number;
-            const std::string name_number =
-                order.number.empty() || copy == 1 ? number
-                                                  : order.number + "-" + std::to_string(copy);
+            const std::string name_number = order.number.empty() || copy == 1
+                                                ? number
+                                                : order.number + "-" + std::to_string(copy);
             name = documents::sheet_file_name(documents::sheet_file_prefix(order.kind), name_number,
                                               order.buyer.customer);
-            return {name,
-                    documents::sheet_html(order.kind, {order.quote,
-                                                       order.totals,
-                                                       order.buyer,
-                                                       order.seller,
-                                                       {number, documents::sheet_date(time),
-                                                        order.revises},
-                                                       order.screens})};
+            return {name, documents::sheet_html(
+                              order.kind, {order.quote,
+                                           order.totals,
+                                           order.buyer,
+                                           order.seller,
+                                           {number, documents::sheet_date(time), order.revises},
+                                           order.screens})};
         });
     if (!kept.problem.empty()) {
         return {{}, kept.problem, {}};
@@ -42,9 +41,9 @@ ui::KeptSheet DesktopQuoteHistory::keep_sheet(const ui::SheetOrder& order) {
 std::string DesktopQuoteHistory::log_sheet(const ui::SheetOrder& order, const ui::KeptSheet& kept,
                                            std::string_view file) {
     return launch::append_to_quote_log(
-        processes_, documents::quote_log_row({kept.number, kept.time, order.kind, order.quote,
-                                              order.totals, order.buyer, file, order.screens,
-                                              order.revises}));
+        processes_,
+        documents::quote_log_row({kept.number, kept.time, order.kind, order.quote, order.totals,
+                                  order.buyer, file, order.screens, order.revises}));
 }
 
 // A kept sheet is logged before it is opened; a log that cannot be written keeps neither the
@@ -102,7 +101,8 @@ std::string DesktopQuoteHistory::show_file(const std::string& path) {
 launch::PathOrProblem DesktopQuoteHistory::keep_log_export(std::string_view bytes) {
     const engine::CalendarTime time = processes_.local_time();
     return launch::keep_new_file(processes_, [&](int copy) -> std::pair<std::string, std::string> {
-        return {"报价记录-导出-" + documents::sheet_number(time, copy) + ".csv", std::string(bytes)};
+        return {"报价记录-导出-" + documents::sheet_number(time, copy) + ".csv",
+                std::string(bytes)};
     });
 }
 

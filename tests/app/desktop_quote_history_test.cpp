@@ -70,6 +70,26 @@ TEST_F(KeptSheets, ARowNamesTheFileTheSheetWasKeptIn) {
         "报价单-20261212-154938-2-甲公司.html,\r\n"));
 }
 
+// A revision names the sheet it revises on the sheet and in its row; the history reads the row
+// back, and a row's file is found in the history's folder.
+TEST_F(KeptSheets, ARevisionSaysWhatItRevisesAndTheHistoryReadsItBack) {
+    const ui::KeptSheet kept = history.keep_and_open_sheet({documents::SheetKind::Customer,
+                                                            sheet_quote, totals, buyer, seller,
+                                                            {}, {}, "20261201-090000"});
+    EXPECT_NE(services.files.at(kept.path).find("修订自 报价单号 20261201-090000"),
+              std::string::npos);
+    EXPECT_TRUE(services.files.at(log_path).ends_with(
+        ",报价单-20261212-154938-甲公司.html,20261201-090000\r\n"));
+    const ui::LogRecords log = history.read_log();
+    EXPECT_EQ(log.problem, "");
+    ASSERT_EQ(log.records.size(), 1u);
+    EXPECT_EQ(log.records[0].revises, "20261201-090000");
+    const std::string path = history.kept_file_path(log.records[0].file);
+    EXPECT_EQ(path, kept.path);
+    EXPECT_TRUE(history.file_exists(path));
+    EXPECT_FALSE(history.file_exists(folder + "/报价单-没有.html"));
+}
+
 // The log refused: the sheet is kept and opened all the same, and one message says why.
 TEST_F(KeptSheets, ALogThatCannotBeWrittenStillLetsTheSheetThrough) {
     struct Case {

@@ -56,7 +56,7 @@ TEST_F(HistoryProgram, TextIsATableOfTheMatchesNewestFirst) {
     EXPECT_EQ(
         result.out,
         "时间                 编号             类别    客户           项目       型号          "
-        "    合计  毛利率  文件\n"
+        "含税合计  毛利率  文件\n"
         "2026-12-02 10:00:00  20261202-100000  报价单  shenyang       二期,\"东\"  P4        "
         "      200.00   25.0%  b.html\n"
         "2026-12-01 09:00:00  20261201-090000  报价单  Shenzhen 光电  大厅屏     P10 4090边框"
@@ -68,7 +68,7 @@ TEST_F(HistoryProgram, CsvHasTheByteOrderMarkAndGuardsTypedTexts) {
     const ProgramResult result = history({"--format", "csv", "２０２６－１２－１２"});
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.out,
-              "\xEF\xBB\xBF时间,编号,类别,客户,项目,联系人,电话,型号,合计,毛利率,文件,修订自\r\n"
+              "\xEF\xBB\xBF时间,编号,类别,客户,项目,联系人,电话,型号,含税合计,毛利率,文件,修订自\r\n"
               "2026-12-12 15:49:38,20261212-154938,成本明细,'=SUM(1),门头,,,P3,100.00,20.0%,a.html,"
               "\r\n");
 }
@@ -81,7 +81,7 @@ TEST_F(HistoryProgram, JsonIsAnArrayOfTheRows) {
               "    \"类别\": \"报价单\",\n    \"客户\": \"shenyang\",\n    \"项目\": "
               "\"二期,\\\"东\\\"\",\n"
               "    \"联系人\": \"\",\n    \"电话\": \"\",\n    \"型号\": \"P4\",\n"
-              "    \"合计\": \"200.00\",\n    \"毛利率\": \"25.0%\",\n    \"文件\": \"b.html\",\n"
+              "    \"含税合计\": \"200.00\",\n    \"毛利率\": \"25.0%\",\n    \"文件\": \"b.html\",\n"
               "    \"修订自\": \"20261201-090000\"\n  }\n]\n");
 }
 
@@ -91,7 +91,7 @@ TEST_F(HistoryProgram, NoMatchIsAnEmptyListAndSuccess) {
     EXPECT_EQ(json.out, "[]\n");
     const ProgramResult text = history({"深圳"});
     EXPECT_EQ(text.exit_code, 0);
-    EXPECT_EQ(text.out, "时间  编号  类别  客户  项目  型号  合计  毛利率  文件\n");
+    EXPECT_EQ(text.out, "时间  编号  类别  客户  项目  型号  含税合计  毛利率  文件\n");
     EXPECT_EQ(text.err, "pixtallo-quote: 没有符合的报价记录。\n");
 }
 

@@ -1,10 +1,9 @@
 // The quote history on the fake toolkit: the log's rows searched, opened, shown and exported;
 // a kept sheet's quote loaded back, whole, and revised; the customers of the log offered.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,9 @@ QuoteLogRecord row(std::string number, std::string customer, std::string file,
                    std::string contact = {}, std::string phone = {}) {
     QuoteLogRecord record;
     // A number of the clock's gives the day; the recording history's N1, N2 ... are of today.
-    record.time = number.size() < 8 ? "2026-12-13"
-                                    : number.substr(0, 4) + "-" + number.substr(4, 2) + "-" +
-                                          number.substr(6, 2);
+    record.time = number.size() < 8
+                      ? "2026-12-13"
+                      : number.substr(0, 4) + "-" + number.substr(4, 2) + "-" + number.substr(6, 2);
     record.number = std::move(number);
     record.kind = "报价单";
     record.customer = std::move(customer);
@@ -55,15 +54,18 @@ class History : public testing::Test {
     void type(Field field, const char* text) {
         fake.type(control_id(engine::field_name(field)), text);
     }
-    std::string text(Field field) const {
-        return fake.text(control_id(engine::field_name(field)));
-    }
+    std::string text(Field field) const { return fake.text(control_id(engine::field_name(field))); }
     // The worked example's prices, `width` x `height` metres, quoted with P10 4090边框.
     void quote(const char* width, const char* height) {
-        for (const auto& [field, text] : std::initializer_list<std::pair<Field, const char*>>{
-                 {Field::Width, width},  {Field::Height, height},    {Field::Card, "1500"},
-                 {Field::PsuPrice, "75"}, {Field::ModulePrice, "95"}, {Field::FramePrice, "30"},
-                 {Field::Other, "500"},   {Field::Price, "2800"}}) {
+        for (const auto& [field, text] :
+             std::initializer_list<std::pair<Field, const char*>>{{Field::Width, width},
+                                                                  {Field::Height, height},
+                                                                  {Field::Card, "1500"},
+                                                                  {Field::PsuPrice, "75"},
+                                                                  {Field::ModulePrice, "95"},
+                                                                  {Field::FramePrice, "30"},
+                                                                  {Field::Other, "500"},
+                                                                  {Field::Price, "2800"}}) {
             type(field, text);
         }
         fake.click(control_id("按钮1"));
@@ -120,8 +122,8 @@ TEST_F(History, ShowsTheLogAsReadGreysFilesGoneAndSearchesAsTyped) {
     EXPECT_TRUE(list.search);
     EXPECT_EQ(list.columns, (std::vector<std::string>{"时间", "编号", "类别", "客户", "项目",
                                                       "型号", "含税合计", "毛利率"}));
-    EXPECT_EQ(list.buttons, (std::vector<std::string>{"打开", "重新报价", "在文件夹中显示",
-                                                      "导出…", "关闭"}));
+    EXPECT_EQ(list.buttons,
+              (std::vector<std::string>{"打开", "重新报价", "在文件夹中显示", "导出…", "关闭"}));
     ASSERT_EQ(list.views.size(), 3u);
     EXPECT_EQ(list.views[0],
               (std::vector<std::string>{
@@ -145,12 +147,8 @@ TEST_F(History, TheButtonsActOnTheRowShownAndAFileGoneIsSaid) {
                             row("20261120-100000", "深圳丙公司", "报价单-丙.png")};
     handlers.files[folder + "报价单-甲.html"] = "";
     handlers.files[folder + "报价单-丙.png"] = "";
-    fake.list_presses = {{"打开", 1},
-                         {"", std::nullopt, "深圳"},
-                         {"打开", 1},
-                         {"double click", 0},
-                         {"在文件夹中显示", 1},
-                         {"关闭", std::nullopt}};
+    fake.list_presses = {{"打开", 1},         {"", std::nullopt, "深圳"}, {"打开", 1},
+                         {"double click", 0}, {"在文件夹中显示", 1},      {"关闭", std::nullopt}};
     fake.press_key(Key::H, false, true);
 
     EXPECT_EQ(fake.warnings(),
@@ -173,10 +171,11 @@ TEST_F(History, ExportWritesTheRowsShownForASpreadsheet) {
     fake.list_presses = {{"", std::nullopt, "广州"}, {"导出…", std::nullopt}};
     fake.press_key(Key::H, false, true);
 
-    EXPECT_EQ(handlers.exported,
-              "\xEF\xBB\xBF时间,编号,类别,客户,项目,联系人,电话,型号,含税合计,毛利率,文件,修订自\r\n"
-              "2026-12-01,20261201-090000,报价单,'=广州乙公司,会议室,,,P10-4090,35538.05,31.5%,"
-              "b.html,\r\n");
+    EXPECT_EQ(
+        handlers.exported,
+        "\xEF\xBB\xBF时间,编号,类别,客户,项目,联系人,电话,型号,含税合计,毛利率,文件,修订自\r\n"
+        "2026-12-01,20261201-090000,报价单,'=广州乙公司,会议室,,,P10-4090,35538.05,31.5%,"
+        "b.html,\r\n");
     EXPECT_EQ(fake.messages(),
               std::vector<std::string>{"已导出 1 条记录：\n" + folder + "报价记录-导出.csv"});
 }

@@ -41,10 +41,10 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
     KeptSheet keep_sheet(const SheetOrder& order) override { return keep("keep_sheet", order); }
     std::string log_sheet(const SheetOrder& order, const KeptSheet& kept,
                           std::string_view file) override {
-        fake_.note("handler log_sheet " + std::string(documents::sheet_title(order.kind)) + " " +
-                   kept.number + " " + std::string(file) +
-                   (order.screens.empty() ? ""
-                                          : " (" + std::to_string(order.screens.size()) + " 块屏)"));
+        fake_.note(
+            "handler log_sheet " + std::string(documents::sheet_title(order.kind)) + " " +
+            kept.number + " " + std::string(file) +
+            (order.screens.empty() ? "" : " (" + std::to_string(order.screens.size()) + " 块屏)"));
         return log_warning;
     }
     std::string open_quote_folder() override {
@@ -78,10 +78,10 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
 
     std::string sheet_failure;
     std::string sheet_warning;
-    std::string log_problem;  // what read_log says
-    std::string log_warning;  // what log_sheet says
+    std::string log_problem;                             // what read_log says
+    std::string log_warning;                             // what log_sheet says
     std::vector<documents::QuoteLogRecord> log_records;  // what read_log gives
-    std::map<std::string, std::string> files;  // the files there, by path
+    std::map<std::string, std::string> files;            // the files there, by path
     std::string exported;
     std::string sheet_folder = "/home/user/Documents/Pixtallo/";
     // The entries and profile each sheet was ordered with.
@@ -101,13 +101,13 @@ class RecordingHandlers final : public Launchers, public QuoteHistory {
         const std::string name = std::string(documents::sheet_title(order.kind)) + "-" + number +
                                  (order.buyer.customer.empty() ? "" : "-" + order.buyer.customer) +
                                  ".html";
-        files[sheet_folder + name] = documents::sheet_html(
-            order.kind, {order.quote,
-                         order.totals,
-                         order.buyer,
-                         order.seller,
-                         {number, "2026年12月13日", order.revises},
-                         order.screens});
+        files[sheet_folder + name] =
+            documents::sheet_html(order.kind, {order.quote,
+                                               order.totals,
+                                               order.buyer,
+                                               order.seller,
+                                               {number, "2026年12月13日", order.revises},
+                                               order.screens});
         return {number, {}, {}, sheet_folder + name, name};
     }
     // Notes the call with the order's kind, screen width, amount payable and number asked for,

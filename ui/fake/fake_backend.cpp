@@ -335,8 +335,8 @@ void FakeBackend::show_list(std::string_view title, std::span<const std::string_
 
 std::optional<std::string> FakeBackend::ask_open_file(const FileChoice& choice) {
     log_.emplace_back("file chooser");
-    std::string shown = std::string(choice.title) + " | " + choice.folder + " | " +
-                        std::string(choice.kind) + " (";
+    std::string shown =
+        std::string(choice.title) + " | " + choice.folder + " | " + std::string(choice.kind) + " (";
     for (const std::string_view pattern : choice.patterns) {
         shown += (shown.back() == '(' ? "" : " ") + std::string(pattern);
     }

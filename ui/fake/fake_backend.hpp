@@ -90,8 +90,8 @@ class FakeBackend final : public ToolkitBackend {
     // when it has just opened), the texts it is left with when OK is pressed, or none to cancel
     // it. A form its check refuses stays open with those texts and asks again. Unset, every form
     // is cancelled.
-    std::function<std::optional<std::vector<std::string>>(
-        std::vector<std::string> texts, const std::vector<std::string>& problems)>
+    std::function<std::optional<std::vector<std::string>>(std::vector<std::string> texts,
+                                                          const std::vector<std::string>& problems)>
         fill_form;
     // The user chooses the question's `proceed` button; otherwise the default, `stay`.
     bool proceed_on_questions = false;

@@ -5,13 +5,14 @@
 
 #include "documents/quote_log_export.hpp"
 #include "text/ascii_case.hpp"
+#include "text/utf8.hpp"
 
 namespace pixtallo::ui {
 namespace {
 
 using documents::QuoteLogRecord;
 
-constexpr std::array<std::string_view, 8> columns = {"时间", "编号",     "类别", "客户",
+constexpr std::array<std::string_view, 8> columns = {"时间", "编号", "类别",     "客户",
                                                      "项目", "型号", "含税合计", "毛利率"};
 
 enum Button : std::size_t { Open, Reopen, Show, Export, Close };
@@ -41,9 +42,7 @@ class HistoryWindow {
         }
         toolkit_.show_list(
             history_title, columns, search(""), buttons, Open,
-            [this](std::size_t button, std::optional<std::size_t> row) {
-                return act(button, row);
-            },
+            [this](std::size_t button, std::optional<std::size_t> row) { return act(button, row); },
             [this](std::string_view text) { return search(text); });
         return chosen_;
     }
@@ -62,8 +61,7 @@ class HistoryWindow {
                 rows.greyed.push_back(shown_.size());
             }
             rows.rows.push_back({record.time, record.number, record.kind, record.customer,
-                                 record.project, record.model, record.total,
-                                 record.margin_rate});
+                                 record.project, record.model, record.total, record.margin_rate});
             shown_.push_back(i);
         }
         if (!shown_.empty()) {
@@ -137,13 +135,13 @@ class HistoryWindow {
         for (const std::size_t i : shown_) {
             shown.push_back(records_[i]);
         }
-        const launch::PathOrProblem kept =
-            history_.keep_log_export(documents::quote_log_export(shown));
+        std::string csv(text::utf8_byte_order_mark);  // so that a Chinese Excel reads UTF-8
+        documents::append_quote_log_csv(csv, shown);
+        const launch::PathOrProblem kept = history_.keep_log_export(csv);
         if (!kept.problem.empty()) {
             return toolkit_.show_warning(kept.problem);
         }
-        toolkit_.show_message("已导出 " + std::to_string(shown.size()) + " 条记录：\n" +
-                              kept.path);
+        toolkit_.show_message("已导出 " + std::to_string(shown.size()) + " 条记录：\n" + kept.path);
         warn(history_.show_file(kept.path));
     }
 

@@ -116,8 +116,8 @@ void QuoteActions::add_to_job() {
 }
 
 void QuoteActions::clear_job() {
-    if (toolkit_.ask_to_proceed("清空报价单中的 " + std::to_string(job_.size()) + " 块屏？",
-                                "取消", "清空")) {
+    if (toolkit_.ask_to_proceed("清空报价单中的 " + std::to_string(job_.size()) + " 块屏？", "取消",
+                                "清空")) {
         job_.clear();
     }
 }
@@ -292,8 +292,7 @@ std::optional<QuoteActions::SheetParts> QuoteActions::sheet_parts() {
     for (const engine::quote::Screen& screen : screens) {
         identity.screens.push_back(screen.name);
         identity.screens.push_back(screen.model.name);
-        identity.screens.insert(identity.screens.end(), screen.inputs.begin(),
-                                screen.inputs.end());
+        identity.screens.insert(identity.screens.end(), screen.inputs.begin(), screen.inputs.end());
     }
     return SheetParts{std::move(current), std::move(screens),
                       std::get<engine::quote::Totals>(std::move(totals)), read_profile(store_),
@@ -301,14 +300,10 @@ std::optional<QuoteActions::SheetParts> QuoteActions::sheet_parts() {
 }
 
 SheetOrder QuoteActions::sheet_order(documents::SheetKind kind, const SheetParts& parts) const {
-    return {kind,
-            parts.current ? *parts.current : parts.screens.front().quote,
-            parts.totals,
-            entries_,
-            parts.seller,
-            parts.identity == numbered_ ? number_ : std::string(),
-            parts.screens,
-            revised_number()};
+    return {kind,          parts.current ? *parts.current : parts.screens.front().quote,
+            parts.totals,  entries_,
+            parts.seller,  parts.identity == numbered_ ? number_ : std::string(),
+            parts.screens, revised_number()};
 }
 
 void QuoteActions::numbered(QuoteIdentity identity, const KeptSheet& kept) {

@@ -39,7 +39,6 @@ struct LogRecords {
     std::string problem;
 };
 
-
 // What became of it. A sheet not kept has a failure and no number; a kept one has its number,
 // and a warning when something after keeping it went wrong. Each message is what the user must
 // be told, where and why. A kept sheet also says where it is and when it was kept, as its number

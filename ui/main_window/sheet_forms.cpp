@@ -125,16 +125,16 @@ std::vector<FormField> buyer_form(const BuyerEntries& entries,
     }
     if (!customers.empty()) {
         customer.fills = [customers, first](std::string_view chosen) {
-        std::vector<FieldFill> fills;
-        for (const KnownCustomer& known : customers) {
-            if (known.name == chosen) {
-                fills.push_back({first + field_of(&BuyerEntries::contact), known.contact});
-                fills.push_back({first + field_of(&BuyerEntries::phone), known.phone});
-                break;
+            std::vector<FieldFill> fills;
+            for (const KnownCustomer& known : customers) {
+                if (known.name == chosen) {
+                    fills.push_back({first + field_of(&BuyerEntries::contact), known.contact});
+                    fills.push_back({first + field_of(&BuyerEntries::phone), known.phone});
+                    break;
+                }
             }
-        }
-        return fills;
-    };
+            return fills;
+        };
     }
     // Every line offered keeps its place, more than the form's rows too: the check then says so.
     const std::size_t lines = std::max(engine::quote::max_item_lines, entries.lines.size());

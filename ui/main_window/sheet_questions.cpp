@@ -14,15 +14,16 @@ namespace {
 // 成本 are those of the screens kept, or `screen` and `cost` without screens. Asked again, with
 // the texts as typed, when a rate that seems a fraction is to be mended. All the form's texts,
 // or none when cancelled.
-std::optional<std::vector<std::string>> ask_sheet_form(
-    Toolkit& toolkit, const JobScreenFields& screens, engine::quote::Fen screen,
-    engine::quote::Fen cost, const engine::quote::BuyerEntries& offered,
-    std::span<const KnownCustomer> customers) {
+std::optional<std::vector<std::string>> ask_sheet_form(Toolkit& toolkit,
+                                                       const JobScreenFields& screens,
+                                                       engine::quote::Fen screen,
+                                                       engine::quote::Fen cost,
+                                                       const engine::quote::BuyerEntries& offered,
+                                                       std::span<const KnownCustomer> customers) {
     const std::size_t lead = screens.size();
     const auto buyer_texts = [lead](const std::vector<std::string>& texts) {
-        return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(
-                                                            std::min(lead, texts.size())),
-                                        texts.end());
+        return std::vector<std::string>(
+            texts.begin() + static_cast<std::ptrdiff_t>(std::min(lead, texts.size())), texts.end());
     };
     const FormCheck check = [&](const std::vector<std::string>& texts) {
         std::vector<FormProblem> problems = screens.problems(texts);
@@ -83,10 +84,10 @@ std::optional<JobAnswer> ask_job(Toolkit& toolkit, std::span<const engine::quote
     if (!texts) {
         return std::nullopt;
     }
-    return JobAnswer{screen_fields.kept(*texts),
-                     buyer_from_form({texts->begin() + static_cast<std::ptrdiff_t>(
-                                                           screen_fields.size()),
-                                      texts->end()})};
+    return JobAnswer{
+        screen_fields.kept(*texts),
+        buyer_from_form(
+            {texts->begin() + static_cast<std::ptrdiff_t>(screen_fields.size()), texts->end()})};
 }
 
 void edit_profile(Toolkit& toolkit, settings::Store& store) {

@@ -5,6 +5,7 @@
 
 #include "app/quote/io/byte_source.hpp"
 #include "app/quote/reports/history_report.hpp"
+#include "documents/quote_log_export.hpp"
 #include "launch/quote_log_reading.hpp"
 #include "text/utf8.hpp"
 
@@ -59,7 +60,7 @@ ExitStatus append_history(std::string& out, const Options& options,
     switch (options.format) {
         case Format::Csv:
             out += text::utf8_byte_order_mark;
-            reports::append_csv_history(out, records);
+            documents::append_quote_log_csv(out, records);
             break;
         case Format::Json:
             reports::append_json_history(out, records);

@@ -6,38 +6,35 @@
 
 #include "app/quote/reports/json_object.hpp"
 #include "app/quote/reports/text_table.hpp"
-#include "text/csv_cell.hpp"
+#include "documents/quote_log_export.hpp"
 
 namespace pixtallo::app::quote::reports {
 namespace {
 
 using documents::QuoteLogRecord;
 
-// How a column's text is written to CSV: as it is, or guarded as a typed text or phone number.
-enum class Typed : std::uint8_t { No, Text, Digits };
-
-struct HistoryColumn {
-    std::string_view name;
-    std::string QuoteLogRecord::*member;
-    Typed typed;
-    bool in_text;  // shown in the text table too
+// The columns the text table shows, and how each is aligned there.
+struct TextColumn {
+    std::string_view heading;
     Align align;
 };
 
-constexpr std::array<HistoryColumn, 12> history_columns = {{
-    {"时间", &QuoteLogRecord::time, Typed::No, true, Align::Left},
-    {"编号", &QuoteLogRecord::number, Typed::No, true, Align::Left},
-    {"类别", &QuoteLogRecord::kind, Typed::No, true, Align::Left},
-    {"客户", &QuoteLogRecord::customer, Typed::Text, true, Align::Left},
-    {"项目", &QuoteLogRecord::project, Typed::Text, true, Align::Left},
-    {"联系人", &QuoteLogRecord::contact, Typed::Text, false, Align::Left},
-    {"电话", &QuoteLogRecord::phone, Typed::Digits, false, Align::Left},
-    {"型号", &QuoteLogRecord::model, Typed::No, true, Align::Left},
-    {"合计", &QuoteLogRecord::total, Typed::No, true, Align::Right},
-    {"毛利率", &QuoteLogRecord::margin_rate, Typed::No, true, Align::Right},
-    {"文件", &QuoteLogRecord::file, Typed::Text, true, Align::Left},
-    {"修订自", &QuoteLogRecord::revises, Typed::No, false, Align::Left},
+constexpr std::array<TextColumn, 9> text_columns = {{
+    {"时间", Align::Left},
+    {"编号", Align::Left},
+    {"类别", Align::Left},
+    {"客户", Align::Left},
+    {"项目", Align::Left},
+    {"型号", Align::Left},
+    {"含税合计", Align::Right},
+    {"毛利率", Align::Right},
+    {"文件", Align::Left},
 }};
+
+const documents::LogColumn& log_column(std::string_view heading) {
+    return *std::ranges::find(documents::log_export_columns, heading,
+                              &documents::LogColumn::heading);
+}
 
 // One table row on one line: a typed CR or LF would break the table's lines.
 std::string on_one_line(std::string text) {
@@ -51,50 +48,20 @@ std::string on_one_line(std::string text) {
 void append_text_history(std::string& out, std::span<const QuoteLogRecord> records) {
     std::vector<Align> aligns;
     std::vector<std::string> heading;
-    for (const HistoryColumn& column : history_columns) {
-        if (column.in_text) {
-            aligns.push_back(column.align);
-            heading.emplace_back(column.name);
-        }
+    for (const TextColumn& column : text_columns) {
+        aligns.push_back(column.align);
+        heading.emplace_back(column.heading);
     }
     TextTable table(std::move(aligns));
     table.add_row(std::move(heading));
     for (const QuoteLogRecord& record : records) {
         std::vector<std::string> cells;
-        for (const HistoryColumn& column : history_columns) {
-            if (column.in_text) {
-                cells.push_back(on_one_line(record.*column.member));
-            }
+        for (const TextColumn& column : text_columns) {
+            cells.push_back(on_one_line(record.*log_column(column.heading).member));
         }
         table.add_row(std::move(cells));
     }
     table.render(out);
-}
-
-void append_csv_history(std::string& out, std::span<const QuoteLogRecord> records) {
-    for (const HistoryColumn& column : history_columns) {
-        out += column.name == history_columns.front().name ? "" : ",";
-        text::append_csv_cell(out, column.name);
-    }
-    out += text::csv_line_end;
-    for (const QuoteLogRecord& record : records) {
-        for (const HistoryColumn& column : history_columns) {
-            out += column.name == history_columns.front().name ? "" : ",";
-            const std::string& cell = record.*column.member;
-            switch (column.typed) {
-                case Typed::No:
-                    text::append_csv_cell(out, cell);
-                    break;
-                case Typed::Text:
-                    text::append_csv_user_text(out, cell);
-                    break;
-                case Typed::Digits:
-                    text::append_csv_user_digits(out, cell);
-                    break;
-            }
-        }
-        out += text::csv_line_end;
-    }
 }
 
 void append_json_history(std::string& out, std::span<const QuoteLogRecord> records) {
@@ -102,8 +69,8 @@ void append_json_history(std::string& out, std::span<const QuoteLogRecord> recor
     for (const QuoteLogRecord& record : records) {
         out += &record == records.data() ? "\n  " : ",\n  ";
         ObjectWriter object(out, 4, true);
-        for (const HistoryColumn& column : history_columns) {
-            object.text(column.name, record.*column.member);
+        for (const documents::LogColumn& column : documents::log_export_columns) {
+            object.text(column.heading, record.*column.member);
         }
         object.close();
     }

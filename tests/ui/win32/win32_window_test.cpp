@@ -1210,11 +1210,11 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
         << rows;
     EXPECT_NE(rows.find("," + path.substr(folder.size()) + ",\r\n"), std::string::npos) << rows;
     // 报价记录… shows the row: the search box finds it by its customer, and 打开 opens the sheet.
-    ModalUser history("报价记录…");
+    ModalUser browsing("报价记录…");
     int none = -1;
     int found = -1;
     std::string customer;
-    history.in_list = [&](HWND dialog) {
+    browsing.in_list = [&](HWND dialog) {
         if (found >= 0) {
             return;
         }
@@ -1229,7 +1229,7 @@ TEST_F(Win32QuoteWindow, CopyingTheQuoteAndCtrlPWritingTheSheet) {
         PostMessageW(dialog, WM_COMMAND, static_cast<WPARAM>(list_button_id(4)), 0);  // 关闭
     };
     right_click_label();
-    EXPECT_EQ(history.boxes.size(), 0u);
+    EXPECT_EQ(browsing.boxes.size(), 0u);
     EXPECT_EQ(none, 0);
     EXPECT_EQ(found, 1);
     EXPECT_EQ(customer, "甲公司");
