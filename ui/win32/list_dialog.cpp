@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "text/display_width.hpp"
 #include "text/wide.hpp"
 #include "ui/win32/dialog_template.hpp"
 #include "ui/win32/search_box.hpp"
@@ -20,6 +21,12 @@ constexpr short search_height = 12;
 constexpr short search_gap = 4;
 constexpr short button_width = 50;
 constexpr short button_gap = 4;
+
+// A button as wide as its caption needs: a column of display width is 4 dialog units.
+short width_of_button(std::string_view caption) {
+    const auto needed = static_cast<int>(text::display_width(caption)) * 4 + 12;
+    return static_cast<short>(std::max<int>(button_width, needed));
+}
 
 constexpr std::wstring_view search_hint = L"搜索客户、项目、型号、编号或日期";
 
@@ -264,13 +271,17 @@ void run_list_dialog(HWND owner, std::string_view title, std::span<const std::st
         texts.push_back(text::to_wide(button.text));
     }
     // The buttons line up at the right, in order.
-    const auto row_width = static_cast<int>(buttons.size()) * (button_width + button_gap);
+    int row_width = 0;
+    for (const ListButton& button : buttons) {
+        row_width += width_of_button(button.text) + button_gap;
+    }
     auto left = static_cast<short>(width - dialog_margin - row_width + button_gap);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const DWORD kind = i == default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        list.add_item(kind | WS_TABSTOP, left, buttons_top, button_width, dialog_button_height,
-                      list_button_id(i), button_class, texts[i]);
-        left = static_cast<short>(left + button_width + button_gap);
+        const short button_width_here = width_of_button(buttons[i].text);
+        list.add_item(kind | WS_TABSTOP, left, buttons_top, button_width_here,
+                      dialog_button_height, list_button_id(i), button_class, texts[i]);
+        left = static_cast<short>(left + button_width_here + button_gap);
     }
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), list.get(), owner, list_procedure,
                             reinterpret_cast<LPARAM>(&state));
