@@ -279,8 +279,8 @@ void run_list_dialog(HWND owner, std::string_view title, std::span<const std::st
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const DWORD kind = i == default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         const short button_width_here = width_of_button(buttons[i].text);
-        list.add_item(kind | WS_TABSTOP, left, buttons_top, button_width_here,
-                      dialog_button_height, list_button_id(i), button_class, texts[i]);
+        list.add_item(kind | WS_TABSTOP, left, buttons_top, button_width_here, dialog_button_height,
+                      list_button_id(i), button_class, texts[i]);
         left = static_cast<short>(left + button_width_here + button_gap);
     }
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), list.get(), owner, list_procedure,
