@@ -92,6 +92,14 @@ class History : public testing::Test {
         });
         fake.press_key(Key::P, false, true);
     }
+    // Three rows of the log, newest first; the second one's file is gone.
+    void three_sheets_one_gone() {
+        handlers.log_records = {row("20261213-051155", "深圳市甲公司", "报价单-甲.html"),
+                                row("20261201-090000", "广州乙公司", "报价单-乙.pdf"),
+                                row("20261120-100000", "深圳丙公司", "报价单-丙.png")};
+        handlers.files[folder + "报价单-甲.html"] = "";
+        handlers.files[folder + "报价单-丙.png"] = "";
+    }
     bool menu_has(std::string_view item) {
         fake.menu_choice.reset();
         fake.right_press(window_id);
@@ -108,11 +116,7 @@ class History : public testing::Test {
 };
 
 TEST_F(History, ShowsTheLogAsReadGreysFilesGoneAndSearchesAsTyped) {
-    handlers.log_records = {row("20261213-051155", "深圳市甲公司", "报价单-甲.html"),
-                            row("20261201-090000", "广州乙公司", "报价单-乙.pdf"),
-                            row("20261120-100000", "深圳丙公司", "报价单-丙.png")};
-    handlers.files[folder + "报价单-甲.html"] = "";
-    handlers.files[folder + "报价单-丙.png"] = "";
+    three_sheets_one_gone();
     fake.list_presses = {{"", std::nullopt, "深圳"}, {"", std::nullopt, "没有这个客户"}};
     ASSERT_TRUE(fake.press_key(Key::H, false, true));
 
@@ -142,11 +146,7 @@ TEST_F(History, ShowsTheLogAsReadGreysFilesGoneAndSearchesAsTyped) {
 
 // Rows index the rows shown: after a search, the second row shown is the third of the log.
 TEST_F(History, TheButtonsActOnTheRowShownAndAFileGoneIsSaid) {
-    handlers.log_records = {row("20261213-051155", "深圳市甲公司", "报价单-甲.html"),
-                            row("20261201-090000", "广州乙公司", "报价单-乙.pdf"),
-                            row("20261120-100000", "深圳丙公司", "报价单-丙.png")};
-    handlers.files[folder + "报价单-甲.html"] = "";
-    handlers.files[folder + "报价单-丙.png"] = "";
+    three_sheets_one_gone();
     fake.list_presses = {{"打开", 1},         {"", std::nullopt, "深圳"}, {"打开", 1},
                          {"double click", 0}, {"在文件夹中显示", 1},      {"关闭", std::nullopt}};
     fake.press_key(Key::H, false, true);
