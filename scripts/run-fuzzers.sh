@@ -13,7 +13,8 @@ failed=0
 for target in text_to_number number_to_text quote_csv hypertext sheets settings_file money product \
         project picture_trim quote_log; do
     corpus=build-fuzz/corpus/$target
-    mkdir -p "$corpus"
+    # libFuzzer writes a finding only into a folder that is there.
+    mkdir -p "$corpus" "fuzz/regressions/$target"
     echo "fuzzing $target for $seconds s"
     if ! build-fuzz/bin/fuzz-$target -max_total_time="$seconds" -print_final_stats=1 \
             -artifact_prefix="fuzz/regressions/$target/" "$corpus" "fuzz/corpus/$target"; then
