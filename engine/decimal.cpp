@@ -8,10 +8,6 @@
 namespace pixtallo::engine {
 namespace {
 
-bool is_digit(char c) noexcept {
-    return c >= '0' && c <= '9';
-}
-
 // Walks the text one character at a time, folded when the forms take full-width ones.
 class Reader {
 public:
@@ -59,7 +55,7 @@ bool read_mantissa(Reader& reader, Decimal& d, std::int64_t& shift) noexcept {
     int kept = 0;
     for (;;) {
         const detail::FoldedChar c = reader.peek();
-        if (c.length != 0 && is_digit(c.ascii)) {
+        if (c.length != 0 && is_ascii_digit(c.ascii)) {
             any_digit = true;
             const auto digit = static_cast<unsigned>(c.ascii - '0');
             if (d.digits == 0 && digit == 0) {
@@ -92,7 +88,7 @@ bool read_exponent(Reader& reader, Decimal& d, std::int64_t& written) noexcept {
         return false;
     }
     bool any_digit = false;
-    for (detail::FoldedChar c = reader.peek(); c.length != 0 && is_digit(c.ascii);
+    for (detail::FoldedChar c = reader.peek(); c.length != 0 && is_ascii_digit(c.ascii);
          c = reader.peek()) {
         any_digit = true;
         if (written < decimal_exponent_limit) {

@@ -18,6 +18,13 @@ struct DecimalForms {
     bool blanks_around = false;  // blanks (quote::is_blank) before and after the number
 };
 
+// Numbers as people type them on a form: full-width forms and blanks around, no exponent.
+inline constexpr DecimalForms typed_number_forms{.full_width = true, .blanks_around = true};
+
+constexpr bool is_ascii_digit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
+
 // Significant digits kept: 10^38 - 1 is the largest such number below 2^128.
 inline constexpr int max_decimal_digits = 38;
 

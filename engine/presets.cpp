@@ -142,7 +142,7 @@ std::string folded_name(std::string_view name) {
 }
 
 // Each way find_preset accepts a key, folded: "p10-4090", "10-4090"; "5.0-4090", "5-4090".
-std::vector<std::string> typed_forms(const KeyParts& parts) {
+std::vector<std::string> typed_key_forms(const KeyParts& parts) {
     const std::string tail = "-" + std::string(parts.frame);
     std::vector<std::string> forms = {std::string(parts.number) + tail};
     if (parts.has_p) {
@@ -184,7 +184,7 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     return at(a.size(), b.size());
 }
 
-constexpr std::size_t max_suggestions = 3;
+constexpr std::size_t most_key_suggestions = 3;
 
 }  // namespace
 
@@ -251,7 +251,7 @@ std::vector<std::string_view> closest_preset_keys(std::string_view name) {
             continue;
         }
         std::size_t nearest = std::string::npos;
-        for (const std::string& form : typed_forms(parts)) {
+        for (const std::string& form : typed_key_forms(parts)) {
             const std::size_t limit = edit_limit(form);
             // The length difference alone is a lower bound: long input costs nothing here.
             const std::size_t gap = folded.size() > form.size() ? folded.size() - form.size()
@@ -271,7 +271,7 @@ std::vector<std::string_view> closest_preset_keys(std::string_view name) {
             keys.push_back(entry->key);
         }
     }
-    if (keys.size() > max_suggestions) {
+    if (keys.size() > most_key_suggestions) {
         keys.clear();  // too many equally near to be a useful hint
     }
     return keys;

@@ -11,9 +11,6 @@
 namespace pixtallo::engine {
 namespace {
 
-// Numbers as people type them: full-width forms and blanks around allowed, no exponent.
-constexpr DecimalForms typed_forms{.full_width = true, .blanks_around = true};
-
 constexpr std::int32_t most_pixels = 100'000;
 
 // 功率 and 每电源带 are multiplied and divided exactly: bounded, they stay far inside 128 bits.
@@ -63,7 +60,7 @@ std::optional<std::string> number_problem(const Product& p, const NumberField& f
     if (quote::is_blank(text)) {
         return field.optional ? std::nullopt : std::optional(std::string(field.name) + "为空");
     }
-    const std::optional<Decimal> d = read_decimal(text, typed_forms);
+    const std::optional<Decimal> d = read_decimal(text, typed_number_forms);
     if (!d) {
         return quoted(field.name, text, "不是数字");
     }
@@ -97,7 +94,7 @@ std::optional<std::string> number_problem(const Product& p, const NumberField& f
 
 // A whole number of pixels, 1 to most_pixels.
 std::optional<std::int32_t> pixel_count(std::string_view text) noexcept {
-    const std::optional<Decimal> d = read_decimal(text, typed_forms);
+    const std::optional<Decimal> d = read_decimal(text, typed_number_forms);
     if (!d || d->negative || d->overflow || d->digits == 0) {
         return std::nullopt;
     }
@@ -147,7 +144,7 @@ std::vector<std::string> field_problems(const Product& p) {
     return problems;
 }
 
-constexpr std::size_t max_suggestions = 3;
+constexpr std::size_t most_name_suggestions = 3;
 
 // The text up to its first blank, blanks around it dropped.
 std::string_view first_word(std::string_view text) noexcept {
@@ -162,7 +159,7 @@ std::string_view first_word(std::string_view text) noexcept {
 
 // The field's value, once it is known to have no problem.
 double value_of(const Product& p, const NumberField& field) {
-    return nearest_double(*read_decimal(p.*field.text, typed_forms), field.metres_shift);
+    return nearest_double(*read_decimal(p.*field.text, typed_number_forms), field.metres_shift);
 }
 
 }  // namespace
@@ -207,7 +204,7 @@ std::vector<std::string_view> closest_product_names(std::string_view name,
             names.push_back(quote::without_blanks_around(product.name));
         }
     }
-    if (names.size() > max_suggestions) {
+    if (names.size() > most_name_suggestions) {
         names.clear();  // too many to be a useful hint
     }
     return names;

@@ -4,12 +4,12 @@ namespace pixtallo::engine {
 namespace {
 
 // One supply feeds eight modules, as for the presets, and each cabinet carries its own.
-Product module(std::string name, std::string width, std::string height, std::string across,
+Product module(std::string name, std::string width_mm, std::string height_mm, std::string across,
                std::string down) {
     return {std::move(name),
             ProductKind::Module,
-            std::move(width),
-            std::move(height),
+            std::move(width_mm),
+            std::move(height_mm),
             std::move(across),
             std::move(down),
             "40",
@@ -18,12 +18,12 @@ Product module(std::string name, std::string width, std::string height, std::str
             ""};
 }
 
-Product cabinet(std::string name, std::string width, std::string height, std::string across,
+Product cabinet(std::string name, std::string width_mm, std::string height_mm, std::string across,
                 std::string down) {
     return {std::move(name),
             ProductKind::Cabinet,
-            std::move(width),
-            std::move(height),
+            std::move(width_mm),
+            std::move(height_mm),
             std::move(across),
             std::move(down),
             "0",

@@ -17,9 +17,6 @@ namespace {
 using detail::fold_at;
 using detail::FoldedChar;
 
-bool is_digit(char c) noexcept {
-    return c >= '0' && c <= '9';
-}
 bool is_space(char c) noexcept {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -60,7 +57,7 @@ NumberSpan find_number(std::string_view text) noexcept {
         return p < size ? fold_at(text, p) : FoldedChar{'\0', 0};
     };
     auto skip_ascii_digits = [&](std::size_t p) {
-        while (p < size && is_digit(text[p])) {
+        while (p < size && is_ascii_digit(text[p])) {
             ++p;
         }
         return p;
@@ -70,7 +67,7 @@ NumberSpan find_number(std::string_view text) noexcept {
         for (;;) {
             p = skip_ascii_digits(p);
             const FoldedChar c = at(p);
-            if (c.length <= 1 || !is_digit(c.ascii)) {
+            if (c.length <= 1 || !is_ascii_digit(c.ascii)) {
                 return p;
             }
             folded = true;
@@ -143,7 +140,7 @@ double out_of_range(std::string_view number) noexcept {
     bool seen_nonzero = false;
     bool after_point = false;
     std::size_t i = 0;
-    for (; i < number.size() && (is_digit(number[i]) || number[i] == '.'); ++i) {
+    for (; i < number.size() && (is_ascii_digit(number[i]) || number[i] == '.'); ++i) {
         const char c = number[i];
         if (c == '.') {
             after_point = true;
@@ -246,7 +243,7 @@ double text_to_number(std::string_view text) noexcept {
     if (p != end && (*p == '-' || *p == '+')) {
         ++p;
     }
-    if (p != end && (is_digit(*p) || *p == '.')) {
+    if (p != end && (is_ascii_digit(*p) || *p == '.')) {
         double magnitude = 0.0;
         if (read_short_decimal({p, static_cast<std::size_t>(end - p)}, magnitude)) {
             return negative ? -magnitude : magnitude;

@@ -25,7 +25,7 @@ namespace {
 using namespace pixtallo::engine;
 using namespace pixtallo::engine::quote;
 using namespace pixtallo::documents;
-using pixtallo::documents::test::without_quote_block;
+using pixtallo::test::without_quote_block;
 
 const Quote& worked_example() {
     static const Quote quote = [] {

@@ -10,15 +10,13 @@
 namespace pixtallo::engine::quote {
 namespace {
 
-// The forms a typed amount takes everywhere on the buyer's form.
-constexpr DecimalForms plain_forms{.full_width = true, .blanks_around = true};
-
-// A number that read_decimal accepted in plain_forms, in ASCII, as the exact product reads it.
+// A number that read_decimal accepted in typed_number_forms, in ASCII, as the exact product reads
+// it.
 std::string ascii_number(std::string_view text) {
     text = without_blanks_around(text);
     std::string ascii;
     for (std::size_t pos = 0; pos < text.size();) {
-        const detail::FoldedChar c = detail::fold_at(text, pos);
+        const engine::detail::FoldedChar c = engine::detail::fold_at(text, pos);
         ascii += c.ascii;
         pos += c.length;
     }
@@ -59,7 +57,7 @@ std::vector<PricedLine> price_lines(std::span<const ItemLine> lines,
             readable = false;
         }
         const bool one = is_blank(line.quantity);
-        if (!one && !read_decimal(line.quantity, plain_forms)) {
+        if (!one && !read_decimal(line.quantity, typed_number_forms)) {
             problems.push_back({item + "数量", not_a_number(item + "数量", line.quantity,
                                                             "26 或 11.232，或留空表示 1")});
             readable = false;

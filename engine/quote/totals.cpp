@@ -12,7 +12,6 @@ namespace {
 constexpr int max_tax_decimals = 4;
 
 // Plain numbers as people type them: full-width forms and blanks around allowed, no exponent.
-constexpr DecimalForms plain_forms{.full_width = true, .blanks_around = true};
 
 // The text without one "%" or "％" at its end, blanks around it dropped.
 std::string_view without_percent_sign(std::string_view text) {
@@ -28,12 +27,13 @@ std::string_view without_percent_sign(std::string_view text) {
 }  // namespace
 
 std::optional<Fen> plain_amount_to_fen(std::string_view text) {
-    const std::optional<Decimal> amount = read_decimal(text, plain_forms);
+    const std::optional<Decimal> amount = read_decimal(text, typed_number_forms);
     return amount ? decimal_to_fen(*amount) : std::nullopt;
 }
 
 std::optional<TaxRate> read_tax_rate(std::string_view text) {
-    const std::optional<Decimal> number = read_decimal(without_percent_sign(text), plain_forms);
+    const std::optional<Decimal> number =
+        read_decimal(without_percent_sign(text), typed_number_forms);
     // Without an exponent form the exponent is minus the decimals written, trailing zeros too.
     if (!number || number->negative || number->overflow ||
         -number->exponent > max_tax_decimals) {

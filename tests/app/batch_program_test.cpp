@@ -8,17 +8,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "run_program.hpp"
+#include "quote_program.hpp"
 #include "text/utf8.hpp"
 
 namespace pixtallo::app::quote {
 namespace {
 
 using test::ProgramResult;
-
-ProgramResult run(const std::vector<std::string>& args, std::string_view input = {}) {
-    return test::run_program(PIXTALLO_QUOTE_PROGRAM, args, input);
-}
+using test::run;
 
 const std::string results_and_figures =
     "板长,板高,整屏长,整屏高,整屏面积,电源块数,单元板,边框长,边框高,成本,总价,"

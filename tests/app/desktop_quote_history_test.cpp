@@ -35,7 +35,7 @@ class KeptSheets : public testing::Test {
     launch::fake::FakeProcessServices services;
     launch::fake::FakeBrowserServices browsers;
     DesktopQuoteHistory history{services, browsers};
-    quote::Quote sheet_quote = engine::test::worked_example_quote();
+    quote::Quote sheet_quote = test::worked_example_quote();
     quote::BuyerEntries buyer;
     quote::Totals totals = std::get<quote::Totals>(quote::make_totals(sheet_quote, buyer));
     quote::SellerProfile seller;
@@ -204,7 +204,7 @@ TEST_F(KeptSheets, AKeptSheetQuotesAgainToTheSameFigures) {
 // A job of two screens, one of them the user's own product, kept and read back: the screens with
 // their names, 型号 and inputs, the product whole, and the same totals.
 TEST_F(KeptSheets, AKeptJobQuotesAgainScreenByScreen) {
-    const engine::Product product = engine::test::side_screen_product();
+    const engine::Product product = test::side_screen_product();
     std::vector<quote::Screen> screens;
     for (const auto& [name, model, inputs] :
          {std::tuple{"主屏", quote::preset_model(*engine::find_preset("按钮1")),

@@ -18,7 +18,7 @@
 namespace pixtallo::app::window {
 namespace {
 
-const std::string folder = "/home/user/Documents/Pixtallo";
+const std::string opened_folder = "/home/user/Documents/Pixtallo";
 
 struct FailedOpen {
     std::string name;
@@ -68,17 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
                                [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
                                    choose(f, "打开报价单文件夹");
                                },
-                               "无法打开文件夹 " + folder + "。"},
+                               "无法打开文件夹 " + opened_folder + "。"},
                     FailedOpen{"HistoryRow",
                                [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices& s) {
-                                   s.files[folder + "/报价记录.csv"] =
+                                   s.files[opened_folder + "/报价记录.csv"] =
                                        "编号,时间,客户,文件\r\n20261212-154938,2026-12-12 "
                                        "15:49:38,甲公司,报价单-甲.pdf\r\n";
-                                   s.files[folder + "/报价单-甲.pdf"] = "%PDF-";
+                                   s.files[opened_folder + "/报价单-甲.pdf"] = "%PDF-";
                                    f.list_presses = {{"打开", 0}};
                                    choose(f, "报价记录…");
                                },
-                               "无法打开 " + folder + "/报价单-甲.pdf。"},
+                               "无法打开 " + opened_folder + "/报价单-甲.pdf。"},
                     FailedOpen{"Sheet",
                                [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {
                                    // The buyer's form accepted as it opens.
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    };
                                    choose(f, "生成成本明细…");
                                },
-                               "成本明细已保存在 " + folder +
+                               "成本明细已保存在 " + opened_folder +
                                    "/成本明细-20261212-154938.html，但无法打开它。"},
                     FailedOpen{"Calculator",
                                [](ui::fake::FakeBackend& f, launch::fake::FakeProcessServices&) {

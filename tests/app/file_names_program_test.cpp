@@ -13,17 +13,14 @@
 #include <string>
 #include <string_view>
 
-#include "run_program.hpp"
+#include "quote_program.hpp"
 
 namespace pixtallo::app::quote {
 namespace {
 
 namespace fs = std::filesystem;
 using test::ProgramResult;
-
-ProgramResult run(const std::vector<std::string>& args, std::string_view input = {}) {
-    return test::run_program(PIXTALLO_QUOTE_PROGRAM, args, input);
-}
+using test::run;
 
 // UTF-8 text as a path, converted as UTF-8 on every system.
 fs::path utf8_path(std::string_view name) {

@@ -5,24 +5,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "run_program.hpp"
+#include "quote_program.hpp"
 #include "text/gb18030.hpp"
 
 namespace pixtallo::app::quote {
 namespace {
 
 using test::ProgramResult;
+using test::run;
 
-ProgramResult run(std::vector<std::string> args) {
-    return test::run_program(PIXTALLO_QUOTE_PROGRAM, args, {}, test::Stdout::Captured);
-}
-
-const std::string header =
+const std::string log_header =
     "编号,时间,类别,客户,项目,联系人,电话,型号,长,高,整屏长,整屏高,面积,单价,屏体,附加,合计,"
     "税率,含税合计,成本,毛利,毛利率,文件,修订自\r\n";
 
 // Three rows, the newest in the middle; the first with tax, the last revising it.
-const std::string rows =
+const std::string log_rows =
     "20261201-090000,2026-12-01 09:00:00,报价单,Shenzhen 光电,大厅屏,李经理,"
     "\"=\"\"0755-1234\"\"\",P10 4090边框,5.2,2.1,5.2,2.16,11.232,2800,31449.60,0.00,31449.60,13%,"
     "35538.05,24142.00,7307.60,23.2%,报价单-20261201-090000-Shenzhen 光电.html,\r\n"
@@ -35,7 +32,7 @@ class HistoryProgram : public testing::Test {
   protected:
     void SetUp() override {
         std::string gbk;
-        ASSERT_TRUE(text::append_gb18030(gbk, header + rows));
+        ASSERT_TRUE(text::append_gb18030(gbk, log_header + log_rows));
         std::ofstream(log_, std::ios::binary) << gbk;
     }
     void TearDown() override { std::remove(log_.c_str()); }

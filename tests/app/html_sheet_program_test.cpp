@@ -9,21 +9,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "run_program.hpp"
+#include "quote_program.hpp"
 
 namespace pixtallo::app::quote {
 namespace {
 
 using test::ProgramResult;
-
-ProgramResult run(std::vector<std::string> args) {
-    return test::run_program(PIXTALLO_QUOTE_PROGRAM, args);
-}
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
+using test::run;
+using test::with;
 
 // The worked example but for its price.
 const std::vector<std::string> worked_request = {

@@ -5,26 +5,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "run_program.hpp"
+#include "quote_program.hpp"
 #include "tests/test_names.hpp"
 
 namespace pixtallo::app::quote {
 namespace {
 
 using test::ProgramResult;
+using test::run;
+using test::with;
+using test::write_temp_file;
 
-ProgramResult run(const std::vector<std::string>& args, std::string_view input = {}) {
-    return test::run_program(PIXTALLO_QUOTE_PROGRAM, args, input, test::Stdout::Captured);
-}
-
-std::string write_temp_file(const std::string& name, std::string_view content) {
-    const std::string path =
-        ::testing::TempDir() + "pixtallo_products_" + std::to_string(::getpid()) + "_" + name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-}
-
-const std::string header = "名称,类型,宽,高,像素宽,像素高,边框余量,每电源带,功率,单价\n";
+const std::string products_header = "名称,类型,宽,高,像素宽,像素高,边框余量,每电源带,功率,单价\n";
 const std::string side_screen_product = "P2.5 室内全彩,单元板,320,160,128,64,40,8,30,\n";
 
 // The side screen of the worked job: 2 m by 1 m at 5200 per square metre.
@@ -32,13 +24,8 @@ const std::vector<std::string> side_screen = {
     "--width",        "2",   "--height",      "1",  "--card",  "800", "--psu-price", "75",
     "--module-price", "160", "--frame-price", "30", "--other", "0",   "--price",     "5200"};
 
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 TEST(ProductsProgram, SideScreenOfTheWorkedJob) {
-    const std::string products = write_temp_file("side.csv", header + side_screen_product);
+    const std::string products = write_temp_file("side.csv", products_header + side_screen_product);
     const ProgramResult result = run(with(
         {"--products", products, "--preset", " p2.5 室内全彩", "--format", "csv"}, side_screen));
     ASSERT_EQ(result.exit_code, 0) << result.err;
@@ -60,7 +47,7 @@ TEST(ProductsProgram, SideScreenOfTheWorkedJob) {
 
 // A name that is neither a preset's nor a product's is a usage error, with the near ones named.
 TEST(ProductsProgram, UnknownNameSuggestsProductsAndPresets) {
-    const std::string products = write_temp_file("near.csv", header + side_screen_product);
+    const std::string products = write_temp_file("near.csv", products_header + side_screen_product);
     const ProgramResult product = run({"--products", products, "--preset", "p2.5"});
     EXPECT_EQ(product.exit_code, 2);
     EXPECT_EQ(product.out, "");
@@ -74,7 +61,8 @@ TEST(ProductsProgram, UnknownNameSuggestsProductsAndPresets) {
 }
 
 TEST(ProductsProgram, SheetNamesTheProduct) {
-    const std::string products = write_temp_file("sheet.csv", header + side_screen_product);
+    const std::string products =
+        write_temp_file("sheet.csv", products_header + side_screen_product);
     const ProgramResult result = run(with(
         {"--products", products, "--preset", "P2.5 室内全彩", "--format", "html"}, side_screen));
     ASSERT_EQ(result.exit_code, 0) << result.err;
@@ -139,20 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadProductsFile,
     testing::Values(
         BadFileCase{"empty", "", prefix + "{file}: empty file, no header row\n"},
-        BadFileCase{"header_only", header, prefix + "{file}:1: no products after the header\n"},
+        BadFileCase{"header_only", products_header,
+                    prefix + "{file}:1: no products after the header\n"},
         BadFileCase{"unknown_column", "名称,类型,宽,高,像素宽,像素高,边框余量,每电源带,颜色\n",
                     prefix + "{file}:1: unknown column '颜色'; the columns are 名称, 类型, 宽, 高, "
                              "像素宽, 像素高, 边框余量, 每电源带, 功率 and 单价\n"},
         BadFileCase{"missing_column", "名称,类型,宽,高,像素宽,像素高,边框余量\n",
                     prefix + "{file}:1: no column for 每电源带\n"},
-        BadFileCase{"bad_rows",
-                    header + side_screen_product + "P2.5 室内全彩,模组,0,160,128,64,40,8,,\n" +
-                        ",箱体,500,500,128,128,0,0.5,abc,\n",
-                    prefix + "{file}:3: 类型“模组”不是单元板或箱体\n" + prefix +
-                        "{file}:3: 名称“P2.5 室内全彩”已有\n" + prefix +
-                        "{file}:3: 宽必须大于 0\n" + prefix + "{file}:4: 名称为空\n" + prefix +
-                        "{file}:4: 功率“abc”不是数字\n"},
-        BadFileCase{"short_row", header + "P3,单元板,192,192\n",
+        BadFileCase{
+            "bad_rows",
+            products_header + side_screen_product + "P2.5 室内全彩,模组,0,160,128,64,40,8,,\n" +
+                ",箱体,500,500,128,128,0,0.5,abc,\n",
+            prefix + "{file}:3: 类型“模组”不是单元板或箱体\n" + prefix +
+                "{file}:3: 名称“P2.5 室内全彩”已有\n" + prefix + "{file}:3: 宽必须大于 0\n" +
+                prefix + "{file}:4: 名称为空\n" + prefix + "{file}:4: 功率“abc”不是数字\n"},
+        BadFileCase{"short_row", products_header + "P3,单元板,192,192\n",
                     prefix + "{file}:2: row has 4 cells, the header has 10\n"}),
     pixtallo::test::names_from(&BadFileCase::label));
 

@@ -6,24 +6,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "run_program.hpp"
+#include "quote_program.hpp"
 #include "tests/test_names.hpp"
 
 namespace pixtallo::app::quote {
 namespace {
 
 using test::ProgramResult;
-
-ProgramResult run(const std::vector<std::string>& args) {
-    return test::run_program(PIXTALLO_QUOTE_PROGRAM, args, {}, test::Stdout::Captured);
-}
-
-std::string write_temp_file(const std::string& name, std::string_view content) {
-    const std::string path =
-        ::testing::TempDir() + "pixtallo_project_" + std::to_string(::getpid()) + "_" + name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-}
+using test::run;
+using test::write_temp_file;
 
 const std::string worked_job = R"({"格式": "pixtallo-quote", "版本": 1,
  "客户": "深圳市某某科技有限公司", "项目": "会议室", "联系人": "", "电话": "", "税率": "13",

@@ -49,7 +49,7 @@ class QuoteLogFiles : public testing::Test {
     tests::ScratchDocuments documents;
     launch::fake::FakeBrowserServices browsers;
     DesktopQuoteHistory history{documents, browsers};
-    quote::Quote sheet_quote = engine::test::worked_example_quote();
+    quote::Quote sheet_quote = test::worked_example_quote();
     quote::BuyerEntries buyer;
     quote::SellerProfile seller;
 };

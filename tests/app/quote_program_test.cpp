@@ -1,5 +1,7 @@
 // The real pixtallo-quote program, run as a child process.
 
+#include "quote_program.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -9,7 +11,6 @@
 #include <unistd.h>
 
 #include "engine/presets.hpp"
-#include "run_program.hpp"
 #include "text/display_width.hpp"
 #include "text/utf8.hpp"
 
@@ -17,22 +18,11 @@ namespace pixtallo::app::quote {
 namespace {
 
 using test::ProgramResult;
+using test::run;
 using test::Stdout;
-
-ProgramResult run(const std::vector<std::string>& args, std::string_view input = {},
-                  Stdout stdout_mode = Stdout::Captured) {
-    return test::run_program(PIXTALLO_QUOTE_PROGRAM, args, input, stdout_mode);
-}
-
-std::string temp_path(const std::string& name) {
-    return ::testing::TempDir() + "pixtallo_quote_" + std::to_string(::getpid()) + "_" + name;
-}
-
-std::string write_temp_file(const std::string& name, std::string_view content) {
-    const std::string path = temp_path(name);
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-}
+using test::temp_path;
+using test::with;
+using test::write_temp_file;
 
 std::vector<std::string> split(const std::string& text, std::string_view line_end) {
     std::vector<std::string> lines;
@@ -58,11 +48,6 @@ std::string words(const std::string& line) {
 const std::vector<std::string> request = {
     "--width",        "5.2", "--height",      "2.1", "--card",  "1500", "--psu-price", "75",
     "--module-price", "95",  "--frame-price", "30",  "--other", "500",  "--price",     "2800"};
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
 
 const std::string csv_columns =
     "preset,button,caption,长,高,控制卡,板单价,电源单价,边框单价,其它费用,报价,"

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     pixtallo::launch::xdg::XdgProcessServices services("", std::cerr);
     pixtallo::launch::fake::FakeBrowserServices browsers;
     pixtallo::app::window::DesktopQuoteHistory history(services, browsers);
-    const quote::Quote sheet_quote = pixtallo::engine::test::worked_example_quote();
+    const quote::Quote sheet_quote = pixtallo::test::worked_example_quote();
     const quote::SellerProfile seller;
     for (int i = 1; i + 1 < argc; i += 2) {
         quote::BuyerEntries buyer;

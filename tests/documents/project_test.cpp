@@ -123,8 +123,8 @@ TEST(ProjectFile, AMissingKeyIsAnEmptyField) {
 
 // ---- Random projects through the file, against the job reference ----
 
-using eq::test::Generator;
-using eq::test::Int;
+using test::Generator;
+using test::Int;
 
 // A project of 1 to 4 screens of presets (any form find_preset accepts) and the project's own
 // products, 0 to 12 lines, with or without tax.
@@ -186,9 +186,9 @@ TEST(ProjectFile, RandomProjectsReadBackAndGiveTheReferencesTotals) {
             cost += direct.quote.cost;
         }
         for (const eq::ItemLine& line : project.buyer.lines) {
-            subtotal += eq::test::reference_amount(line);
+            subtotal += test::reference_amount(line);
         }
-        const Int tax = eq::test::reference_tax(subtotal, project.buyer.tax_rate);
+        const Int tax = test::reference_tax(subtotal, project.buyer.tax_rate);
         const std::variant<ProjectJob, ProjectProblem> job = quote_project(back);
         if (subtotal + tax < 0) {
             EXPECT_TRUE(std::holds_alternative<ProjectProblem>(job));
@@ -227,35 +227,35 @@ TEST_P(BadProjectFile, IsRefusedNamingWhereAndWhat) {
     EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
 }
 
-const std::string head = R"({"格式": "pixtallo-quote", "版本": 1, )";
+const std::string file_head = R"({"格式": "pixtallo-quote", "版本": 1, )";
 const std::string main_screen = R"({"型号": "P10-4090", "长": "5.2", "高": "2.1", "报价": "2800"})";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, BadProjectFile,
     testing::Values(
-        BadFile{"UnknownTopKey", head + R"("屏": [)" + main_screen + R"(], "备注": ""})", "未知的键“备注”"},
-        BadFile{"UnknownScreenKey", head + R"("屏": [)" + main_screen + R"(, {"型号": "P10-4090", "宽": "2"}]})", "屏2：未知的键“宽”"},
-        BadFile{"UnknownLineKey", head + R"("屏": [)" + main_screen + R"(], "明细": [{"名称": "a", "金额": "5"}]})", "明细1：未知的键“金额”"},
-        BadFile{"UnknownProductKey", head + R"("产品": [{"名称": "x", "类型": "箱体", "重量": "5"}], "屏": [)" + main_screen + "]}", "产品1：未知的键“重量”"},
-        BadFile{"ModelNamingNothing", head + R"("屏": [)" + main_screen + R"(, {"名称": "侧屏", "型号": "P2.5 室内"}]})", "屏2（侧屏）：型号“P2.5 室内”"},
-        BadFile{"BadProduct", head + R"("产品": [{"名称": "x", "类型": "单元板", "宽": "0", "高": "160", "像素宽": "1", "像素高": "1", "边框余量": "0", "每电源带": "8"}], "屏": [)" + main_screen + "]}", "产品1：宽"},
-        BadFile{"BadKind", head + R"("产品": [{"名称": "x", "类型": "模组"}], "屏": [)" + main_screen + "]}", "产品1：类型“模组”"},
+        BadFile{"UnknownTopKey", file_head + R"("屏": [)" + main_screen + R"(], "备注": ""})", "未知的键“备注”"},
+        BadFile{"UnknownScreenKey", file_head + R"("屏": [)" + main_screen + R"(, {"型号": "P10-4090", "宽": "2"}]})", "屏2：未知的键“宽”"},
+        BadFile{"UnknownLineKey", file_head + R"("屏": [)" + main_screen + R"(], "明细": [{"名称": "a", "金额": "5"}]})", "明细1：未知的键“金额”"},
+        BadFile{"UnknownProductKey", file_head + R"("产品": [{"名称": "x", "类型": "箱体", "重量": "5"}], "屏": [)" + main_screen + "]}", "产品1：未知的键“重量”"},
+        BadFile{"ModelNamingNothing", file_head + R"("屏": [)" + main_screen + R"(, {"名称": "侧屏", "型号": "P2.5 室内"}]})", "屏2（侧屏）：型号“P2.5 室内”"},
+        BadFile{"BadProduct", file_head + R"("产品": [{"名称": "x", "类型": "单元板", "宽": "0", "高": "160", "像素宽": "1", "像素高": "1", "边框余量": "0", "每电源带": "8"}], "屏": [)" + main_screen + "]}", "产品1：宽"},
+        BadFile{"BadKind", file_head + R"("产品": [{"名称": "x", "类型": "模组"}], "屏": [)" + main_screen + "]}", "产品1：类型“模组”"},
         BadFile{"OtherFormat", R"({"格式": "other", "版本": 1, "屏": []})", "“格式”应为 \"pixtallo-quote\""},
         BadFile{"NoFormat", R"({"版本": 1, "屏": []})", "缺少“格式”"},
         BadFile{"LaterVersion", R"({"格式": "pixtallo-quote", "版本": 2, "屏": []})", "“版本”2 高于 1"},
         BadFile{"VersionAsText", R"({"格式": "pixtallo-quote", "版本": "1", "屏": []})", "“版本”应为数 1"},
-        BadFile{"InvalidJson", head + R"("屏": [)", "不是有效的 JSON"},
-        BadFile{"InvalidUtf8", head + "\"客户\": \"\xE6\x9D\"}", "不是有效的 UTF-8"},
-        BadFile{"NumberForText", head + R"("屏": [{"型号": "P10-4090", "长": 5.2}]})", "屏1：“长”的值应为带引号的文本"},
-        BadFile{"ScreenNotObject", head + R"("屏": ["P10-4090"]})", "屏1应为对象"},
-        BadFile{"ScreensNotList", head + R"("屏": {}})", "“屏”的值应为列表"},
-        BadFile{"NoScreen", head + R"("屏": []})", "项目中没有屏"},
-        BadFile{"ThirteenLines", head + R"("屏": [)" + main_screen + R"(], "明细": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})", "“明细”多于 12 项"},
-        BadFile{"LineWithoutName", head + R"("屏": [)" + main_screen + R"(], "明细": [{"数量": "2"}]})", "明细1"},
-        BadFile{"ScreenWithoutQuote", head + R"("屏": [{"型号": "P10-4090", "长": "0", "高": "0"}]})", "屏1："},
-        BadFile{"NumberOutOfRange", head + R"("屏": [{"长": 1E999}]})", "超出范围的数"},
-        BadFile{"DeepNesting", head + R"("屏": [[[[[[]]]]]]})", "嵌套过深"},
+        BadFile{"InvalidJson", file_head + R"("屏": [)", "不是有效的 JSON"},
+        BadFile{"InvalidUtf8", file_head + "\"客户\": \"\xE6\x9D\"}", "不是有效的 UTF-8"},
+        BadFile{"NumberForText", file_head + R"("屏": [{"型号": "P10-4090", "长": 5.2}]})", "屏1：“长”的值应为带引号的文本"},
+        BadFile{"ScreenNotObject", file_head + R"("屏": ["P10-4090"]})", "屏1应为对象"},
+        BadFile{"ScreensNotList", file_head + R"("屏": {}})", "“屏”的值应为列表"},
+        BadFile{"NoScreen", file_head + R"("屏": []})", "项目中没有屏"},
+        BadFile{"ThirteenLines", file_head + R"("屏": [)" + main_screen + R"(], "明细": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})", "“明细”多于 12 项"},
+        BadFile{"LineWithoutName", file_head + R"("屏": [)" + main_screen + R"(], "明细": [{"数量": "2"}]})", "明细1"},
+        BadFile{"ScreenWithoutQuote", file_head + R"("屏": [{"型号": "P10-4090", "长": "0", "高": "0"}]})", "屏1："},
+        BadFile{"NumberOutOfRange", file_head + R"("屏": [{"长": 1E999}]})", "超出范围的数"},
+        BadFile{"DeepNesting", file_head + R"("屏": [[[[[[]]]]]]})", "嵌套过深"},
         BadFile{"TopNotObject", "[1, 2]", "应为一个 JSON 对象"},
         BadFile{"PageWithoutBlock", "<!DOCTYPE html><html><body>报价单</body></html>", "没有 Pixtallo 的报价数据"}),
     test::names_from(&BadFile::name));

@@ -121,7 +121,7 @@ TEST(ReadQuoteLog, RowsReadBackAsWritten) {
     buyer.contact = "@李";
     buyer.phone = "075527886688";
     buyer.tax_rate = "13";
-    const engine::quote::Quote quote = engine::test::worked_example_quote();
+    const engine::quote::Quote quote = test::worked_example_quote();
     const auto totals = std::get<engine::quote::Totals>(make_totals(quote, buyer));
     const std::string log = quote_log_start() + quote_log_row({"20261212-154938-2",
                                                                {2026, 12, 12, 15, 49, 38},

@@ -19,7 +19,7 @@ using namespace engine::quote;
 const engine::CalendarTime made_at{2026, 12, 12, 15, 49, 38};
 
 std::string row_of(SheetKind kind, const BuyerEntries& buyer, std::string_view file_name,
-                   const Quote& quote = engine::test::worked_example_quote()) {
+                   const Quote& quote = test::worked_example_quote()) {
     const Totals totals = std::get<Totals>(make_totals(quote, buyer));
     return quote_log_row({"20261212-154938", made_at, kind, quote, totals, buyer, file_name});
 }
@@ -48,7 +48,7 @@ TEST(QuoteLogRow, TheWorkedExampleWithExtrasAndTax) {
 }
 
 TEST(QuoteLogRow, NamesTheProductQuoted) {
-    EXPECT_EQ(row_of(SheetKind::Customer, {}, "报价单.html", engine::test::side_screen_quote()),
+    EXPECT_EQ(row_of(SheetKind::Customer, {}, "报价单.html", test::side_screen_quote()),
               "20261212-154938,2026-12-12 15:49:38,报价单,,,,,P2.5 室内全彩,2,1,1.96,1,1.96,5200,"
               "10192.00,0.00,10192.00,,10192.00,7070.30,3121.70,30.6%,报价单.html,\r\n");
 }

@@ -11,7 +11,7 @@ namespace {
 using engine::quote::Quote;
 
 TEST(QuoteSummary, WorkedExample) {
-    const Quote q = engine::test::worked_example_quote();
+    const Quote q = test::worked_example_quote();
     EXPECT_EQ(quote_summary(q),
               "P10 4090边框\n"
               "外框尺寸：5.2 × 2.16 米\n"
@@ -23,7 +23,7 @@ TEST(QuoteSummary, WorkedExample) {
 }
 
 TEST(QuoteSummary, NamesTheProductQuoted) {
-    EXPECT_EQ(quote_summary(engine::test::side_screen_quote()),
+    EXPECT_EQ(quote_summary(test::side_screen_quote()),
               "P2.5 室内全彩\n"
               "外框尺寸：1.96 × 1 米\n"
               "面积：1.96 平方米\n"
@@ -34,7 +34,7 @@ TEST(QuoteSummary, NamesTheProductQuoted) {
 }
 
 TEST(QuoteSummary, LargeCountsAreGroupedByThousands) {
-    Quote q = engine::test::worked_example_quote();
+    Quote q = test::worked_example_quote();
     q.modules_across = 15625;
     q.modules_down = 13650;
     q.modules = 213281250;

@@ -6,10 +6,10 @@
 
 #include "documents/quote_block.hpp"
 
-namespace pixtallo::documents::test {
+namespace pixtallo::test {
 
 inline std::string without_quote_block(std::string_view html) {
-    const std::optional<std::string_view> json = quote_block_json(html);
+    const std::optional<std::string_view> json = documents::quote_block_json(html);
     if (!json) {
         return std::string(html);
     }
@@ -20,4 +20,4 @@ inline std::string without_quote_block(std::string_view html) {
     return std::string(html.substr(0, start)) + std::string(html.substr(end));
 }
 
-}  // namespace pixtallo::documents::test
+}  // namespace pixtallo::test

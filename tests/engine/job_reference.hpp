@@ -12,7 +12,7 @@
 #include "engine/quote/item_line.hpp"
 #include "engine/quote/job.hpp"
 
-namespace pixtallo::engine::quote::test {
+namespace pixtallo::test {
 
 using Int = __int128;
 
@@ -75,14 +75,14 @@ class Generator {
         return text;
     }
 
-    QuotedModel model() {
+    engine::quote::QuotedModel model() {
         if (below(2) == 0) {
-            const auto& presets = presets_in_grid_order();
-            return preset_model(
+            const auto& presets = engine::presets_in_grid_order();
+            return engine::quote::preset_model(
                 *presets[static_cast<std::size_t>(below(static_cast<int>(presets.size())))]);
         }
-        const auto& catalogue = starter_catalogue();
-        return *product_model(
+        const auto& catalogue = engine::starter_catalogue();
+        return *engine::quote::product_model(
             catalogue[static_cast<std::size_t>(below(static_cast<int>(catalogue.size())))]);
     }
 
@@ -91,7 +91,7 @@ class Generator {
 };
 
 // A line's 金额 in fen: 数量 (1 when blank) x 单价, half away from zero.
-inline Int reference_amount(const ItemLine& line) {
+inline Int reference_amount(const engine::quote::ItemLine& line) {
     const Scaled quantity = scaled(line.quantity.empty() ? "1" : line.quantity);
     const Scaled price = scaled(line.unit_price);
     return rounded(quantity.value * price.value * 100, quantity.scale + price.scale);
@@ -106,4 +106,4 @@ inline Int reference_tax(Int subtotal, const std::string& rate) {
     return rounded(subtotal * scaled_rate.value, 2 + scaled_rate.scale);
 }
 
-}  // namespace pixtallo::engine::quote::test
+}  // namespace pixtallo::test

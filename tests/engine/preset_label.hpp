@@ -7,12 +7,12 @@
 
 #include "engine/presets.hpp"
 
-namespace pixtallo::engine::test {
+namespace pixtallo::test {
 
-// The key of the preset find_preset gives for the name; the name itself when none.
+// The key of the preset engine::find_preset gives for the name; the name itself when none.
 inline std::string preset_label(std::string_view name) {
-    const PresetEntry* entry = find_preset(name);
+    const engine::PresetEntry* entry = engine::find_preset(name);
     return std::string(entry != nullptr ? entry->key : name);
 }
 
-}  // namespace pixtallo::engine::test
+}  // namespace pixtallo::test

@@ -11,51 +11,62 @@
 #include "engine/quotation.hpp"
 #include "engine/quote/quote.hpp"
 
-namespace pixtallo::engine::test {
+namespace pixtallo::test {
 
-using Texts = std::map<Field, std::string>;
+using Texts = std::map<engine::Field, std::string>;
 
 inline const Texts worked_example_inputs = {
-    {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
-    {Field::PsuPrice, "75"}, {Field::ModulePrice, "95"}, {Field::FramePrice, "30"},
-    {Field::Other, "500"},   {Field::Price, "2800"},
+    {engine::Field::Width, "5.2"},      {engine::Field::Height, "2.1"},
+    {engine::Field::Card, "1500"},      {engine::Field::PsuPrice, "75"},
+    {engine::Field::ModulePrice, "95"}, {engine::Field::FramePrice, "30"},
+    {engine::Field::Other, "500"},      {engine::Field::Price, "2800"},
 };
 
 // The worked example's quote, as the window makes it after a click on 按钮1.
-inline quote::Quote worked_example_quote() {
-    FieldTexts fields;
+inline engine::quote::Quote worked_example_quote() {
+    engine::FieldTexts fields;
     for (const auto& [field, text] : worked_example_inputs) {
         fields.write(field, text);
     }
-    const PresetEntry& preset = *find_preset("按钮1");
-    QuotationProcedure(preset.preset).run(fields);
-    return std::get<quote::Quote>(quote::make_quote(preset, fields));
+    const engine::PresetEntry& preset = *engine::find_preset("按钮1");
+    engine::QuotationProcedure(preset.preset).run(fields);
+    return std::get<engine::quote::Quote>(engine::quote::make_quote(preset, fields));
 }
 
 // The side screen of the worked job: 2 m by 1 m of the user's own P2.5 modules (320 x 160 mm,
 // 40 mm allowance, 8 per supply, 30 W) at 5200 per square metre.
 inline const Texts side_screen_inputs = {
-    {Field::Width, "2"},         {Field::Height, "1"},    {Field::Card, "800"},
-    {Field::ModulePrice, "160"}, {Field::PsuPrice, "75"}, {Field::FramePrice, "30"},
-    {Field::Other, "0"},         {Field::Price, "5200"},
+    {engine::Field::Width, "2"},     {engine::Field::Height, "1"},
+    {engine::Field::Card, "800"},    {engine::Field::ModulePrice, "160"},
+    {engine::Field::PsuPrice, "75"}, {engine::Field::FramePrice, "30"},
+    {engine::Field::Other, "0"},     {engine::Field::Price, "5200"},
 };
 
-inline Product side_screen_product() {
-    return {"P2.5 室内全彩", ProductKind::Module, "320", "160", "128", "64", "40", "8", "30", ""};
+inline engine::Product side_screen_product() {
+    return {"P2.5 室内全彩",
+            engine::ProductKind::Module,
+            "320",
+            "160",
+            "128",
+            "64",
+            "40",
+            "8",
+            "30",
+            ""};
 }
 
 // The quote of `model` for `inputs`, as the window makes it after choosing the model.
-inline quote::Quote quote_of(const quote::QuotedModel& model, const Texts& inputs) {
-    FieldTexts fields;
+inline engine::quote::Quote quote_of(const engine::quote::QuotedModel& model, const Texts& inputs) {
+    engine::FieldTexts fields;
     for (const auto& [field, text] : inputs) {
         fields.write(field, text);
     }
-    QuotationProcedure(model.panel).run(fields);
-    return std::get<quote::Quote>(quote::make_quote(model, fields));
+    engine::QuotationProcedure(model.panel).run(fields);
+    return std::get<engine::quote::Quote>(engine::quote::make_quote(model, fields));
 }
 
-inline quote::Quote side_screen_quote() {
-    return quote_of(*quote::product_model(side_screen_product()), side_screen_inputs);
+inline engine::quote::Quote side_screen_quote() {
+    return quote_of(*engine::quote::product_model(side_screen_product()), side_screen_inputs);
 }
 
-}  // namespace pixtallo::engine::test
+}  // namespace pixtallo::test

@@ -11,12 +11,12 @@
 
 #include "launch/process_services.hpp"
 
-namespace pixtallo::launch::test {
+namespace pixtallo::test {
 
 // Appends to `path`, a file not there yet, step by step, checking the file's whole text after
 // each step with `contents`.
 template <class Contents>
-void expect_appends_at_the_end(ProcessServices& services, const std::string& path,
+void expect_appends_at_the_end(launch::ProcessServices& services, const std::string& path,
                                Contents&& contents) {
     struct Step {
         const char* bytes;
@@ -31,10 +31,11 @@ void expect_appends_at_the_end(ProcessServices& services, const std::string& pat
     };
     for (const Step& step : steps) {
         std::string held = "(not asked)";
-        const AppendResult result = services.append_to_file(path, [&](std::string_view bytes) {
-            held = bytes;
-            return std::string(step.bytes);
-        });
+        const launch::AppendResult result =
+            services.append_to_file(path, [&](std::string_view bytes) {
+                held = bytes;
+                return std::string(step.bytes);
+            });
         EXPECT_TRUE(result.appended) << result.error;
         EXPECT_EQ(held, step.held) << step.bytes;
         EXPECT_EQ(contents(path), step.after);
@@ -45,7 +46,7 @@ void expect_appends_at_the_end(ProcessServices& services, const std::string& pat
 // while the first decides what to write, reads what the first wrote, so only one writes the
 // header.
 template <class Contents>
-void expect_appends_to_take_turns(ProcessServices& services, const std::string& path,
+void expect_appends_to_take_turns(launch::ProcessServices& services, const std::string& path,
                                   Contents&& contents) {
     const auto next = [](std::string_view held, const char* row) {
         return (held.empty() ? std::string("header\r\n") : std::string()) + row;
@@ -54,9 +55,9 @@ void expect_appends_to_take_turns(ProcessServices& services, const std::string& 
     std::condition_variable decided;
     bool second_decided = false;
     std::string second_held = "(not asked)";
-    AppendResult second_result{};
+    launch::AppendResult second_result{};
     std::thread second;
-    const AppendResult first = services.append_to_file(path, [&](std::string_view held) {
+    const launch::AppendResult first = services.append_to_file(path, [&](std::string_view held) {
         second = std::thread([&] {
             second_result = services.append_to_file(path, [&](std::string_view bytes) {
                 const std::lock_guard lock(mutex);
@@ -78,4 +79,4 @@ void expect_appends_to_take_turns(ProcessServices& services, const std::string& 
     EXPECT_EQ(contents(path), "header\r\nrow 1\r\nrow 2\r\n");
 }
 
-}  // namespace pixtallo::launch::test
+}  // namespace pixtallo::test

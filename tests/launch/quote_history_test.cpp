@@ -16,24 +16,24 @@ std::pair<std::string, std::string> numbered_sheet(int copy) {
     return {"报价单-" + std::to_string(copy) + ".html", "<html>" + std::to_string(copy)};
 }
 
-constexpr const char* folder = "/home/user/Documents/Pixtallo";
+constexpr const char* history_folder = "/home/user/Documents/Pixtallo";
 
 TEST(QuoteHistory, KeepsTheFileInAPixtalloFolderInTheDocumentsFolder) {
     fake::FakeProcessServices services;
     const PathOrProblem kept = keep_new_file(services, numbered_sheet);
     EXPECT_EQ(kept.problem, "");
-    EXPECT_EQ(kept.path, std::string(folder) + "/报价单-1.html");
+    EXPECT_EQ(kept.path, std::string(history_folder) + "/报价单-1.html");
     EXPECT_EQ(services.files.at(kept.path), "<html>1");
-    EXPECT_TRUE(services.folders.contains(folder));
+    EXPECT_TRUE(services.folders.contains(history_folder));
 }
 
 TEST(QuoteHistory, NeverReplacesAFileButTriesTheNextName) {
     fake::FakeProcessServices services;
-    const std::string taken = std::string(folder) + "/报价单-1.html";
+    const std::string taken = std::string(history_folder) + "/报价单-1.html";
     services.files[taken] = "yesterday's quote";
-    services.files[std::string(folder) + "/报价单-2.html"] = "another";
+    services.files[std::string(history_folder) + "/报价单-2.html"] = "another";
     const PathOrProblem kept = keep_new_file(services, numbered_sheet);
-    EXPECT_EQ(kept.path, std::string(folder) + "/报价单-3.html");
+    EXPECT_EQ(kept.path, std::string(history_folder) + "/报价单-3.html");
     EXPECT_EQ(services.files.at(taken), "yesterday's quote");
     EXPECT_EQ(services.files.at(kept.path), "<html>3");
 }
@@ -53,11 +53,14 @@ TEST(QuoteHistory, SaysWhereAndWhyWhenTheFolderOrTheFileCannotBeHad) {
          },
          "无法创建文件夹 /home/user/Documents：Read-only file system"},
         {"history folder refused",
-         [](fake::FakeProcessServices& s) { s.unmakeable_folders[folder] = "Permission denied"; },
+         [](fake::FakeProcessServices& s) {
+             s.unmakeable_folders[history_folder] = "Permission denied";
+         },
          "无法创建文件夹 /home/user/Documents/Pixtallo：Permission denied"},
         {"file refused",
          [](fake::FakeProcessServices& s) {
-             s.unwritable_files[std::string(folder) + "/报价单-1.html"] = "No space left on device";
+             s.unwritable_files[std::string(history_folder) + "/报价单-1.html"] =
+                 "No space left on device";
          },
          "无法写入文件 /home/user/Documents/Pixtallo/报价单-1.html：No space left on device"},
     };
@@ -75,7 +78,7 @@ TEST(QuoteHistory, SaysWhereAndWhyWhenTheFolderOrTheFileCannotBeHad) {
 TEST(QuoteHistory, GivesUpOnceAThousandNamesAreTaken) {
     fake::FakeProcessServices services;
     for (int copy = 1; copy <= 1000; ++copy) {
-        services.files[std::string(folder) + "/" + numbered_sheet(copy).first] = "";
+        services.files[std::string(history_folder) + "/" + numbered_sheet(copy).first] = "";
     }
     const PathOrProblem kept = keep_new_file(services, numbered_sheet);
     EXPECT_EQ(kept.problem, "无法在 /home/user/Documents/Pixtallo 中找到一个未用的文件名。");

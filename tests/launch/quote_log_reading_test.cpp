@@ -9,16 +9,18 @@
 
 #include "documents/quote_log_row.hpp"
 #include "launch/fake/fake_process_services.hpp"
-#include "text/gb18030.hpp"
+#include "tests/gb18030_bytes.hpp"
 
 namespace pixtallo::launch {
 namespace {
+
+using test::gb18030;
 
 const std::string folder = "/home/user/Documents/Pixtallo";
 const std::string first_log = folder + "/报价记录.csv";
 const std::string second_log = folder + "/报价记录-2.csv";
 const std::string third_log = folder + "/报价记录-3.csv";
-const std::string header = "编号,时间,客户\r\n";
+const std::string log_header = "编号,时间,客户\r\n";
 
 std::vector<std::string> numbers(const QuoteLogs& logs) {
     std::vector<std::string> out;
@@ -26,12 +28,6 @@ std::vector<std::string> numbers(const QuoteLogs& logs) {
         out.push_back(record.number);
     }
     return out;
-}
-
-std::string gb18030(std::string_view utf8) {
-    std::string bytes;
-    EXPECT_TRUE(text::append_gb18030(bytes, utf8));
-    return bytes;
 }
 
 TEST(ReadQuoteLogs, NoHistoryYetIsNoRowsAndNothingMade) {
@@ -49,10 +45,10 @@ TEST(ReadQuoteLogs, NoHistoryYetIsNoRowsAndNothingMade) {
 TEST(ReadQuoteLogs, ReadsEveryFileTheRowsWentToNewestFirst) {
     fake::FakeProcessServices services;
     services.files[first_log] =
-        gb18030(header + "1,2026-01-01 00:00:00,甲公司\r\n2,2026-03-01 00:00:00,乙\r\n");
+        gb18030(log_header + "1,2026-01-01 00:00:00,甲公司\r\n2,2026-03-01 00:00:00,乙\r\n");
     services.files[second_log] = std::string("\xFF\xFE\x16\x7F", 4);
-    services.files[third_log] =
-        "\xEF\xBB\xBF" + header + "3,2026-02-01 00:00:00,丙\r\n" + "4,2026-03-01 00:00:00,丁\r\n";
+    services.files[third_log] = "\xEF\xBB\xBF" + log_header + "3,2026-02-01 00:00:00,丙\r\n" +
+                                "4,2026-03-01 00:00:00,丁\r\n";
     const QuoteLogs logs = read_quote_logs(services);
     EXPECT_EQ(numbers(logs), (std::vector<std::string>{"4", "2", "3", "1"}));
     EXPECT_EQ(logs.records.back().customer, "甲公司");
@@ -62,14 +58,14 @@ TEST(ReadQuoteLogs, ReadsEveryFileTheRowsWentToNewestFirst) {
 // The user removed 报价记录.csv after the rows had gone on in 报价记录-2.csv.
 TEST(ReadQuoteLogs, AMissingFirstLogHidesNoLaterOne) {
     fake::FakeProcessServices services;
-    services.files[second_log] = header + "2,2026-01-01 00:00:00,乙\r\n";
+    services.files[second_log] = log_header + "2,2026-01-01 00:00:00,乙\r\n";
     EXPECT_EQ(numbers(read_quote_logs(services)), (std::vector<std::string>{"2"}));
 }
 
 TEST(ReadQuoteLogs, ALogThatCannotBeReadIsToldWithWhereAndWhy) {
     fake::FakeProcessServices services;
-    services.files[first_log] = header + "1,2026-01-01 00:00:00,甲\r\n";
-    services.files[second_log] = header;
+    services.files[first_log] = log_header + "1,2026-01-01 00:00:00,甲\r\n";
+    services.files[second_log] = log_header;
     services.unreadable_files[second_log] = "Permission denied";
     const QuoteLogs logs = read_quote_logs(services);
     EXPECT_EQ(numbers(logs), (std::vector<std::string>{"1"}));

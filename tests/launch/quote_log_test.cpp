@@ -8,10 +8,12 @@
 
 #include "documents/quote_log_row.hpp"
 #include "launch/fake/fake_process_services.hpp"
-#include "text/gb18030.hpp"
+#include "tests/gb18030_bytes.hpp"
 
 namespace pixtallo::launch {
 namespace {
+
+using test::gb18030;
 
 const std::string log_path = "/home/user/Documents/Pixtallo/报价记录.csv";
 const std::string row_a = "A,1\r\n";
@@ -19,12 +21,6 @@ const std::string row_b = "B,2\r\n";
 const std::string second_log_path = "/home/user/Documents/Pixtallo/报价记录-2.csv";
 const std::string third_log_path = "/home/user/Documents/Pixtallo/报价记录-3.csv";
 const std::string chinese_row = "甲公司,\"0755\"\r\n";
-
-std::string gb18030(std::string_view utf8) {
-    std::string bytes;
-    EXPECT_TRUE(text::append_gb18030(bytes, utf8));
-    return bytes;
-}
 
 // As Excel saves it as "Unicode 文本": UTF-16 with its byte-order mark, neither UTF-8 nor GBK.
 const std::string utf16_log = std::string("\xFF\xFE\x16\x7F\xF7\x53\r\0\n\0", 10);

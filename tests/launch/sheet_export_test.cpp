@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 using State = SheetExport::State;
 
-const std::string sheet = "/home/用户/Documents/Pixtallo/报价单-20261213-051155-甲公司.html";
+const std::string kept_sheet = "/home/用户/Documents/Pixtallo/报价单-20261213-051155-甲公司.html";
 const std::string pdf = "/home/用户/Documents/Pixtallo/报价单-20261213-051155-甲公司.pdf";
 
 bool has(const std::vector<std::string>& all, const std::string& one) {
@@ -76,14 +76,14 @@ class SheetExportTest : public testing::Test {
 };
 
 TEST_F(SheetExportTest, WritesTheCheckedPdfAndRemovesTheTemporaryFolder) {
-    SheetExport run(services, {sheet, pdf, SheetFormat::Pdf, {}});
+    SheetExport run(services, {kept_sheet, pdf, SheetFormat::Pdf, {}});
     EXPECT_EQ(run.poll(100ms), State::Working);
     EXPECT_EQ(run.poll(200ms), State::Done);
     EXPECT_EQ(services.files.at(pdf), fake::fake_pdf);
     EXPECT_TRUE(services.folders.empty());
     EXPECT_TRUE(run.failure().empty());
     EXPECT_EQ(services.calls.front(), "make_temporary_folder");
-    EXPECT_EQ(services.arguments.back(), "file://" + sheet);
+    EXPECT_EQ(services.arguments.back(), "file://" + kept_sheet);
     EXPECT_TRUE(has(services.arguments, "--user-data-dir=/tmp/pixtallo-print-1/profile"));
     // Once done, it stays done without asking the browser again.
     const auto calls = services.calls.size();
@@ -93,17 +93,18 @@ TEST_F(SheetExportTest, WritesTheCheckedPdfAndRemovesTheTemporaryFolder) {
 
 TEST_F(SheetExportTest, UsesTheBrowserNamedOverTheOnesInstalled) {
     services.printed = fake::fake_png;
-    SheetExport run(services, {sheet, "/tmp/q.png", SheetFormat::Png, "/opt/我的浏览器/chrome"});
+    SheetExport run(services,
+                    {kept_sheet, "/tmp/q.png", SheetFormat::Png, "/opt/我的浏览器/chrome"});
     EXPECT_EQ(run.poll(1s), State::Working);
     EXPECT_EQ(run.poll(2s), State::Done);
     EXPECT_TRUE(has(services.calls, "start_watched /opt/我的浏览器/chrome"));
     // A picture shows the sheet as it prints: addressed to the sheet's own paper view.
-    EXPECT_EQ(services.arguments.back(), "file://" + sheet + "#paper");
+    EXPECT_EQ(services.arguments.back(), "file://" + kept_sheet + "#paper");
 }
 
 TEST_F(SheetExportTest, AsksForNoSandboxOnlyWhenTheServicesSaySo) {
     services.no_sandbox = true;
-    SheetExport run(services, {sheet, pdf, SheetFormat::Pdf, {}});
+    SheetExport run(services, {kept_sheet, pdf, SheetFormat::Pdf, {}});
     EXPECT_TRUE(has(services.arguments, "--no-sandbox"));
 }
 
@@ -120,7 +121,7 @@ TEST_P(SheetExportFailure, SaysWhyAndLeavesNothingBehind) {
     fake::FakeBrowserServices services;
     GetParam().arrange(services);
     {
-        SheetExport run(services, {sheet, pdf, GetParam().format, {}});
+        SheetExport run(services, {kept_sheet, pdf, GetParam().format, {}});
         auto elapsed = 0ms;
         while (run.poll(elapsed) == State::Working && elapsed < 60s) {
             elapsed += 500ms;
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SheetExportTest, AnExportAbandonedStopsItsBrowser) {
     services.looks_until_exit = -1;
     {
-        SheetExport run(services, {sheet, pdf, SheetFormat::Pdf, {}});
+        SheetExport run(services, {kept_sheet, pdf, SheetFormat::Pdf, {}});
         EXPECT_EQ(run.poll(1s), State::Working);
         EXPECT_TRUE(services.running());
     }
@@ -182,9 +183,9 @@ TEST_F(SheetExportTest, AnExportAbandonedStopsItsBrowser) {
 
 TEST_F(SheetExportTest, WaitingForTheCommandLineReturnsTheFailure) {
     services.browsers.clear();
-    EXPECT_NE(export_sheet_and_wait(services, {sheet, pdf, SheetFormat::Pdf, {}}), "");
+    EXPECT_NE(export_sheet_and_wait(services, {kept_sheet, pdf, SheetFormat::Pdf, {}}), "");
     services.browsers = {"/usr/bin/chromium"};
-    EXPECT_EQ(export_sheet_and_wait(services, {sheet, pdf, SheetFormat::Pdf, {}}), "");
+    EXPECT_EQ(export_sheet_and_wait(services, {kept_sheet, pdf, SheetFormat::Pdf, {}}), "");
     EXPECT_EQ(services.files.at(pdf), fake::fake_pdf);
 }
 

@@ -12,14 +12,14 @@
 namespace pixtallo::settings {
 namespace {
 
-struct Case {
+struct QtIniCase {
     std::string_view label;
     std::string_view entry;  // the line under [profile], as written
     std::optional<std::string> value;
 };
 
 // Entries as QSettings writes them for texts with its special characters, and hand edits.
-const Case cases[] = {
+const QtIniCase qt_ini_cases[] = {
     {"plain_chinese", "company=甲公司", "甲公司"},
     {"quoted_for_a_comma", "company=\"甲, 乙\"", "甲, 乙"},
     {"quoted_for_a_semicolon", "company=\"a;b\"", "a;b"},
@@ -27,8 +27,13 @@ const Case cases[] = {
     {"quoted_for_outer_blanks", "company=\" 甲 \"", " 甲 "},
     {"escaped_line_break", "company=第一行\\n第二行", "第一行\n第二行"},
     {"escaped_quote_and_backslash", "company=<b>\\\"甲\\\\</b>", "<b>\"甲\\</b>"},
-    {"control_character_in_hex", "company=a\\x1f\\x62", "a\x1f" "b"},
-    {"nul_in_octal", "company=a\\0\\x31", std::string("a\0" "1", 3)},
+    {"control_character_in_hex", "company=a\\x1f\\x62",
+     "a\x1f"
+     "b"},
+    {"nul_in_octal", "company=a\\0\\x31",
+     std::string("a\0"
+                 "1",
+                 3)},
     {"doubled_at_sign", "company=@@甲", "@甲"},
     {"byte_array_wrapper", "company=@ByteArray(甲)", "甲"},
     {"no_text_at_all", "company=@Invalid()", std::nullopt},
@@ -41,17 +46,17 @@ const Case cases[] = {
     {"other_key_only", "address=x", std::nullopt},
 };
 
-class QtIniValue : public testing::TestWithParam<Case> {};
+class QtIniValue : public testing::TestWithParam<QtIniCase> {};
 
 TEST_P(QtIniValue, ReadsTheEntryAsQtWould) {
-    const Case& c = GetParam();
+    const QtIniCase& c = GetParam();
     const std::string file = "[General]\ncompany=wrong group\n\n[profile]\r\n" +
                              std::string(c.entry) + "\r\nweb=x\n[other]\ncompany=wrong too\n";
     EXPECT_EQ(qt_ini_value(file, "profile/company"), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, QtIniValue, testing::ValuesIn(cases),
-                         test::names_from(&Case::label));
+INSTANTIATE_TEST_SUITE_P(Entries, QtIniValue, testing::ValuesIn(qt_ini_cases),
+                         test::names_from(&QtIniCase::label));
 
 TEST(QtIniValue, FindsGroupsAndGeneral) {
     const std::string file = "\xEF\xBB\xBF[General]\nprices=1\n[profile]\nweb=a\n[prices]\ncard=2\n";

@@ -12,7 +12,7 @@ const std::string gbk_model = "\xD0\xCD\xBA\xC5";             // 型号
 const std::string gbk_customer = "\xBC\xD7\xB9\xAB\xCB\xBE";  // 甲公司
 const std::string gbk_lead = "\xD6";                          // the first byte of 中
 
-struct Row {
+struct DecodedRow {
     std::vector<std::string> cells;
     RowError error;
     std::vector<std::string> decoded;  // the cells in UTF-8 when the row is good
@@ -22,7 +22,7 @@ struct Row {
 struct ChoiceCase {
     const char* name;
     bool byte_order_mark;
-    std::vector<Row> rows;
+    std::vector<DecodedRow> rows;
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) {
@@ -71,7 +71,7 @@ TEST_P(EncodingChoice, SettlesOnTheFirstNonAsciiRow) {
     if (GetParam().byte_order_mark) {
         decoder.choose_utf8();
     }
-    for (const Row& row : GetParam().rows) {
+    for (const DecodedRow& row : GetParam().rows) {
         std::string text;
         std::vector<std::size_t> ends;
         for (const std::string& cell : row.cells) {

@@ -11,7 +11,7 @@
 namespace pixtallo::ui {
 namespace {
 
-constexpr int line = 12;
+constexpr int line_height = 12;
 constexpr Point origin{1, 2};
 
 int seven_a_byte(std::string_view text) {
@@ -25,7 +25,7 @@ struct Laid {
 
 Laid lay_out(std::string_view content, const MeasureText& measure = seven_a_byte) {
     Hypertext document = parse_hypertext(content);
-    HypertextLayout layout(document, origin, line, measure);
+    HypertextLayout layout(document, origin, line_height, measure);
     return {std::move(document), std::move(layout)};
 }
 
@@ -40,7 +40,8 @@ std::vector<Rect> boxes(const Laid& laid) {
 TEST(HypertextLayout, RunsFlowFromTheOriginAndLineBreaksStartAtItsLeft) {
     const Laid laid = lay_out("ab<a href=x>cd</a>\nefg");
     EXPECT_EQ(boxes(laid),
-              (std::vector<Rect>{{1, 2, 14, line}, {15, 2, 14, line}, {1, 14, 21, line}}));
+              (std::vector<Rect>{
+                  {1, 2, 14, line_height}, {15, 2, 14, line_height}, {1, 14, 21, line_height}}));
     EXPECT_EQ(laid.layout.placed()[1].run, 1u);
 }
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HypertextLayout, ATabMovesNothingWhenABlankHasNoWidth) {
     const Laid laid = lay_out(
         "ab\tc", [](std::string_view text) { return text == " " ? 0 : seven_a_byte(text); });
-    EXPECT_EQ(boxes(laid), (std::vector<Rect>{{1, 2, 14, line}, {15, 2, 7, line}}));
+    EXPECT_EQ(boxes(laid), (std::vector<Rect>{{1, 2, 14, line_height}, {15, 2, 7, line_height}}));
 }
 
 TEST(HypertextLayout, APointMapsToTheLinkUnderIt) {
@@ -99,7 +100,7 @@ TEST(HypertextLayout, APointMapsToTheLinkUnderIt) {
 
 TEST(HypertextLayout, ALinkBoxSpansEveryRunOfTheLink) {
     const Laid laid = lay_out("x<a href=a>bc\nd</a>");
-    EXPECT_EQ(laid.layout.link_box(laid.document, 0), (Rect{1, 2, 21, 2 * line}));
+    EXPECT_EQ(laid.layout.link_box(laid.document, 0), (Rect{1, 2, 21, 2 * line_height}));
     EXPECT_EQ(laid.layout.link_box(laid.document, 1), (Rect{0, 0, 0, 0}));  // no such link
 }
 

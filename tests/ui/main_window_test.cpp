@@ -247,7 +247,7 @@ TEST(BindingTable, EveryPresetButtonRunsTheQuotationAndNothingElseIsBound) {
     EXPECT_EQ(find_binding("长", left_press_event), nullptr);
 }
 
-const engine::FieldTexts worked_example = [] {
+const engine::FieldTexts worked_example_texts = [] {
     engine::FieldTexts fields;
     fields.write(engine::Field::Width, "5.2");
     fields.write(engine::Field::Height, "2.1");
@@ -262,7 +262,7 @@ const engine::FieldTexts worked_example = [] {
 
 TEST_F(OpenWindow, PresetButtonWritesTheResultFieldsAndTwicePressedGivesTheSame) {
     for (engine::Field field : engine::input_fields) {
-        fake.type(id(engine::field_name(field)), worked_example.text(field));
+        fake.type(id(engine::field_name(field)), worked_example_texts.text(field));
     }
     fake.type(id("总价"), "typed over");
     fake.click(id("按钮1"));

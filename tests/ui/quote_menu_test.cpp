@@ -19,7 +19,7 @@ namespace {
 
 using engine::Field;
 
-const std::pair<Field, const char*> worked_example[] = {
+const std::pair<Field, const char*> worked_inputs[] = {
     {Field::Width, "5.2"},   {Field::Height, "2.1"},     {Field::Card, "1500"},
     {Field::PsuPrice, "75"}, {Field::ModulePrice, "95"}, {Field::FramePrice, "30"},
     {Field::Other, "500"},   {Field::Price, "2800"},
@@ -71,7 +71,7 @@ class QuoteMenu : public testing::Test {
     }
 
     void type_worked_example() {
-        for (const auto& [field, text] : worked_example) {
+        for (const auto& [field, text] : worked_inputs) {
             fake.type(field_box(field), text);
         }
     }

@@ -22,8 +22,8 @@ namespace {
 
 using engine::Field;
 
-const std::string folder = "/home/user/Documents/Pixtallo/";
-const std::string sheet = folder + "报价单-N1-甲公司.html";
+const std::string sheets_folder = "/home/user/Documents/Pixtallo/";
+const std::string sheet = sheets_folder + "报价单-N1-甲公司.html";
 
 // Public: the cases' ways in drive it.
 class SavingSheets : public testing::Test {
@@ -115,7 +115,7 @@ TEST_P(EachSaving, KeepsTheSheetUnopenedThenLogsShowsAndNamesTheFile) {
     EXPECT_TRUE(fake.busy_cursor());
     EXPECT_TRUE(fake.messages().empty());
     fake.advance(100);
-    const std::string output = folder + saving.file;
+    const std::string output = sheets_folder + saving.file;
     EXPECT_EQ(browsers.files.at(output), *browsers.printed);
     EXPECT_EQ(handler_calls(), (std::vector<std::string>{"handler keep_sheet 报价单 5.2 3144960",
                                                          "handler log_sheet 报价单 N1 " +
@@ -193,7 +193,7 @@ TEST_P(EachFailure, SaysWhyAndWhereTheSheetIs) {
     EXPECT_EQ(fake.warnings(),
               std::vector<std::string>{GetParam().message + "\n报价单网页已保存在 " + sheet + "。"});
     EXPECT_EQ(handler_calls().back(), "handler log_sheet 报价单 N1 报价单-N1-甲公司.html");
-    EXPECT_FALSE(browser_called("show_in_folder " + folder + "报价单-N1-甲公司.pdf"));
+    EXPECT_FALSE(browser_called("show_in_folder " + sheets_folder + "报价单-N1-甲公司.pdf"));
     EXPECT_FALSE(browsers.running());
     EXPECT_TRUE(browsers.folders.empty());
     EXPECT_FALSE(fake.busy_cursor());
@@ -224,11 +224,12 @@ TEST_F(SavingSheets, ASheetNotKeptIsNotPrinted) {
 // What goes wrong after the file is made is added to the message, which still says where it is.
 // (A warning of its own would hide that the file was made.)
 TEST_F(SavingSheets, AnUnwrittenLogAndAnUnshownFolderAreTold) {
-    handlers.log_warning = "报价记录未更新：无法写入 " + folder + "报价记录.csv：Permission denied";
+    handlers.log_warning =
+        "报价记录未更新：无法写入 " + sheets_folder + "报价记录.csv：Permission denied";
     browsers.show_ok = false;
     choose("保存为 PDF…");
     fake.advance(200);
-    EXPECT_EQ(fake.messages(), std::vector<std::string>{"报价单PDF已保存在 " + folder +
+    EXPECT_EQ(fake.messages(), std::vector<std::string>{"报价单PDF已保存在 " + sheets_folder +
                                                         "报价单-N1-甲公司.pdf。\n"
                                                         "无法打开它所在的文件夹。\n" +
                                                         handlers.log_warning});

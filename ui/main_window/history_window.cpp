@@ -12,8 +12,8 @@ namespace {
 
 using documents::QuoteLogRecord;
 
-constexpr std::array<std::string_view, 8> columns = {"时间", "编号", "类别",     "客户",
-                                                     "项目", "型号", "含税合计", "毛利率"};
+constexpr std::array<std::string_view, 8> history_columns = {"时间", "编号", "类别",     "客户",
+                                                             "项目", "型号", "含税合计", "毛利率"};
 
 enum Button : std::size_t { Open, Reopen, Show, Export, Close };
 constexpr std::array<ListButton, 5> buttons = {{
@@ -41,7 +41,7 @@ class HistoryWindow {
             paths_.push_back(path);
         }
         toolkit_.show_list(
-            history_title, columns, search(""), buttons, Open,
+            history_title, history_columns, search(""), buttons, Open,
             [this](std::size_t button, std::optional<std::size_t> row) { return act(button, row); },
             [this](std::string_view text) { return search(text); });
         return chosen_;

@@ -13,7 +13,7 @@ constexpr std::size_t kind_place = 1;  // after 名称
 
 // The text fields in the form's order, the kind left out; a unit in brackets after the name the
 // engine's problems use.
-constexpr std::array<std::pair<std::string_view, std::string Product::*>, 9> text_fields = {{
+constexpr std::array<std::pair<std::string_view, std::string Product::*>, 9> form_fields = {{
     {"名称", &Product::name},
     {"宽(mm)", &Product::width_mm},
     {"高(mm)", &Product::height_mm},
@@ -35,8 +35,8 @@ std::size_t form_place(std::size_t text_field) {
 std::optional<std::size_t> field_named(std::string_view message) {
     std::optional<std::size_t> named;
     std::size_t longest = 0;
-    for (std::size_t i = 0; i < text_fields.size(); ++i) {
-        const std::string_view label = text_fields[i].first;
+    for (std::size_t i = 0; i < form_fields.size(); ++i) {
+        const std::string_view label = form_fields[i].first;
         const std::string_view name = label.substr(0, label.find('('));
         if (message.starts_with(name) && name.size() > longest) {
             named = form_place(i);
@@ -50,7 +50,7 @@ std::optional<std::size_t> field_named(std::string_view message) {
 
 std::vector<FormField> product_form(const Product& product) {
     std::vector<FormField> fields;
-    for (const auto& [label, member] : text_fields) {
+    for (const auto& [label, member] : form_fields) {
         fields.push_back({label, product.*member});
     }
     const auto kind_name = [](engine::ProductKind kind) { return engine::product_kind_name(kind); };
@@ -65,8 +65,8 @@ std::vector<FormField> product_form(const Product& product) {
 Product product_from_form(const std::vector<std::string>& texts) {
     const auto text = [&](std::size_t i) { return i < texts.size() ? texts[i] : std::string(); };
     Product product;
-    for (std::size_t i = 0; i < text_fields.size(); ++i) {
-        product.*text_fields[i].second = text(form_place(i));
+    for (std::size_t i = 0; i < form_fields.size(); ++i) {
+        product.*form_fields[i].second = text(form_place(i));
     }
     product.kind =
         engine::product_kind_by_name(text(kind_place)).value_or(engine::ProductKind::Module);

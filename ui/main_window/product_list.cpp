@@ -14,7 +14,7 @@ namespace {
 
 using engine::Product;
 
-constexpr std::array<std::string_view, 8> columns = {
+constexpr std::array<std::string_view, 8> product_columns = {
     "名称", "类型", "尺寸(mm)", "像素", "边框余量(mm)", "每电源带", "功率(W)", "单价(元)"};
 
 enum class ListCommand : std::uint8_t { Quote, Add, Change, Remove, Close };
@@ -57,7 +57,7 @@ class ProductList {
             buttons.push_back(entry.button);
         }
         std::optional<Product> chosen;
-        toolkit_.show_list(title, columns, rows(0), buttons, 0,
+        toolkit_.show_list(title, product_columns, rows(0), buttons, 0,
                            [&](std::size_t button, std::optional<std::size_t> row) {
                                return act(entries[button].command, row, chosen);
                            });

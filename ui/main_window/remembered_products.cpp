@@ -18,7 +18,7 @@ constexpr std::string_view count_key = "products/count";
 constexpr std::size_t most_products = 10000;
 
 // Each text field of a product with the end of its key; the kind is kept by its name.
-constexpr std::array<std::pair<std::string_view, std::string Product::*>, 9> text_fields = {{
+constexpr std::array<std::pair<std::string_view, std::string Product::*>, 9> stored_fields = {{
     {"name", &Product::name},
     {"width", &Product::width_mm},
     {"height", &Product::height_mm},
@@ -57,7 +57,7 @@ std::vector<Product> remembered_products(const settings::Store& store) {
     }
     std::vector<Product> products(*count);
     for (std::size_t i = 0; i < *count; ++i) {
-        for (const auto& [field, member] : text_fields) {
+        for (const auto& [field, member] : stored_fields) {
             products[i].*member = store.read(key(i, field)).value_or(std::string());
         }
         products[i].kind = engine::product_kind_by_name(store.read(key(i, "kind")).value_or(""))
@@ -71,7 +71,7 @@ bool remember_products(settings::Store& store, std::span<const Product> products
     const std::size_t kept_before = kept_count(store).value_or(0);
     for (std::size_t i = 0; i < std::max(products.size(), kept_before); ++i) {
         const bool keeps = i < products.size();
-        for (const auto& [field, member] : text_fields) {
+        for (const auto& [field, member] : stored_fields) {
             group.push_back(
                 {key(i, field), keeps ? std::optional(products[i].*member) : std::nullopt});
         }
