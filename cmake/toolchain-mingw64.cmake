@@ -9,8 +9,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Self-contained programs: the C and C++ runtimes linked in, nothing but Windows' own DLLs needed.
-# Each function and object in its own section, so the linker leaves out what nothing calls.
-set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
+# Each function and object in its own section, so the linker leaves out what nothing calls. A
+# target compiled as one unit passes the 32,767 sections of a plain COFF object: the big-object
+# form has room.
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections -Wa,-mbig-obj")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
 # Small, stripped programs: optimised for size, which a desktop quote never waits on (GCC 12 at
 # -O3 also warns falsely about std::string copies).

@@ -18,7 +18,7 @@ using engine::quote::PricedLine;
 using engine::quote::Quote;
 using engine::quote::Totals;
 
-constexpr std::array<std::string_view, 24> columns = {
+constexpr std::array<std::string_view, 24> log_columns = {
     "编号", "时间", "类别",     "客户",   "项目", "联系人", "电话", "型号",
     "长",   "高",   "整屏长",   "整屏高", "面积", "单价",   "屏体", "附加",
     "合计", "税率", "含税合计", "成本",   "毛利", "毛利率", "文件", "修订自",
@@ -137,7 +137,7 @@ class Row {
 
 std::string quote_log_start() {
     Row header;
-    for (const std::string_view column : columns) {
+    for (const std::string_view column : log_columns) {
         header.cell(column);
     }
     return "\xEF\xBB\xBF" + header.end();

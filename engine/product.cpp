@@ -30,13 +30,14 @@ struct NumberField {
     bool bounded = false;  // at most most_per_unit, with at most unit_decimals decimals
 };
 
-constexpr NumberField width{"宽", &Product::width_mm, false, Sign::Positive, -3};
-constexpr NumberField height{"高", &Product::height_mm, false, Sign::Positive, -3};
-constexpr NumberField allowance{"边框余量", &Product::allowance_mm, false, Sign::NotNegative, -3};
-constexpr NumberField per_supply{
+constexpr NumberField width_field{"宽", &Product::width_mm, false, Sign::Positive, -3};
+constexpr NumberField height_field{"高", &Product::height_mm, false, Sign::Positive, -3};
+constexpr NumberField allowance_field{"边框余量", &Product::allowance_mm, false, Sign::NotNegative,
+                                      -3};
+constexpr NumberField per_supply_field{
     "每电源带", &Product::units_per_supply, false, Sign::Positive, 0, false, true};
-constexpr NumberField watts{"功率", &Product::watts, true, Sign::NotNegative, 0, false, true};
-constexpr NumberField price{"单价", &Product::unit_price, true, Sign::NotNegative, 0, true};
+constexpr NumberField watts_field{"功率", &Product::watts, true, Sign::NotNegative, 0, false, true};
+constexpr NumberField price_field{"单价", &Product::unit_price, true, Sign::NotNegative, 0, true};
 
 std::string quoted(std::string_view name, std::string_view text, std::string_view what) {
     return std::string(name) + "“" + std::string(text) + "”" + std::string(what);
@@ -133,14 +134,14 @@ std::vector<std::string> field_problems(const Product& p) {
             problems.push_back(std::move(*problem));
         }
     };
-    add(number_problem(p, width));
-    add(number_problem(p, height));
+    add(number_problem(p, width_field));
+    add(number_problem(p, height_field));
     add(pixels_problem("像素宽", p.pixels_across));
     add(pixels_problem("像素高", p.pixels_down));
-    add(number_problem(p, allowance));
-    add(number_problem(p, per_supply));
-    add(number_problem(p, watts));
-    add(number_problem(p, price));
+    add(number_problem(p, allowance_field));
+    add(number_problem(p, per_supply_field));
+    add(number_problem(p, watts_field));
+    add(number_problem(p, price_field));
     return problems;
 }
 
@@ -230,8 +231,8 @@ std::optional<PanelPreset> product_panel(const Product& p) {
     if (!field_problems(p).empty()) {
         return std::nullopt;
     }
-    return PanelPreset{value_of(p, width), value_of(p, height), value_of(p, allowance),
-                       value_of(p, per_supply)};
+    return PanelPreset{value_of(p, width_field), value_of(p, height_field),
+                       value_of(p, allowance_field), value_of(p, per_supply_field)};
 }
 
 std::optional<UnitPixels> product_pixels(const Product& p) noexcept {

@@ -3,6 +3,9 @@
 # it with its dependencies from Debian, both programs run from PATH (the window maps under
 # Xvfb; the installed pixtallo-quote prints an A4 PDF and a picture with chromium), the desktop entry and the AppStream metadata validate, and removing it leaves none of
 # its files behind. Installs and then purges the package `pixtallo`: root or sudo.
+# Packages BUILD_DIR as it is when it is already configured (CI passes the build its tests ran
+# in: the package's files are stripped, whatever the build type), else configures a Release
+# build there without the tests first.
 # Usage: scripts/check-package.sh [BUILD_DIR]   (default build-package)
 set -eu
 cd "$(dirname "$0")/.."
@@ -10,8 +13,10 @@ build=${1:-build-package}
 . scripts/lib/apt.sh
 . scripts/lib/xvfb.sh
 
+. scripts/lib/packages.sh
 ./scripts/install-deps.sh
-apt_install desktop-file-utils appstream lintian dpkg-dev file
+# shellcheck disable=SC2086 # the lists are words
+apt_install $package_check_packages
 app_id=$(sed -n 's/^set(PIXTALLO_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
 
 fail() {
@@ -19,8 +24,12 @@ fail() {
     exit 1
 }
 
-echo "== building the package in $build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPIXTALLO_BUILD_TESTS=OFF
+if [ -f "$build/CMakeCache.txt" ]; then
+    echo "== packaging the build in $build"
+else
+    echo "== building the package in $build"
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPIXTALLO_BUILD_TESTS=OFF
+fi
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/pixtallo_*.deb
 cmake --build "$build" --target package

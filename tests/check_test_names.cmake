@@ -1,4 +1,6 @@
-# Fails when a test that CTest lists is named in a way that does not say which case it runs: a
+# Fails when a test that CTest lists, or a GoogleTest case its suites run (the
+# <program>_gtest_cases.txt files the build writes), is named in a way that does not say which
+# case it runs: a
 # dump of the case's bytes ("80-byte object <0C-98 3F-23 ...>"), a value in angle brackets, or
 # a bare case index ("/0") left by a parameterised suite without a name generator
 # (tests/test_names.hpp gives each case a name).
@@ -15,13 +17,24 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "ctest -N failed in ${BUILD_DIR}: ${errors}")
 endif()
 
-set(unreadable "")
+set(names "")
 string(REPLACE "\n" ";" lines "${listing}")
 foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^ *Test +#[0-9]+: (.*)$")
-        continue()
+    if(line MATCHES "^ *Test +#[0-9]+: (.*)$")
+        list(APPEND names "${CMAKE_MATCH_1}")
     endif()
-    set(name "${CMAKE_MATCH_1}")
+endforeach()
+file(GLOB_RECURSE case_files "${BUILD_DIR}/*_gtest_cases.txt")
+if(NOT case_files)
+    message(FATAL_ERROR "no GoogleTest case lists under ${BUILD_DIR}")
+endif()
+foreach(case_file IN LISTS case_files)
+    file(STRINGS "${case_file}" cases)
+    list(APPEND names ${cases})
+endforeach()
+
+set(unreadable "")
+foreach(name IN LISTS names)
     if(name MATCHES "-byte object"
        OR name MATCHES "<"
        OR name MATCHES "([0-9A-F][0-9A-F]-[0-9A-F][0-9A-F] ){2}"

@@ -10,9 +10,21 @@ apt_get() {
     fi
 }
 
-# apt_install PACKAGE...: runs apt-get update, then installs the packages without their
-# recommendations.
+# all_installed PACKAGE...: whether dpkg has every one of the packages installed.
+all_installed() {
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -qx 'install ok installed' ||
+            return 1
+    done
+}
+
+# apt_install PACKAGE...: installs the packages without their recommendations. The package
+# lists are refreshed (apt-get update) only when a package is missing, so that a run which
+# installs everything at its start refreshes them once.
 apt_install() {
+    if all_installed "$@"; then
+        return 0
+    fi
     apt_get update
     apt_get install -y --no-install-recommends "$@"
 }

@@ -3,21 +3,24 @@
 # its NAME.pages says, shows its figures, capitals and notes (NAME.expected), and on each page P
 # the texts of NAME.page-P (the page number; beside the signatures, the bank details). Usage:
 # check_sheets_in_browser.sh WRITER FOLDER, where WRITER is pixtallo_write_sample_sheets;
-# PIXTALLO_CHROMIUM names the browser (chromium if unset).
+# PIXTALLO_CHROMIUM names the browser (chromium if unset). Three sheets print at a time, each
+# browser with a profile of its own: a browser spends most of a print waiting.
 set -eu
 writer=$1
 folder=$2
 chromium=${PIXTALLO_CHROMIUM:-chromium}
 
 rm -rf "$folder"
-mkdir -p "$folder/profile"
+mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
 "$writer" "$folder"
 
-failed=0
+# Each failure is also kept in a file, which the sheets checked at the same time share.
+failures="$folder/failures"
+: >"$failures"
 fail() {
     echo "FAIL: $*" >&2
-    failed=1
+    echo "$*" >>"$failures"
 }
 
 # Whether the squeezed text file $1 shows every line of the list $2; names the sheet's part $3.
@@ -28,17 +31,20 @@ shows_all() {
     done <"$2"
 }
 
-for page in "$folder"/*.html; do
-    name=$(basename "$page" .html)
+# check_sheet PAGE: prints the sheet PAGE (NAME.html) and checks it.
+check_sheet() {
+    name=$(basename "$1" .html)
+    page=$1
     pdf="$folder/$name.pdf"
     # A private profile and no first-run work, so nothing outside the folder is touched.
+    profile="$folder/profile-$name"
     timeout 120 "$chromium" --headless --no-sandbox --disable-gpu --no-first-run \
-        --user-data-dir="$folder/profile" --print-to-pdf="$pdf" --no-pdf-header-footer \
+        --user-data-dir="$profile" --print-to-pdf="$pdf" --no-pdf-header-footer \
         "file://$page" >"$folder/$name.log" 2>&1 || true
     if [ ! -s "$pdf" ]; then
         fail "$name: chromium wrote no PDF"
         cat "$folder/$name.log" >&2
-        continue
+        return
     fi
     pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
     expected_pages=$(cat "$folder/$name.pages")
@@ -51,7 +57,7 @@ for page in "$folder"/*.html; do
     # same.
     case $name in *-customer)
         timeout 120 "$chromium" --headless --no-sandbox --disable-gpu --no-first-run \
-            --user-data-dir="$folder/profile" --print-to-pdf="$folder/$name-defaults.pdf" \
+            --user-data-dir="$profile" --print-to-pdf="$folder/$name-defaults.pdf" \
             "file://$page" >>"$folder/$name.log" 2>&1 || true
         [ "$(pdfinfo "$folder/$name-defaults.pdf" | sed -n 's/^Pages: *//p')" = "$expected_pages" ] ||
             fail "$name: another number of pages with the browser's default header and footer"
@@ -69,6 +75,17 @@ for page in "$folder"/*.html; do
         shows_all "$folder/$name.$number.txt" "$folder/$name.page-$number" "$name: page $number"
         number=$((number + 1))
     done
+}
+
+running=0
+for page in "$folder"/*.html; do
+    check_sheet "$page" &
+    running=$((running + 1))
+    if [ "$running" -eq 3 ]; then
+        wait
+        running=0
+    fi
 done
-[ "$failed" = 0 ] && echo "every sheet prints on its A4 pages with its figures and page numbers"
-exit "$failed"
+wait
+[ -s "$failures" ] && exit 1
+echo "every sheet prints on its A4 pages with its figures and page numbers"

@@ -2,10 +2,11 @@
 
 #include <commctrl.h>
 
+#include "ui/win32/subclass_ids.hpp"
+
 namespace pixtallo::ui::win32 {
 namespace {
 
-constexpr UINT_PTR subclass_id = 1;
 constexpr WPARAM ctrl_a = 0x01;     // the character Ctrl+A types
 constexpr WPARAM line_feed = 0x0A;  // the character Ctrl+Enter types
 
@@ -34,7 +35,7 @@ LRESULT CALLBACK edit_keys(HWND edit, UINT message, WPARAM w, LPARAM l, UINT_PTR
             }
             break;
         case WM_NCDESTROY:
-            RemoveWindowSubclass(edit, edit_keys, subclass_id);
+            RemoveWindowSubclass(edit, edit_keys, edit_keys_subclass);
             break;
         default:
             break;
@@ -45,7 +46,7 @@ LRESULT CALLBACK edit_keys(HWND edit, UINT message, WPARAM w, LPARAM l, UINT_PTR
 }  // namespace
 
 void add_dialog_edit_keys(HWND edit) {
-    SetWindowSubclass(edit, edit_keys, subclass_id, 0);
+    SetWindowSubclass(edit, edit_keys, edit_keys_subclass, 0);
 }
 
 }  // namespace pixtallo::ui::win32

@@ -19,7 +19,7 @@ constexpr short row_gap = 3;
 constexpr short label_gap = 4;     // between a label and its box
 constexpr short cell_gap = 1;      // between a grid's cells, so its rows read as a table
 constexpr short cell_margins = 8;  // an edit box's border and margins, both sides
-constexpr short button_width = 50;
+constexpr short form_button_width = 50;
 constexpr int multi_line_rows = 4;
 constexpr int choice_list_rows = 6;  // the drop-down part of a choice or suggestion field
 constexpr COLORREF problem_colour = RGB(0xC0, 0, 0);
@@ -121,7 +121,7 @@ void lay_out(HWND dialog, const FormState& state) {
     const SIZE row = dialog_pixels(dialog, edit_width, row_height);
     const SIZE gaps = dialog_pixels(dialog, label_gap, row_gap);
     const SIZE cell_gaps = dialog_pixels(dialog, cell_gap, cell_gap);
-    const SIZE button = dialog_pixels(dialog, button_width, dialog_button_height);
+    const SIZE button = dialog_pixels(dialog, form_button_width, dialog_button_height);
     const int line = text_size(dialog, L"国").cy;
     const auto in_grid = [&](std::size_t i) { return state.grid && state.grid->holds(i); };
     int label_width = 0;

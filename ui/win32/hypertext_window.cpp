@@ -9,7 +9,7 @@
 namespace pixtallo::ui::win32 {
 namespace {
 
-constexpr wchar_t class_name[] = L"PixtalloHypertext";
+constexpr wchar_t hypertext_class[] = L"PixtalloHypertext";
 constexpr FontStyle body_font{12, false};  // "body": 9 pt 宋体
 constexpr COLORREF link_colour = RGB(0, 0, 255);
 
@@ -22,11 +22,11 @@ SIZE text_size(HDC dc, const std::wstring& text) {
 }  // namespace
 
 void HypertextWindow::register_class(HINSTANCE instance) {
-    register_window_class(instance, class_name, object_procedure<HypertextWindow>);
+    register_window_class(instance, hypertext_class, object_procedure<HypertextWindow>);
 }
 
 HWND HypertextWindow::create(HWND parent, int id, bool with_border, LinkHandler on_link) {
-    return CreateWindowExW(with_border ? WS_EX_STATICEDGE : 0, class_name, L"",
+    return CreateWindowExW(with_border ? WS_EX_STATICEDGE : 0, hypertext_class, L"",
                            WS_CHILD | WS_TABSTOP, 0, 0, 0, 0, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),

@@ -19,13 +19,13 @@ constexpr short searched_list_width = 500;
 constexpr short list_height = 160;
 constexpr short search_height = 12;
 constexpr short search_gap = 4;
-constexpr short button_width = 50;
+constexpr short list_button_width = 50;
 constexpr short button_gap = 4;
 
 // A button as wide as its caption needs: a column of display width is 4 dialog units.
 short width_of_button(std::string_view caption) {
     const auto needed = static_cast<int>(text::display_width(caption)) * 4 + 12;
-    return static_cast<short>(std::max<int>(button_width, needed));
+    return static_cast<short>(std::max<int>(list_button_width, needed));
 }
 
 constexpr std::wstring_view search_hint = L"搜索客户、项目、型号、编号或日期";

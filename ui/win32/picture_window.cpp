@@ -10,7 +10,7 @@
 namespace pixtallo::ui::win32 {
 namespace {
 
-constexpr wchar_t class_name[] = L"PixtalloPicture";
+constexpr wchar_t picture_class[] = L"PixtalloPicture";
 
 struct Picture {
     Picture() = default;
@@ -88,7 +88,7 @@ LRESULT Picture::handle(HWND window, UINT message, WPARAM w, LPARAM l) {
 }  // namespace
 
 void register_picture_class(HINSTANCE instance) {
-    register_window_class(instance, class_name, object_procedure<Picture>);
+    register_window_class(instance, picture_class, object_procedure<Picture>);
 }
 
 // The window owns its picture from WM_NCCREATE on and frees it at WM_NCDESTROY. A window that
@@ -96,11 +96,10 @@ void register_picture_class(HINSTANCE instance) {
 // failure comes before them (no class, a wrong parent, no handles left).
 HWND create_picture_window(HWND parent, int id, std::span<const std::uint8_t> jpeg) {
     std::unique_ptr<Picture> picture = decode_jpeg(jpeg);
-    HWND window =
-        CreateWindowExW(0, class_name, L"", WS_CHILD, 0, 0, 0, 0, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                        picture.get());
+    HWND window = CreateWindowExW(
+        0, picture_class, L"", WS_CHILD, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), picture.get());
     if (window != nullptr) {
         static_cast<void>(picture.release());
     }

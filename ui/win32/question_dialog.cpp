@@ -14,7 +14,7 @@ constexpr short margin = dialog_margin;
 constexpr short text_width = 240;
 constexpr short column_width = 4;
 constexpr short line_height = 10;
-constexpr short button_width = 56;
+constexpr short question_button_width = 56;
 
 // The lines the message takes once its long lines wrap.
 short wrapped_lines(std::string_view message) {
@@ -63,7 +63,7 @@ bool run_question_dialog(HWND owner, std::wstring_view title, std::string_view m
                       static_class, text::to_wide(message));
     const std::wstring stay_text = text::to_wide(stay);
     const std::wstring proceed_text = text::to_wide(proceed);
-    question.add_buttons(width, buttons_top, button_width, {IDCANCEL, stay_text},
+    question.add_buttons(width, buttons_top, question_button_width, {IDCANCEL, stay_text},
                          {question_proceed_id, proceed_text});
     return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), question.get(), owner,
                                    question_procedure, 0) == question_proceed_id;

@@ -3,10 +3,10 @@
 #include <commctrl.h>
 #include <string>
 
+#include "ui/win32/subclass_ids.hpp"
+
 namespace pixtallo::ui::win32 {
 namespace {
-
-constexpr UINT_PTR subclass_id = 2;
 
 struct SearchBox {
     std::wstring hint;
@@ -61,7 +61,7 @@ LRESULT CALLBACK search_keys(HWND edit, UINT message, WPARAM w, LPARAM l, UINT_P
         return 0;
     }
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(edit, search_keys, subclass_id);
+        RemoveWindowSubclass(edit, search_keys, search_box_subclass);
         delete box;
         return DefSubclassProc(edit, message, w, l);
     }
@@ -99,7 +99,7 @@ HWND make_search_box(HWND dialog, int id, const RECT& place, HFONT font, std::ws
     const bool cue_banner =
         SendMessageW(edit, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(text.c_str())) != FALSE;
     SetWindowSubclass(
-        edit, search_keys, subclass_id,
+        edit, search_keys, search_box_subclass,
         reinterpret_cast<DWORD_PTR>(new SearchBox{std::move(text), below, !cue_banner}));
     SetWindowPos(edit, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return edit;

@@ -6,11 +6,11 @@
 
 #include "text/wide.hpp"
 #include "ui/win32/edit_keys.hpp"
+#include "ui/win32/subclass_ids.hpp"
 
 namespace pixtallo::ui::win32 {
 namespace {
 
-constexpr UINT_PTR subclass_id = 3;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ SuggestionBox::SuggestionBox(HWND combo, const FormField& field, int drop_rows)
     parts.cbSize = sizeof parts;
     if (GetComboBoxInfo(combo, &parts)) {
         add_dialog_edit_keys(parts.hwndItem);
-        SetWindowSubclass(parts.hwndItem, watch_typing, subclass_id,
+        SetWindowSubclass(parts.hwndItem, watch_typing, suggestion_box_subclass,
                           reinterpret_cast<DWORD_PTR>(this));
     }
 }
@@ -45,7 +45,7 @@ LRESULT CALLBACK SuggestionBox::watch_typing(HWND edit, UINT message, WPARAM w, 
         return result;
     }
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(edit, watch_typing, subclass_id);
+        RemoveWindowSubclass(edit, watch_typing, suggestion_box_subclass);
     }
     return DefSubclassProc(edit, message, w, l);
 }
