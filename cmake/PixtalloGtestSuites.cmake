@@ -1,8 +1,12 @@
 # Writes the CTest file of a GoogleTest program: one test per suite, named <program>.<suite>,
-# running the suite with --gtest_filter. Also writes every case's full name, one a line.
+# running the suite with --gtest_filter, and one per case, <program>.<suite>.<case>, for the
+# suites named in EACH_CASE (commas between them). Also writes every case's full name, one a line.
 #
 #   cmake -DPROGRAM=<file> -DNAME=<program> -DTESTS_FILE=<out> -DCASES_FILE=<out>
-#         -DWORKING_DIRECTORY=<dir> [-DTIMEOUT=<seconds>] -P PixtalloGtestSuites.cmake
+#         -DWORKING_DIRECTORY=<dir> [-DTIMEOUT=<seconds>] [-DEACH_CASE=<suite>,...]
+#         -P PixtalloGtestSuites.cmake
+
+cmake_minimum_required(VERSION 3.25)
 
 execute_process(
     COMMAND "${PROGRAM}" --gtest_list_tests
@@ -24,6 +28,16 @@ set(properties "")
 if(TIMEOUT)
     set(properties "TIMEOUT ${TIMEOUT}")
 endif()
+string(REPLACE "," ";" each_case "${EACH_CASE}")
+
+# add_one(<test name> <filter>): appends a test running the cases the filter selects.
+macro(add_one test filter)
+    string(APPEND tests
+        "add_test([==[${NAME}.${test}]==] \"${PROGRAM}\" [==[--gtest_filter=${filter}]==])\n"
+        "set_tests_properties([==[${NAME}.${test}]==] PROPERTIES\n"
+        "    WORKING_DIRECTORY \"${WORKING_DIRECTORY}\" ${properties})\n")
+endmacro()
+
 set(tests "")
 set(cases "")
 set(suite "")
@@ -31,12 +45,14 @@ foreach(line IN LISTS lines)
     string(REGEX REPLACE " *#.*$" "" line "${line}")
     if(line MATCHES "^([^ ]+)\\.$")
         set(suite "${CMAKE_MATCH_1}")
-        string(APPEND tests
-            "add_test([==[${NAME}.${suite}]==] \"${PROGRAM}\" [==[--gtest_filter=${suite}.*]==])\n"
-            "set_tests_properties([==[${NAME}.${suite}]==] PROPERTIES\n"
-            "    WORKING_DIRECTORY \"${WORKING_DIRECTORY}\" ${properties})\n")
+        if(NOT suite IN_LIST each_case)
+            add_one("${suite}" "${suite}.*")
+        endif()
     elseif(line MATCHES "^  ([^ ]+)$" AND suite)
         string(APPEND cases "${suite}.${CMAKE_MATCH_1}\n")
+        if(suite IN_LIST each_case)
+            add_one("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
+        endif()
     endif()
 endforeach()
 if(NOT tests)
