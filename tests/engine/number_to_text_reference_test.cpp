@@ -15,11 +15,8 @@
 namespace pixtallo::engine {
 namespace {
 
-#ifdef PIXTALLO_LONG_SWEEP
-constexpr int sweep = 50'000'000;
-#else
-constexpr int sweep = 1'500'000;
-#endif
+// Random doubles per family, set by the build (PIXTALLO_SWEEP_SIZE).
+constexpr int sweep = PIXTALLO_SWEEP_SIZE;
 
 // The 17 significant digits of |x| rounded half away from zero, and the decimal exponent of the
 // first. From a 40-digit printf; only when digits 18..40 read exactly 5000... can the rounding
