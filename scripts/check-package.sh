@@ -11,9 +11,9 @@ set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build-package}
 . scripts/lib/apt.sh
+. scripts/lib/packages.sh
 . scripts/lib/xvfb.sh
 
-. scripts/lib/packages.sh
 ./scripts/install-deps.sh
 # shellcheck disable=SC2086 # the lists are words
 apt_install $package_check_packages

@@ -36,18 +36,16 @@ finish() {
 set -- text_to_number number_to_text quote_csv hypertext sheets settings_file money product \
     project picture_trim quote_log
 while [ $# -gt 0 ]; do
-    first=$1
-    fuzz "$first"
-    first_pid=$pid
-    if [ $# -gt 1 ]; then
-        second=$2
-        fuzz "$second"
+    fuzz "$1"
+    first=$1 first_pid=$pid
+    shift
+    if [ $# -gt 0 ]; then
+        fuzz "$1"
         finish "$first" "$first_pid"
-        finish "$second" "$pid"
-        shift 2
+        finish "$1" "$pid"
+        shift
     else
         finish "$first" "$first_pid"
-        shift
     fi
 done
 exit $failed
