@@ -67,16 +67,7 @@ TEST(QuoteLogRow, NoTaxLeavesTheRateEmptyAndANegativeMarginStaysANumber) {
 // A job of two screens: 型号 names both, 面积 sums 11.232 and 1.96 exactly, 成本 sums theirs,
 // and the sizes and 单价, no one screen's, stay empty.
 TEST(QuoteLogRow, AJobOfSeveralScreensSumsItsAreaAndCost) {
-    const engine::Product p25 = {"P2.5 室内全彩",
-                                 engine::ProductKind::Module,
-                                 "320",
-                                 "160",
-                                 "128",
-                                 "64",
-                                 "40",
-                                 "8",
-                                 "30",
-                                 ""};
+    const engine::Product p25 = test::side_screen_product();
     const std::vector<Screen> screens = {
         std::get<Screen>(quote_screen("主屏", preset_model(*engine::find_preset("P10-4090")),
                                       {"5.2", "2.1", "1500", "95", "75", "30", "500", "2800"})),
